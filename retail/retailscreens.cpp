@@ -3,9 +3,11 @@
 #include "shopcore/documents/screens/cashdrawerwindow.h"
 #include "shopcore/documents/screens/posslipprinting.h"
 #include "shopcore/documents/screens/stockprocessingwindow.h"
+#include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/documents/screens/tpos2.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
+#include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/preview/productlistwindow.h"
 #include "shopcore/registers/screens/pricelevelswindow.h"
 #include "shopcore/registers/screens/registerwindows.h"
@@ -39,6 +41,10 @@ void registerRetailScreens(WindowRegistry<RetailScreen>& registry) {
     registry.add(RetailScreen::SalespersonRegister, createSalespersonRegister);
     registry.add(RetailScreen::ProductRegister, createProductRegister);
     registry.add(RetailScreen::ProductSearch, createProductSearch);
+    // The document entry of the kind the menu entry set; the main window keeps it to one.
+    registry.add(RetailScreen::DocumentEntry, [](const WindowContext& context) -> QWidget* {
+        return createDocumentEntry(EntryProgram::Retail, context);
+    });
     // The till of the kind the menu entry set; the main window keeps it to one instance.
     registry.add(RetailScreen::PosSale, [](const WindowContext& context) -> QWidget* {
         auto sale = std::make_unique<PosSale>(context.alias, context.state->documentKind,

@@ -12,6 +12,9 @@
 DocumentStore::DocumentStore(const QSqlDatabase& db, int kind)
     : m_db(db), m_kind(DocumentKind::get(kind)) {}
 
+DocumentStore::DocumentStore(const QSqlDatabase& db, const DocumentKind& kind)
+    : m_db(db), m_kind(kind) {}
+
 void DocumentStore::stamp(DocumentHeader& h) const {
     h.invType = QString(m_kind.digitChar());
     const SavingFlags f = FlagsAtSaving(h.invDate, h.custCre, h.invNo, h.custNo);

@@ -28,6 +28,8 @@ struct RecordWrite {
 class DocumentStore {
 public:
     DocumentStore(const QSqlDatabase& db, int kind);
+    // A kind whose tables differ from the retail program's (the rental shop's purchases).
+    DocumentStore(const QSqlDatabase& db, const DocumentKind& kind);
     const DocumentKind& kind() const { return m_kind; }
 
     // Saves a new document: asks the provider for its number, puts the number in the header

@@ -45,6 +45,12 @@ void PosProductSearch::type(const QString& text) {
         showAround(*product);
 }
 
+void PosProductSearch::typeNearest(const QString& text) {
+    m_text = text;
+    if (const auto product = m_store.nearest(order(), text))
+        showAround(*product);
+}
+
 void PosProductSearch::clickRow(int row) {
     if (row < 0 || row >= m_rows.size())
         return;
@@ -71,7 +77,7 @@ void PosProductSearch::showAround(const PosProduct& product) {
     QList<double> onHand;
     onHand.reserve(rows.size());
     for (const PosProduct& p : std::as_const(rows))
-        onHand << m_store.onHand(p.code);
+        onHand << (m_onHandRule ? m_onHandRule(p.code) : m_store.onHand(p.code));
 
     beginResetModel();
     m_rows = std::move(rows);

@@ -3,6 +3,7 @@
 #include "posstore.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 
 // The product search panel of the till: "ค้นหาโดย" code or name, a search field and a grid
 // of products with their stock on hand. The grid shows a window of the register around the
@@ -30,6 +31,12 @@ public:
     void setBy(By by);
     // Typing: by code the grid moves to the exact code only, by name to the nearest name.
     void type(const QString& text);
+    // Typing in the document screen's product list: the nearest code or name in either order.
+    void typeNearest(const QString& text);
+    // The stock on hand the grid shows (the till's rule unless set).
+    void setOnHandRule(std::function<double(const QString&)> rule) {
+        m_onHandRule = std::move(rule);
+    }
     // A click copies the row's code or name (by the order) into the field and makes it current.
     void clickRow(int row);
     // Enter by name: the field takes the current product's full name.
@@ -47,6 +54,7 @@ private:
     }
 
     const PosStore& m_store;
+    std::function<double(const QString&)> m_onHandRule;
     By m_by = By::Code;
     QString m_text;
     QList<PosProduct> m_rows;

@@ -129,6 +129,13 @@ std::optional<PosProduct> PosStore::nearestName(const QString& text) const {
     return PosProduct::fromRow(*row);
 }
 
+std::optional<PosProduct> PosStore::nearest(RegisterOrder order, const QString& text) const {
+    const auto row = m_products.nearest(order, text);
+    if (!row)
+        return std::nullopt;
+    return PosProduct::fromRow(*row);
+}
+
 QList<PosProduct> PosStore::following(RegisterOrder order, const PosProduct& from,
                                       int count) const {
     return productsOf(m_products.following(order, from.row, count));

@@ -75,6 +75,7 @@ public:
     // neighbours of a product in an order.
     std::optional<PosProduct> first(RegisterOrder order) const;
     std::optional<PosProduct> nearestName(const QString& text) const;
+    std::optional<PosProduct> nearest(RegisterOrder order, const QString& text) const;
     QList<PosProduct> following(RegisterOrder order, const PosProduct& from, int count) const;
     QList<PosProduct> preceding(RegisterOrder order, const PosProduct& from, int count) const;
 

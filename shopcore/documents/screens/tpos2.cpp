@@ -1,4 +1,5 @@
 #include "tpos2.h"
+#include "showtext.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Sets a field's text from the workflow without disturbing the cursor of an unchanged text.
-void showText(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text) {
-        const QSignalBlocker block(edit);
-        edit->setText(text);
-    }
-}
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

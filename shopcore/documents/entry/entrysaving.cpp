@@ -1,0 +1,125 @@
+// The document-entry workflow: saving a new or edited document in one transaction.
+#include "documententry.h"
+
+#include "shopcore/documents/cashdrawer.h"
+#include "shopcore/documents/documentnumbering.h"
+#include "shopcore/documents/documentstore.h"
+#include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/thaitext.h"
+
+void DocumentEntry::save() {
+    guarded([this] {
+        if (!editing() || m_panel.open)
+            return;
+        if (saveDocument()) {
+            backToBrowse();
+            show(m_store->lastNumber());
+        }
+    });
+}
+
+bool DocumentEntry::saveDocument() {
+    if (!IsThaiDate(m_dateText)) {
+        m_prompter.information(EntryText::BadDateAtSave);
+        moveFocus(Focus::Date);
+        return false;
+    }
+    if (m_termText.trimmed().isEmpty()) {
+        m_prompter.information(EntryText::BadTermAtSave);
+        moveFocus(Focus::Term);
+        return false;
+    }
+    QStringList faults;
+    if (m_termText.isEmpty())
+        faults << EntryText::TermEmpty;
+    if (!CreditTerms().contains(m_termText))
+        faults << EntryText::TermNotListed;
+    if (m_partyCodeText.trimmed().isEmpty())
+        faults << EntryText::PartyMissing;
+    if (m_kind == 2 && m_document.header.taxRate == 0)
+        faults << EntryText::TaxMissing;
+    if (!IsThaiDate(m_dateText))
+        faults << EntryText::DateFault;
+    if (!faults.isEmpty()) {
+        for (const QString& fault : faults)
+            m_prompter.information(fault);
+        moveFocus(faults.first() == EntryText::TermEmpty ||
+                          faults.first() == EntryText::TermNotListed
+                      ? Focus::Term
+                      : Focus::PartyCode);
+        return false;
+    }
+
+    recomputeTotals();
+    Document doc = m_document;
+    DocumentHeader& h = doc.header;
+    h.invDate = m_dateText;
+    if (m_mode == Mode::Add && m_chosenParty && m_chosenParty->code == m_partyCodeText.trimmed()) {
+        h.custNo = m_chosenParty->code;
+        h.custName = m_chosenParty->name;
+        h.custCard = m_chosenParty->card;
+        h.custBirth = m_chosenParty->birth;
+    } else {
+        h.custNo = m_partyCodeText.trimmed();
+        h.custName = m_party.name;
+    }
+    if (m_staffIndex >= 0 && m_staffIndex < m_staff.size()) {
+        h.saleNo = m_staff.at(m_staffIndex).code;
+        h.saleName = m_staff.at(m_staffIndex).name;
+    } else {
+        h.saleNo.clear();
+        h.saleName.clear();
+    }
+    h.refOrder = m_reference;
+    h.custDisc = NumberTextValue(m_customerDiscountText).value_or(0);
+    h.custCre = m_termText;
+    h.total = m_totals.net;
+    h.tax = m_totals.tax;
+    h.discount = m_totals.lineDiscounts;
+    h.sumTotal = m_totals.amountDue;
+    h.fgBill = 0;
+    doc.lines = m_lines.lines();
+
+    try {
+        if (m_mode == Mode::Add) {
+            const auto number = saveNew(doc);
+            if (!number)
+                return false;
+        } else {
+            DocumentStore(m_connection->db(), m_series.kind).saveEdited(doc);
+        }
+    } catch (const StoreError& e) {
+        // Nothing was written: the document stays on the screen with every line.
+        m_prompter.information(EntryText::SaveFailed + QStringLiteral("\n\n") + e.message());
+        return false;
+    }
+    m_document = doc;
+    if (const auto problem =
+            OpenDrawerOnce(DrawerPlace::DocumentEntry, m_settings.comPort, m_alias))
+        m_prompter.information(*problem);
+    return true;
+}
+
+std::optional<QString> DocumentEntry::saveNew(Document& doc) {
+    DocumentStore store(m_connection->db(), m_series.kind);
+    const QString head = seriesHead();
+    for (;;) {
+        std::optional<QString> number;
+        if (m_series.queueField.isEmpty() || m_program == EntryProgram::Retail) {
+            number = store.saveNew(doc, [&](const QSqlDatabase& db) {
+                return NextDocumentNumber(db, m_series.kind.headerTable, head, m_prompter);
+            });
+        } else {
+            const QueueSeries series{head, m_series.kind.headerTable, m_series.queueField};
+            number = store.saveNew(doc, [&](const QSqlDatabase& db) {
+                return NextDocumentNumberFromQueue(db, series, m_prompter);
+            });
+        }
+        if (number)
+            return number;
+        if (!m_series.askAgainOnFailure || !m_prompter.askYesNo(EntryText::TryAgain))
+            return std::nullopt;
+    }
+}

@@ -1,0 +1,156 @@
+#include "entrystore.h"
+
+#include "shopcore/documents/documentsettings.h"
+#include "shopcore/documents/documentstore.h"
+#include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/dialect.h"
+#include "shopcore/foundation/records.h"
+#include "shopcore/foundation/schema.h"
+#include "shopcore/foundation/sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString upperBound(const QString& head) {
+    QString upper = head;
+    if (!upper.isEmpty())
+        upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
+    return upper;
+}
+
+} // namespace
+
+EntryParty EntryParty::fromRow(const QVariantMap& row) {
+    EntryParty p;
+    p.code = textOf(row, "CUST_NO");
+    p.name = textOf(row, "CUST_NAME");
+    p.address1 = textOf(row, "CUST_ADD1");
+    p.address2 = textOf(row, "CUST_ADD2");
+    p.province = textOf(row, "CUST_ADD4");
+    p.zip = textOf(row, "CUST_ZIP");
+    p.tel = textOf(row, "CUST_TEL");
+    p.fax = textOf(row, "CUST_FAX");
+    p.creditTerm = textOf(row, "CUST_CRE");
+    p.card = textOf(row, "CUST_CARD");
+    p.birth = textOf(row, "CUST_BIRTH");
+    return p;
+}
+
+EntryStore::EntryStore(const QSqlDatabase& db, const EntrySeries& series)
+    : m_db(db), m_series(series),
+      m_qHeader(Dialect::quote(Schema::table(series.kind.headerTable)->name)),
+      m_parties(db, series.kind.partyTable, QStringLiteral("CUST_NO"), QStringLiteral("CUST_NAME")),
+      m_products(db) {}
+
+EntrySettings EntryStore::settings() const {
+    EntrySettings s;
+    QSqlQuery q = runSql(m_db, QStringLiteral("SELECT line5, view1, com_port FROM kelmsys"),
+                         "EntryStore::settings");
+    if (q.next()) {
+        s.line5 = textOf(q.value(0)).trimmed();
+        s.view1 = textOf(q.value(1)).trimmed();
+        s.comPort = textOf(q.value(2)).trimmed();
+    }
+    q.finish();
+    s.prefixes = ReadSeriesPrefixes(m_db);
+    if (m_series.settingsTable != QLatin1String("Kelmsys")) {
+        const SeriesPrefixes own = ReadSeriesPrefixes(m_db, m_series.settingsTable);
+        if (m_series.settingsTable == QLatin1String("v_rent_sys")) {
+            // The rental program buys under its own PREFIX3 and PREFIX4 only.
+            s.prefixes.prefix[2] = own.prefix[2];
+            s.prefixes.prefix[3] = own.prefix[3];
+        } else {
+            s.prefixes = own;
+        }
+    }
+    s.levels = ReadPriceLevels(m_db);
+    return s;
+}
+
+QList<Salesperson> EntryStore::salespeople() const {
+    return m_products.salespeople();
+}
+
+QString EntryStore::oneNumber(const QString& where, const QString& order,
+                              const QString& from) const {
+    if (m_head.isEmpty())
+        return {};
+    // The range lets the look-up use the number key; the series is the first five characters.
+    const QString sql = QStringLiteral("SELECT inv_no FROM %1 WHERE inv_no >= :HEAD AND "
+                                       "inv_no < :UPPER AND substr(inv_no, 1, 5) = :HEAD%2 "
+                                       "ORDER BY inv_no %3 LIMIT 1")
+                            .arg(m_qHeader, where, order);
+    QVariantMap binds{{QStringLiteral("HEAD"), m_head},
+                      {QStringLiteral("UPPER"), upperBound(m_head)}};
+    if (!from.isNull())
+        binds.insert(QStringLiteral("FROM"), from);
+    return textOf(scalar(m_db, sql, binds, "EntryStore::number"));
+}
+
+QString EntryStore::firstNumber() const {
+    return oneNumber({}, QStringLiteral("ASC"), {});
+}
+
+QString EntryStore::lastNumber() const {
+    return oneNumber({}, QStringLiteral("DESC"), {});
+}
+
+QString EntryStore::nextNumber(const QString& from) const {
+    return oneNumber(QStringLiteral(" AND inv_no > :FROM"), QStringLiteral("ASC"), from);
+}
+
+QString EntryStore::priorNumber(const QString& from) const {
+    return oneNumber(QStringLiteral(" AND inv_no < :FROM"), QStringLiteral("DESC"), from);
+}
+
+QList<EntrySearchRow> EntryStore::searchRows() const {
+    QList<EntrySearchRow> rows;
+    if (m_head.isEmpty())
+        return rows;
+    QSqlQuery q =
+        runSql(m_db,
+               QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE inv_no "
+                              ">= :HEAD AND inv_no < :UPPER AND substr(inv_no, 1, 5) = "
+                              ":HEAD ORDER BY inv_no")
+                   .arg(m_qHeader),
+               {{QStringLiteral("HEAD"), m_head}, {QStringLiteral("UPPER"), upperBound(m_head)}},
+               "EntryStore::searchRows");
+    while (q.next())
+        rows << EntrySearchRow{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))};
+    return rows;
+}
+
+std::optional<Document> EntryStore::load(const QString& number) const {
+    if (number.isEmpty())
+        return std::nullopt;
+    return DocumentStore(m_db, m_series.kind).load(number);
+}
+
+std::optional<EntryParty> EntryStore::party(const QString& code) const {
+    const auto row = m_parties.find(code);
+    if (!row)
+        return std::nullopt;
+    return EntryParty::fromRow(*row);
+}
+
+QString EntryStore::lastPartyCode() const {
+    const auto row = m_parties.last(RegisterOrder::Code);
+    return row ? textOf(*row, "CUST_NO") : QString();
+}
+
+void EntryStore::insertParty(const QVariantMap& values) const {
+    m_parties.insert(values);
+}
+
+double EntryStore::onHand(const QString& code) const {
+    if (m_series.kind.headerTable != QLatin1String("Order_Rent"))
+        return StockOnHand(m_db, code, RepairLines::Counted);
+    // The rental shop: its own purchases in, the copies out on rent.
+    static const QString rental = QStringLiteral(
+        "SELECT coalesce((SELECT sum(pro_total) FROM product WHERE pro_no = :CODE), 0)"
+        " + coalesce((SELECT sum(pro_qty) FROM order_rent1 WHERE pro_no = :CODE AND stk_post = "
+        "2), 0)"
+        " - coalesce((SELECT sum(qty) FROM v_rent WHERE v_code = :CODE AND stk_post = 1), 0)");
+    return scalar(m_db, rental, {{QStringLiteral("CODE"), code}}, "EntryStore::onHand").toDouble();
+}
