@@ -39,7 +39,8 @@ QTableView* gridView(const QString& name, QAbstractItemModel* model) {
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
-    v->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    if (model)
+        v->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     return v;
 }
 
