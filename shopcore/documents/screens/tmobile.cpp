@@ -11,6 +11,7 @@
 #include "shopcore/ui/windowcontext.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,6 +76,8 @@ Tmobile::Tmobile(std::unique_ptr<DocumentEntry> entry, QWidget* parent)
     connectPages();
     connect(m_entry.get(), &DocumentEntry::changed, this, [this] { refresh(); });
     refresh();
+    // The whole header, the grid and the line panel without scrolling on a 1366 x 768 screen.
+    resize(1280, 660);
 }
 
 Tmobile::~Tmobile() = default;
@@ -146,6 +149,11 @@ QWidget* Tmobile::buildDocumentPage() {
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->verticalHeader()->hide();
+    // Room for a 13-digit code and the figures; the name takes what is left.
+    const int widths[] = {120, 0, 80, 70, 90, 50, 100, 90, 100, 110};
+    for (int c = 0; c < EntryLinesModel::ColumnCount; ++c)
+        if (widths[c] > 0)
+            m_lines->setColumnWidth(c, widths[c]);
     m_lines->horizontalHeader()->setSectionResizeMode(EntryLinesModel::Name, QHeaderView::Stretch);
     middle->addWidget(m_lines, 1);
     auto* side = new QVBoxLayout;
@@ -296,6 +304,23 @@ void Tmobile::connectHeader() {
         if (e->editing())
             e->editLine(m_lines->currentIndex().row());
     });
+    // Insert adds a line and Delete removes one, so that a document is typed without a mouse.
+    m_lines->installEventFilter(this);
+}
+
+bool Tmobile::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lines && event->type() == QEvent::KeyPress && m_entry->editing()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Insert) {
+            m_entry->addLine();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            m_entry->deleteLine(m_lines->currentIndex().row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tmobile::showEvent(QShowEvent* event) {
