@@ -98,6 +98,11 @@ void TMAIN::run(const MenuEntry& entry) {
 }
 
 QMdiSubWindow* TMAIN::openWindow(RetailScreen screen) {
+    // A window not built into this release says so rather than opening nothing.
+    if (!m_registry.has(screen)) {
+        m_prompter.information(MainWindowWorkflow::screenNotReadyMessage());
+        return nullptr;
+    }
     WindowContext context;
     context.alias = m_alias;
     context.prompter = &m_prompter;

@@ -94,6 +94,10 @@ void MainWindowWorkflow::applyLoggedOut() {
     set(C::Exit, true);
 }
 
+QString MainWindowWorkflow::screenNotReadyMessage() {
+    return QStringLiteral("หน้าจอนี้ยังไม่มีในโปรแกรมรุ่นนี้ ... กรุณาติดต่อผู้จำหน่ายเพื่อปรับรุ่นโปรแกรม");
+}
+
 MainWindowWorkflow::Open MainWindowWorkflow::openDocumentEntry(int kind) {
     if (m_state.documentWindowOpen) {
         // The open window keeps the kind it was opened with.

@@ -23,6 +23,8 @@ public:
     // Shown on every close, carriage returns already turned into line breaks.
     static QString exitReminder();
     static QString documentWindowOpenMessage();
+    // A menu entry whose window this release does not have yet.
+    static QString screenNotReadyMessage();
     QString aboutText(const AliasEntry& alias) const;
 
     // --- menus

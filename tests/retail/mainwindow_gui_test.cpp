@@ -1,6 +1,7 @@
 #include "retail/mainwindow.h"
 
 #include "scriptedprompter.h"
+#include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/ui/skin.h"
@@ -190,14 +191,34 @@ TEST_F(MainWindowGui, KeepsOneDocumentWindowAndRefusesTheQuotationWhileOpen) {
     EXPECT_EQ(kindsCreated, QList<int>({3, 6}));
 }
 
-TEST_F(MainWindowGui, ACommandWithoutItsScreenOpensNothing) {
+TEST_F(MainWindowGui, ACommandWithoutItsScreenSaysSoAndOpensNothing) {
     TMAIN w(t.alias(), prompter, state, install.files());
     w.applyAccessLevel(1);
     w.action(C::BillingNote)->trigger();
-    w.action(C::PurchaseOrder)->trigger();
     EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
     EXPECT_FALSE(state.documentWindowOpen);
-    EXPECT_TRUE(prompter.texts().isEmpty());
+    EXPECT_EQ(prompter.texts(), QStringList{MainWindowWorkflow::screenNotReadyMessage()});
+}
+
+TEST_F(MainWindowGui, EveryDocumentEntryOfTheMenuOpensTheDocumentScreenOfItsKind) {
+    TMAIN w(t.alias(), prompter, state, install.files());
+    w.applyAccessLevel(1);
+    const std::pair<C, int> entries[] = {
+        {C::PurchaseFlat, 3}, {C::PurchaseVat, 4}, {C::SaleFlat, 1},      {C::SaleVat, 2},
+        {C::PosEditFlat, 1},  {C::PosEditVat, 2},  {C::PurchaseOrder, 5}, {C::Quotation, 6}};
+    for (const auto& [command, kind] : entries) {
+        w.action(command)->trigger();
+        ASSERT_EQ(w.workspace()->subWindowList().size(), 1) << kind;
+        auto* screen = qobject_cast<Tmobile*>(w.workspace()->subWindowList().first()->widget());
+        ASSERT_NE(screen, nullptr) << kind;
+        EXPECT_EQ(screen->entry().kind(), kind);
+        EXPECT_TRUE(state.documentWindowOpen);
+        w.workspace()->subWindowList().first()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(state.documentWindowOpen) << kind;
+    }
+    EXPECT_TRUE(prompter.texts().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MainWindowGui, AppliesTheSkinOfTheShopRecordAtStart) {
