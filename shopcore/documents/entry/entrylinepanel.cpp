@@ -6,6 +6,16 @@
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
 
+namespace {
+
+// A price as the panel shows it: two decimals, or four when the price has them, so that a
+// price is never cut when it is taken from the register.
+QString priceText(Money price) {
+    return price.rounded(2) == price ? price.plain(2) : price.plain(4);
+}
+
+} // namespace
+
 void DocumentEntry::addLine() {
     guarded([this] {
         if (!editing() || m_panel.open)
@@ -52,7 +62,7 @@ void DocumentEntry::editLine(int row) {
         }
         // The line's own figures, not the register's, are what the user corrects.
         m_panel.quantity = ShortNumberText(line.proQty);
-        m_panel.price = line.unitPrice ? line.unitPrice->plain() : QString();
+        m_panel.price = line.unitPrice ? priceText(*line.unitPrice) : QString();
         m_panel.discount = ShortNumberText(line.discount);
         m_panel.serial = line.attrib.value_or(QString());
         m_panel.detail = line.attrib2.value_or(QString());
@@ -156,7 +166,7 @@ void DocumentEntry::takeProduct() {
     m_panel.warranty = textOf(product->row, "WARN_TERM");
     m_panel.unit = product->unit;
     const bool sale = m_kind == 1 || m_kind == 2 || m_kind == 6;
-    m_panel.price = (sale ? product->prices.price[0] : product->cost).plain();
+    m_panel.price = priceText(sale ? product->prices.price[0] : product->cost);
     if (m_kind != 1 && m_kind != 2)
         m_panel.quantity = QStringLiteral("1");
     moveFocus(m_texts.serialShown ? Focus::LineSerial : Focus::LineQuantity);
@@ -211,7 +221,7 @@ void DocumentEntry::applyQuantityBreak() {
     if (!levelsSet)
         return;
     const auto price = QuantityBreakPrice(m_panel.product->prices, *quantity, m_settings.levels);
-    m_panel.price = price ? price->plain() : QString();
+    m_panel.price = price ? priceText(*price) : QString();
 }
 
 void DocumentEntry::enterQuantity() {
