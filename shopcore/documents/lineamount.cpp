@@ -8,10 +8,14 @@ LevelPrices LevelPrices::of(const QVariantMap& product) {
     return p;
 }
 
+bool LevelInUse(const PriceLevels& levels, int level) {
+    return level == 0 || levels.scale[level] != 0;
+}
+
 std::optional<Money> QuantityBreakPrice(const LevelPrices& prices, double quantity,
                                         const PriceLevels& levels) {
     for (int level = 4; level >= 0; --level)
-        if (quantity >= levels.scale[level])
+        if (LevelInUse(levels, level) && quantity >= levels.scale[level])
             return prices.price[level];
     return std::nullopt;
 }

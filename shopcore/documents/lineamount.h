@@ -19,7 +19,11 @@ struct LevelPrices {
     static LevelPrices of(const QVariantMap& product);
 };
 
-// The unit price proposed for quantity q on a sale: the price of the highest level whose
+// Level 1 (index 0) is always in use; a level 2 to 5 whose minimum quantity is 0 is not, so that
+// a fresh shop whose levels are all 0 sells at its first price rather than at a price of 0.
+bool LevelInUse(const PriceLevels& levels, int level);
+
+// The unit price proposed for quantity q on a sale: the price of the highest level in use whose
 // minimum quantity q reaches, tested from level 5 down; nullopt below SCALE1.
 std::optional<Money> QuantityBreakPrice(const LevelPrices& prices, double quantity,
                                         const PriceLevels& levels);

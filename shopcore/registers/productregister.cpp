@@ -2,6 +2,7 @@
 #include "productstore.h"
 #include "registers.h"
 
+#include "shopcore/documents/lineamount.h"
 #include "shopcore/documents/stockonhand.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
@@ -87,8 +88,13 @@ RegisterConfig productRegister() {
                                     QStringLiteral("PRO_SP3"), QStringLiteral("PRO_SP4"),
                                     QStringLiteral("PRO_SP5")};
         QHash<QString, QString> out;
+        PriceLevels inUse;
+        for (int i = 0; i < 5; ++i)
+            inUse.scale[i] = levels.value(i);
+        // Only beside the levels in use, so that nobody reads "x 0" as a price for no quantity.
         for (int i = 0; i < fields.size(); ++i)
-            out.insert(fields[i], QStringLiteral("x ") + EntryValues::formatNumber(levels[i]));
+            if (LevelInUse(inUse, i))
+                out.insert(fields[i], QStringLiteral("x ") + EntryValues::formatNumber(levels[i]));
         return out;
     };
     return c;

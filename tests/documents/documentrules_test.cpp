@@ -98,6 +98,21 @@ TEST(LinePricing, QuantityBreakPriceTakesTheHighestLevelReached) {
     const PriceLevels shadowed{{1, 6, 3, 24, 48}};
     EXPECT_EQ(QuantityBreakPrice(prices, 4, shadowed), m("90"));
     EXPECT_EQ(QuantityBreakPrice(prices, 10, shadowed), m("90"));
+
+    // Levels 2 to 5 at quantity 0 are not in use: a fresh shop sells at its first price.
+    struct Unused {
+        const char* name;
+        PriceLevels levels;
+        double quantity;
+        const char* price;
+    };
+    const Unused unused[] = {{"all levels 0", {{0, 0, 0, 0, 0}}, 3, "100"},
+                             {"all levels 0, a fraction", {{0, 0, 0, 0, 0}}, 0.5, "100"},
+                             {"two levels in use", {{1, 10, 0, 0, 0}}, 30, "95"},
+                             {"a gap", {{1, 0, 12, 0, 0}}, 8, "100"},
+                             {"a gap, reached", {{1, 0, 12, 0, 0}}, 12, "90"}};
+    for (const Unused& u : unused)
+        EXPECT_EQ(QuantityBreakPrice(prices, u.quantity, u.levels), m(u.price)) << u.name;
 }
 
 TEST(LinePricing, LineAmountRoundsOnceAtTheEnd) {

@@ -214,12 +214,6 @@ void DocumentEntry::applyQuantityBreak() {
     const auto quantity = NumberTextValue(m_panel.quantity);
     if (!quantity)
         return;
-    // A shop that has set no price levels sells at the product's price whatever the quantity.
-    bool levelsSet = false;
-    for (double s : m_settings.levels.scale)
-        levelsSet = levelsSet || s != 0;
-    if (!levelsSet)
-        return;
     const auto price = QuantityBreakPrice(m_panel.product->prices, *quantity, m_settings.levels);
     m_panel.price = price ? priceText(*price) : QString();
 }
