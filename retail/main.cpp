@@ -7,13 +7,15 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/ui/firstuserdialog.h"
 #include "shopcore/ui/messageboxprompter.h"
+#include "shopcore/ui/thaitranslation.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallThaiTranslation(app);
+    // No display name: it would be added to every window title after the one the program sets.
     app.setApplicationName(MainWindowWorkflow::programTitle());
-    app.setApplicationDisplayName(MainWindowWorkflow::programTitle());
 
     ProgramState state;
     state.edition = QStringLiteral(TEKVO_EDITION);
