@@ -4,6 +4,7 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/ui/registerscreen.h"
 #include "shopcore/ui/skin.h"
 
 #include <QCloseEvent>
@@ -165,6 +166,12 @@ void TMAIN::closeEvent(QCloseEvent* event) {
     // saved); one that stays open keeps the program running.
     for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
         if (!sub->close()) {
+            m_workspace->setActiveSubWindow(sub);
+            // A register holds its window silently while a record is being edited: say why.
+            QWidget* screen = sub->widget();
+            if (qobject_cast<RegisterScreen*>(screen) ||
+                (screen && screen->findChild<RegisterScreen*>()))
+                m_prompter.information(MainWindowWorkflow::finishEditingFirst());
             event->ignore();
             return;
         }

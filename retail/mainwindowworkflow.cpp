@@ -94,6 +94,10 @@ void MainWindowWorkflow::applyLoggedOut() {
     set(C::Exit, true);
 }
 
+QString MainWindowWorkflow::finishEditingFirst() {
+    return QStringLiteral("กรุณาบันทึกหรือยกเลิกการแก้ไขก่อน ...");
+}
+
 QString MainWindowWorkflow::screenNotReadyMessage() {
     return QStringLiteral("หน้าจอนี้ยังไม่มีในโปรแกรมรุ่นนี้ ... กรุณาติดต่อผู้จำหน่ายเพื่อปรับรุ่นโปรแกรม");
 }

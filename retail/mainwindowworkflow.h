@@ -25,6 +25,8 @@ public:
     static QString documentWindowOpenMessage();
     // A menu entry whose window this release does not have yet.
     static QString screenNotReadyMessage();
+    // Closing the program while a register record is being edited.
+    static QString finishEditingFirst();
     QString aboutText(const AliasEntry& alias) const;
 
     // --- menus
