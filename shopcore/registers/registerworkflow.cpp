@@ -187,6 +187,15 @@ bool RegisterWorkflow::showStored() {
     return false;
 }
 
+bool RegisterWorkflow::showStoredToChange() {
+    bool found = false;
+    if (attempt([&] { found = showStored(); }) && !found)
+        m_prompter.information(EditGuard::goneMessage());
+    if (!found)
+        emit stateChanged();
+    return found;
+}
+
 void RegisterWorkflow::showNeighbourOf(const QVariantMap& gone) {
     auto after = m_store.next(m_order, gone);
     show(after ? after : m_store.prior(m_order, gone));
@@ -197,13 +206,8 @@ void RegisterWorkflow::edit() {
         return;
     // The record may have changed at another station since it was shown: the form starts
     // from what is stored now, and the save compares with that.
-    bool found = false;
-    if (!attempt([&] { found = showStored(); }) || !found) {
-        if (!found)
-            m_prompter.information(EditGuard::goneMessage());
-        emit stateChanged();
+    if (!showStoredToChange())
         return;
-    }
     setMode(Mode::Editing);
     emit focusRequested(m_config.entries.first().field);
 }
@@ -213,13 +217,8 @@ void RegisterWorkflow::remove() {
         return;
     // The question is asked over the record as stored now; a change between the question
     // and the delete refuses the delete.
-    bool found = false;
-    if (!attempt([&] { found = showStored(); }) || !found) {
-        if (!found)
-            m_prompter.information(EditGuard::goneMessage());
-        emit stateChanged();
+    if (!showStoredToChange())
         return;
-    }
     if (!m_prompter.askYesNo(DeleteQuestion))
         return;
     const QVariantMap shown = *m_record;

@@ -116,6 +116,9 @@ private:
     // The shown record as stored now; false when another station deleted it, and the record
     // that took its place is shown instead.
     bool showStored();
+    // The same before editing or deleting it; false (after a message) when the record cannot
+    // be read or is gone.
+    bool showStoredToChange();
     void showNeighbourOf(const QVariantMap& gone);
     QString codeOf(const QVariantMap& record) const;
     QStringList shownFields() const;

@@ -92,6 +92,17 @@ TEST_F(TwoStations, RegisterEditOfARecordDeletedElsewhereShowsTheNextOne) {
     EXPECT_EQ(a.text(QStringLiteral("PRO_NO")), "P2");
 }
 
+TEST_F(TwoStations, RegisterEditWithTheStoreOutOfReachSaysSoOnceAndStaysBrowsing) {
+    product(t, "P1", "ปากกา");
+    RegisterWorkflow b(productRegister(), second, secondPrompter);
+    b.open();
+    secondConnection->db().close();
+    b.edit();
+    EXPECT_EQ(b.mode(), RegisterWorkflow::Mode::Browsing);
+    ASSERT_EQ(secondPrompter.asked().size(), 1);
+    EXPECT_NE(secondPrompter.last(), EditGuard::goneMessage());
+}
+
 // What station B does to P1 and when, and what the delete at station A comes to.
 struct DeleteCase {
     const char* name;
