@@ -89,6 +89,10 @@ QString Dialect::beginTransaction(bool takeWriteLockNow) const {
     return QStringLiteral("BEGIN");
 }
 
+QString Dialect::lockRows() const {
+    return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 bool Dialect::isDuplicateKey(const QSqlError& e) {
     const QString code = e.nativeErrorCode();
     // PostgreSQL unique_violation; SQLite SQLITE_CONSTRAINT (19) with its extended codes.

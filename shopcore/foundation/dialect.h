@@ -24,6 +24,10 @@ public:
     QString createTable(const TableDef& table) const;
     QStringList createIndexes(const TableDef& table) const;
     QString beginTransaction(bool takeWriteLockNow) const;
+    // Appended to a SELECT inside a write transaction so that the rows read stay as read until
+    // the commit: PostgreSQL locks them (FOR UPDATE); SQLite holds the whole store's write
+    // lock from BEGIN IMMEDIATE already.
+    QString lockRows() const;
 
     // Classifies an engine error of a write.
     static bool isDuplicateKey(const QSqlError& error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/foundation/editguard.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QVariant>
@@ -13,5 +15,14 @@ constexpr int Levels = 5;
 QList<QVariant> read(const QSqlDatabase& db);
 // Writes the five quantities; StoreError with the engine's message on failure.
 void write(const QSqlDatabase& db, const QList<double>& quantities);
+
+struct GuardedWrite {
+    EditGuard::Outcome outcome;
+    QList<QVariant> stored; // the levels as stored when the save looked
+};
+// The same for levels being edited at this station: written only when the stored levels are
+// still readAtStart (a read() of when the editing began) (EditGuard).
+GuardedWrite writeIfUnchanged(const QSqlDatabase& db, const QList<double>& quantities,
+                              const QList<QVariant>& readAtStart);
 
 } // namespace PriceLevelStore

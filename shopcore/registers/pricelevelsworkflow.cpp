@@ -2,6 +2,7 @@
 #include "numberfield.h"
 #include "pricelevelstore.h"
 
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 
@@ -12,16 +13,17 @@ QString PriceLevelsWorkflow::incompleteMessage() {
     return QStringLiteral("ข้อมูลไม่ครบ ไม่สามารถบันทึกได้");
 }
 
-void PriceLevelsWorkflow::read() {
+void PriceLevelsWorkflow::show(const QList<QVariant>& stored) {
+    m_stored = stored;
     m_texts.clear();
-    for (const QVariant& v : PriceLevelStore::read(m_db))
+    for (const QVariant& v : stored)
         m_texts << NumberField::show(v);
     m_editing = false;
 }
 
 bool PriceLevelsWorkflow::open() {
     try {
-        read();
+        show(PriceLevelStore::read(m_db));
         return true;
     } catch (const StoreError& e) {
         m_prompter.information(e.message());
@@ -34,6 +36,10 @@ PriceLevelsWorkflow::Buttons PriceLevelsWorkflow::buttons() const {
 }
 
 void PriceLevelsWorkflow::edit() {
+    // Another station may have saved the levels since they were read: editing starts from
+    // what is stored now, and the save compares with that.
+    if (m_editing || !open())
+        return;
     m_editing = true;
 }
 
@@ -69,12 +75,28 @@ bool PriceLevelsWorkflow::save() {
         }
         quantities << value->toDouble();
     }
+    PriceLevelStore::GuardedWrite result;
     try {
-        PriceLevelStore::write(m_db, quantities);
+        result = PriceLevelStore::writeIfUnchanged(m_db, quantities, m_stored);
     } catch (const StoreError& e) {
         m_prompter.information(e.message());
         return false;
     }
+    switch (result.outcome) {
+    case EditGuard::Outcome::Changed:
+        // Saved at another station meanwhile: its levels are shown, to be edited again.
+        show(result.stored);
+        m_prompter.information(EditGuard::changedOnSaveMessage());
+        return false;
+    case EditGuard::Outcome::Gone:
+        m_prompter.information(EditGuard::goneMessage());
+        return false;
+    case EditGuard::Outcome::Written:
+        break;
+    }
+    m_stored.clear();
+    for (double q : std::as_const(quantities))
+        m_stored << QVariant(q);
     m_editing = false;
     return true;
 }

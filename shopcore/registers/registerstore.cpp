@@ -167,3 +167,22 @@ bool RegisterStore::update(const QString& code, const QVariantMap& values) const
 void RegisterStore::remove(const QString& code) const {
     Records::remove(m_db, m_table, {{m_code, code}}, "RegisterStore::remove");
 }
+
+std::optional<QVariantMap> RegisterStore::findLocked(const QString& code) const {
+    return one(select(m_qCode + QStringLiteral(" = :CODE"), {}, 0) + Dialect::of(m_db).lockRows(),
+               {{CodeBind, code}});
+}
+
+EditGuard::Result RegisterStore::updateIfUnchanged(const QString& code, const QVariantMap& values,
+                                                   const QVariantMap& readAtStart) const {
+    return EditGuard::writeIfUnchanged(
+        m_db, values.keys(), readAtStart, [&] { return findLocked(code); },
+        [&] { update(code, values); });
+}
+
+EditGuard::Result RegisterStore::removeIfUnchanged(const QString& code,
+                                                   const QStringList& shownFields,
+                                                   const QVariantMap& readAtStart) const {
+    return EditGuard::writeIfUnchanged(
+        m_db, shownFields, readAtStart, [&] { return findLocked(code); }, [&] { remove(code); });
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/foundation/editguard.h"
+
 #include <QSqlDatabase>
 #include <QVariantMap>
 #include <optional>
@@ -47,7 +49,16 @@ public:
     bool update(const QString& code, const QVariantMap& values) const;
     void remove(const QString& code) const;
 
+    // The same writes for a record being edited at this station: done only when the fields
+    // written (all the shown ones, for a delete) still hold what readAtStart has, else the
+    // record as stored now is given back (EditGuard).
+    EditGuard::Result updateIfUnchanged(const QString& code, const QVariantMap& values,
+                                        const QVariantMap& readAtStart) const;
+    EditGuard::Result removeIfUnchanged(const QString& code, const QStringList& shownFields,
+                                        const QVariantMap& readAtStart) const;
+
 private:
+    std::optional<QVariantMap> findLocked(const QString& code) const;
     QString select(const QString& where, const QString& orderBy, int limit) const;
     QList<QVariantMap> rows(const QString& sql, const QVariantMap& binds) const;
     std::optional<QVariantMap> one(const QString& sql, const QVariantMap& binds) const;

@@ -1,6 +1,7 @@
 #include "registerworkflow.h"
 
 #include "entryvalues.h"
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
@@ -15,7 +16,6 @@ namespace {
 
 const QString LockedMessage =
     QStringLiteral("ไม่สามารถบันทึกข้อมูลได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
-const QString GoneMessage = QStringLiteral("ไม่พบข้อมูลนี้แล้ว อาจถูกลบโดย User อื่น ");
 
 QString messageFor(const StoreError& e) {
     switch (e.kind()) {
@@ -166,22 +166,73 @@ void RegisterWorkflow::addCopy() {
     newRecord(true);
 }
 
+QString RegisterWorkflow::codeOf(const QVariantMap& record) const {
+    return textOf(record.value(m_config.codeField));
+}
+
+QStringList RegisterWorkflow::shownFields() const {
+    QStringList fields;
+    for (const RegisterEntry& e : m_config.entries)
+        fields << e.field;
+    return fields;
+}
+
+bool RegisterWorkflow::showStored() {
+    if (auto again = m_store.find(codeOf(*m_record))) {
+        show(again);
+        return true;
+    }
+    // Deleted at another station: the record that took its place.
+    showNeighbourOf(*m_record);
+    return false;
+}
+
+bool RegisterWorkflow::showStoredToChange() {
+    bool found = false;
+    if (attempt([&] { found = showStored(); }) && !found)
+        m_prompter.information(EditGuard::goneMessage());
+    if (!found)
+        emit stateChanged();
+    return found;
+}
+
+void RegisterWorkflow::showNeighbourOf(const QVariantMap& gone) {
+    auto after = m_store.next(m_order, gone);
+    show(after ? after : m_store.prior(m_order, gone));
+}
+
 void RegisterWorkflow::edit() {
     if (!enabled(Command::Edit))
+        return;
+    // The record may have changed at another station since it was shown: the form starts
+    // from what is stored now, and the save compares with that.
+    if (!showStoredToChange())
         return;
     setMode(Mode::Editing);
     emit focusRequested(m_config.entries.first().field);
 }
 
 void RegisterWorkflow::remove() {
-    if (!enabled(Command::Delete) || !m_prompter.askYesNo(DeleteQuestion))
+    if (!enabled(Command::Delete))
         return;
-    const QVariantMap gone = *m_record;
+    // The question is asked over the record as stored now; a change between the question
+    // and the delete refuses the delete.
+    if (!showStoredToChange())
+        return;
+    if (!m_prompter.askYesNo(DeleteQuestion))
+        return;
+    const QVariantMap shown = *m_record;
+    bool changed = false;
     attempt([&] {
-        m_store.remove(textOf(gone.value(m_config.codeField)));
-        auto after = m_store.next(m_order, gone);
-        show(after ? after : m_store.prior(m_order, gone));
+        const EditGuard::Result r = m_store.removeIfUnchanged(codeOf(shown), shownFields(), shown);
+        changed = r.outcome == EditGuard::Outcome::Changed;
+        if (changed)
+            show(r.stored);
+        else // deleted now, or already by another station: either way it is gone
+            showNeighbourOf(shown);
     });
+    if (changed)
+        m_prompter.information(EditGuard::changedOnDeleteMessage());
     emit stateChanged();
 }
 
@@ -189,15 +240,10 @@ void RegisterWorkflow::refresh() {
     if (!enabled(Command::Refresh))
         return;
     attempt([&] {
-        if (!m_record) {
+        if (m_record)
+            showStored();
+        else
             show(m_store.last(m_order));
-        } else if (auto again = m_store.find(textOf(m_record->value(m_config.codeField)))) {
-            show(again);
-        } else {
-            // Deleted at another station: the record that took its place.
-            auto after = m_store.next(m_order, *m_record);
-            show(after ? after : m_store.prior(m_order, *m_record));
-        }
     });
     emit stateChanged();
 }
@@ -258,16 +304,26 @@ bool RegisterWorkflow::save() {
             return false;
     const QVariantMap values = valuesToSave();
     const QString code = text(m_config.codeField);
-    bool gone = false;
+    EditGuard::Result result;
     const bool posted = attempt([&] {
         if (m_mode == Mode::Adding)
             m_store.insert(values);
         else
-            gone = !m_store.update(textOf(m_record->value(m_config.codeField)), values);
+            result = m_store.updateIfUnchanged(codeOf(*m_record), values, *m_record);
     });
+    if (posted && result.outcome == EditGuard::Outcome::Changed) {
+        // Saved at another station since the editing began: writing now would silently undo
+        // that. Its values are shown instead, and the user edits again from them.
+        m_mode = Mode::Browsing;
+        attempt([&] { show(result.stored); });
+        emit stateChanged();
+        m_prompter.information(EditGuard::changedOnSaveMessage());
+        return false;
+    }
+    const bool gone = posted && result.outcome == EditGuard::Outcome::Gone;
     if (!posted || gone) {
         if (gone)
-            m_prompter.information(GoneMessage);
+            m_prompter.information(EditGuard::goneMessage());
         emit focusRequested(m_config.codeField);
         return false;
     }

@@ -65,6 +65,8 @@ public:
 
     void add();
     void addCopy();
+    // Editing starts from the record as stored now; save() refuses (showing the stored values)
+    // a record another station changed since then. A delete is guarded the same way.
     void edit();
     void remove();
     void refresh();
@@ -111,6 +113,15 @@ signals:
 
 private:
     void show(const std::optional<QVariantMap>& record);
+    // The shown record as stored now; false when another station deleted it, and the record
+    // that took its place is shown instead.
+    bool showStored();
+    // The same before editing or deleting it; false (after a message) when the record cannot
+    // be read or is gone.
+    bool showStoredToChange();
+    void showNeighbourOf(const QVariantMap& gone);
+    QString codeOf(const QVariantMap& record) const;
+    QStringList shownFields() const;
     void showTexts();
     void setMode(Mode mode);
     void newRecord(bool copy);

@@ -1,5 +1,6 @@
 #include "shopsettingsstore.h"
 
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 
@@ -19,13 +20,11 @@ const QStringList& editedFields() {
     return fields;
 }
 
-QVariantMap read(const QSqlDatabase& db) {
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM kelmsys").arg(editedFields().join(QStringLiteral(", ")));
-    QSqlQuery q = runSql(db, sql, "ShopSettingsStore::read");
+namespace {
+
+// Text fields as text, the logo as bytes, the offsets as numbers or null.
+QVariantMap fromRow(const QVariantMap& row) {
     QVariantMap out;
-    const bool found = q.next();
-    const QVariantMap row = found ? rowOf(q) : QVariantMap();
     for (const QString& f : editedFields()) {
         const QVariant v = row.value(f);
         if (f == QLatin1String("OF_LOGO"))
@@ -36,6 +35,23 @@ QVariantMap read(const QSqlDatabase& db) {
             out.insert(f, textOf(v));
     }
     return out;
+}
+
+// The record, or nullopt when there is none; lockRows for the read of a guarded write.
+std::optional<QVariantMap> readRecord(const QSqlDatabase& db, const QString& lockRows) {
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM kelmsys").arg(editedFields().join(QStringLiteral(", "))) +
+        lockRows;
+    QSqlQuery q = runSql(db, sql, "ShopSettingsStore::read");
+    if (!q.next())
+        return std::nullopt;
+    return fromRow(rowOf(q));
+}
+
+} // namespace
+
+QVariantMap read(const QSqlDatabase& db) {
+    return readRecord(db, QString()).value_or(fromRow({}));
 }
 
 void write(const QSqlDatabase& db, const QVariantMap& values) {
@@ -50,6 +66,13 @@ void write(const QSqlDatabase& db, const QVariantMap& values) {
         }
     }
     Records::updateSingle(db, QStringLiteral("Kelmsys"), clean, "ShopSettingsStore::write");
+}
+
+EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& values,
+                                   const QVariantMap& readAtStart) {
+    return EditGuard::writeIfUnchanged(
+        db, values.keys(), readAtStart, [&] { return readRecord(db, Dialect::of(db).lockRows()); },
+        [&] { write(db, values); });
 }
 
 QString skinSetting(const QSqlDatabase& db) {

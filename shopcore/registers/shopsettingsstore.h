@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/foundation/editguard.h"
+
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantMap>
@@ -15,6 +17,10 @@ const QStringList& editedFields();
 QVariantMap read(const QSqlDatabase& db);
 // Writes the given fields into the record; StoreError with the engine's message on failure.
 void write(const QSqlDatabase& db, const QVariantMap& values);
+// The same for the record being edited at this station: written only when the fields given
+// still hold what readAtStart (a read() of when the editing began) has (EditGuard).
+EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& values,
+                                   const QVariantMap& readAtStart);
 
 // The window skin of the retail program (SKIN_BUSINESS).
 QString skinSetting(const QSqlDatabase& db);

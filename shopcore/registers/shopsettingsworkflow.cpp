@@ -2,6 +2,7 @@
 #include "numberfield.h"
 #include "shopsettingsstore.h"
 
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/numberqueue.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
@@ -54,6 +55,11 @@ ShopSettingsWorkflow::Buttons ShopSettingsWorkflow::buttons() const {
 }
 
 void ShopSettingsWorkflow::edit() {
+    // Another station may have saved the record since it was read: editing starts from what
+    // is stored now, and the save compares with that.
+    if (m_editing || !read())
+        return;
+    m_readAtStart = m_values;
     m_editing = true;
 }
 
@@ -79,10 +85,22 @@ bool ShopSettingsWorkflow::save() {
             return false;
         }
     }
+    EditGuard::Result result;
     try {
-        ShopSettingsStore::write(m_db, m_values);
+        result = ShopSettingsStore::writeIfUnchanged(m_db, m_values, m_readAtStart);
     } catch (const StoreError& e) {
         m_prompter.information(e.message());
+        return false;
+    }
+    if (result.outcome == EditGuard::Outcome::Changed) {
+        // Saved at another station meanwhile: its values are shown, to be edited again.
+        m_values = result.stored;
+        m_editing = false;
+        m_prompter.information(EditGuard::changedOnSaveMessage());
+        return false;
+    }
+    if (result.outcome == EditGuard::Outcome::Gone) {
+        m_prompter.information(EditGuard::goneMessage());
         return false;
     }
     m_editing = false;

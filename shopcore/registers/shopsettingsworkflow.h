@@ -31,14 +31,15 @@ public:
     bool isEditing() const { return m_editing; }
     Buttons buttons() const;
 
-    // "แ&ก้ไข".
+    // "แ&ก้ไข": the record is read again, so that editing starts from what is stored now.
     void edit();
     // "Refresh": the stored record again.
     void refresh();
     // "&ยกเลิก": the changes are dropped.
     void cancel();
     // "บัน&ทึก". Refused with a message when a prefix is not 4 characters or the store fails;
-    // the edits stay then.
+    // the edits stay then. Refused too when another station saved the record since the
+    // editing began: editing ends then, showing the values stored now.
     bool save();
 
     // Changes of the entries while editing; ignored while browsing.
@@ -63,6 +64,7 @@ private:
     QString m_edition;
     SkinApplier m_applySkin;
     QVariantMap m_values;
+    QVariantMap m_readAtStart; // the record as read when the editing began
     bool m_editing = false;
     bool m_refreshAllowed = true; // until the first save or cancel of this window
 };

@@ -1,4 +1,5 @@
 #include "registerfixture.h"
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/schema.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,40 @@ TEST_P(RegisterPattern, RefreshReadsTheRecordAgain) {
                     {{codeField(), QStringLiteral("00001")}}, "test");
     f.w->refresh();
     EXPECT_EQ(f.w->text(c.enterOrder[1]), "ที่อื่นแก้");
+}
+
+TEST_P(RegisterPattern, ASaveOverAnotherStationsChangeIsRefusedAndThatChangeSurvives) {
+    stock(QStringLiteral("00001"));
+    auto otherConnection = f.t.connect(QStringLiteral("station-b"));
+    ScriptedPrompter otherPrompter;
+    RegisterWorkflow other(c.config(), otherConnection->db(), otherPrompter);
+    other.open();
+    open();
+    const QString name = c.enterOrder[1], second = c.enterOrder[2];
+
+    // Both stations begin editing the same record; this one saves first.
+    f.w->edit();
+    other.edit();
+    f.type(name, QStringLiteral("ชื่อจากเครื่องแรก"));
+    ASSERT_TRUE(f.w->save());
+
+    other.setText(second, QStringLiteral("ชุด"));
+    EXPECT_FALSE(other.save());
+    EXPECT_EQ(otherPrompter.texts(), QStringList{EditGuard::changedOnSaveMessage()});
+    EXPECT_EQ(other.mode(), Mode::Browsing);
+    EXPECT_EQ(other.text(name), "ชื่อจากเครื่องแรก") << "the stored values are shown";
+    EXPECT_EQ(other.text(second), QString());
+    const QString byCode = QStringLiteral(" FROM %1 WHERE %2 = '00001'").arg(c.table, codeField());
+    EXPECT_EQ(stored(f.t, "SELECT " + name + byCode).toString(), "ชื่อจากเครื่องแรก");
+    EXPECT_TRUE(textOf(stored(f.t, "SELECT " + second + byCode)).isEmpty());
+
+    // Edited again from the stored values, the second station's change saves too.
+    other.edit();
+    other.setText(second, QStringLiteral("ชุด"));
+    ASSERT_TRUE(other.save());
+    EXPECT_EQ(stored(f.t, "SELECT " + name + byCode).toString(), "ชื่อจากเครื่องแรก");
+    EXPECT_EQ(stored(f.t, "SELECT " + second + byCode).toString(), "ชุด");
+    EXPECT_EQ(otherPrompter.asked().size(), 1);
 }
 
 TEST_P(RegisterPattern, TextLongerThanTheFieldCannotBeTyped) {

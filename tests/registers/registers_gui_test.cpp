@@ -1,11 +1,13 @@
 #include "keyboard.h"
 #include "scriptedprompter.h"
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/numberqueue.h"
 #include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/records.h"
 #include "shopcore/registers/pricelevelstore.h"
 #include "shopcore/registers/screens/pricelevelswindow.h"
-#include "shopcore/registers/shopsettingsstore.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
+#include "shopcore/registers/shopsettingsstore.h"
 #include "testdatabase.h"
 
 #include <QAbstractButton>
@@ -169,6 +171,51 @@ TEST_F(RegistersGui, PriceLevelButtonsFollowTheRecordAndEnterGoesRound) {
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     EXPECT_TRUE(w.editButton()->isEnabled());
     EXPECT_EQ(PriceLevelStore::read(t.db()).value(2), QVariant(10.0));
+}
+
+// The windows read the store through connections of their own; the test's connection is
+// another station.
+TEST_F(RegistersGui, SettingsEditShowsTheStoredRecordAndASaveOverAnotherStationsIsRefused) {
+    ShopSettingsWindow w(context);
+    activate(w);
+    const auto saveAtOtherStation = [&](const char* tel) {
+        Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                              {{QStringLiteral("OF_TEL"), QString::fromLatin1(tel)}}, "station B");
+    };
+    saveAtOtherStation("053-111222");
+    EXPECT_TRUE(w.entry(QStringLiteral("OF_TEL"))->text().isEmpty());
+    QTest::mouseClick(w.editButton(), Qt::LeftButton);
+    EXPECT_EQ(w.entry(QStringLiteral("OF_TEL"))->text(), QStringLiteral("053-111222"));
+
+    QTest::keyClicks(w.entry(QStringLiteral("OF_NAME")), QStringLiteral("ShopA"));
+    saveAtOtherStation("053-333444");
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(prompter.texts(), QStringList{EditGuard::changedOnSaveMessage()});
+    EXPECT_EQ(w.entry(QStringLiteral("OF_TEL"))->text(), QStringLiteral("053-333444"));
+    EXPECT_TRUE(w.entry(QStringLiteral("OF_NAME"))->text().isEmpty());
+    EXPECT_TRUE(w.editButton()->isEnabled());
+    EXPECT_TRUE(w.entry(QStringLiteral("OF_NAME"))->isReadOnly());
+    EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("OF_TEL")),
+              QVariant(QStringLiteral("053-333444")));
+}
+
+TEST_F(RegistersGui, PriceLevelsSavedAtAnotherStationMeanwhileAreShownNotOverwritten) {
+    PriceLevelStore::write(t.db(), {1, 6, 12, 24, 48});
+    PriceLevelsWindow w(context);
+    activate(w);
+    PriceLevelStore::write(t.db(), {1, 6, 12, 24, 50});
+    QTest::mouseClick(w.editButton(), Qt::LeftButton);
+    EXPECT_EQ(w.quantityEntry(5)->text(), QStringLiteral("50"));
+
+    QTest::keyClick(w.quantityEntry(1), Qt::Key_Backspace);
+    QTest::keyClicks(w.quantityEntry(1), QStringLiteral("2"));
+    PriceLevelStore::write(t.db(), {1, 6, 12, 30, 50});
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(prompter.texts(), QStringList{EditGuard::changedOnSaveMessage()});
+    EXPECT_EQ(w.quantityEntry(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.quantityEntry(4)->text(), QStringLiteral("30"));
+    EXPECT_TRUE(w.editButton()->isEnabled());
+    EXPECT_EQ(PriceLevelStore::read(t.db()), QList<QVariant>({1.0, 6.0, 12.0, 30.0, 50.0}));
 }
 
 } // namespace

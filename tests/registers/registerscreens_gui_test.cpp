@@ -1,5 +1,7 @@
 #include "registerfixture.h"
 
+#include "shopcore/foundation/editguard.h"
+
 #include "shopcore/print/preview/reportpreview.h"
 #include "shopcore/registers/productsearch.h"
 #include "shopcore/registers/screens/productsearchscreen.h"
@@ -155,6 +157,31 @@ TEST_F(RegisterWindow, DeleteIsAnsweredThroughTheQuestion) {
     EXPECT_EQ(prompter.last(), "ต้องการลบข้อมูลนี้ ?");
     EXPECT_EQ(stored(t, "SELECT count(*) FROM product").toInt(), 1);
     EXPECT_EQ(shown("PRO_NO"), "A1");
+}
+
+TEST_F(RegisterWindow, EditShowsTheStoredRecordAndASaveOverAnotherStationsIsRefused) {
+    product(t, "A1", "ปากกา", {{"PRO_SPRICE", 10.0}});
+    auto stationB = t.connect(QStringLiteral("station-b"));
+    const auto priceAtStationB = [&](double price) {
+        Records::update(stationB->db(), QStringLiteral("Product"), {{"PRO_SPRICE", price}},
+                        {{"PRO_NO", "A1"}}, "station B");
+    };
+    open(productRegister());
+    priceAtStationB(12);
+    EXPECT_EQ(shown("PRO_SPRICE"), "10");
+    click("editButton");
+    EXPECT_EQ(shown("PRO_SPRICE"), "12");
+
+    screen->entry("PRO_NAME")->setFocus();
+    typeHere(QStringLiteral("แดง"));
+    priceAtStationB(15);
+    click("saveButton");
+    EXPECT_EQ(prompter.texts(), QStringList{EditGuard::changedOnSaveMessage()});
+    EXPECT_EQ(shown("PRO_SPRICE"), "15");
+    EXPECT_EQ(shown("PRO_NAME"), "ปากกา");
+    EXPECT_TRUE(child<QAbstractButton>(*screen, "editButton")->isEnabled());
+    EXPECT_EQ(stored(t, "SELECT pro_name FROM product").toString(), "ปากกา");
+    EXPECT_DOUBLE_EQ(stored(t, "SELECT pro_sprice FROM product").toDouble(), 15.0);
 }
 
 TEST_F(RegisterWindow, CustomerEnterOrderRunsThroughTheCreditListAndDateMask) {

@@ -75,7 +75,7 @@ PriceLevelsWindow::PriceLevelsWindow(const WindowContext& context, QWidget* pare
 
     connect(m_edit, &QPushButton::clicked, this, [this] {
         m_flow->edit();
-        showButtons();
+        showRecord(); // read again
         m_quantities.first()->setFocus();
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -83,8 +83,11 @@ PriceLevelsWindow::PriceLevelsWindow(const WindowContext& context, QWidget* pare
         showRecord();
     });
     connect(m_save, &QPushButton::clicked, this, [this] {
-        m_flow->save();
-        showButtons();
+        // Refused because another station saved meanwhile: the stored levels.
+        if (!m_flow->save() && !m_flow->isEditing())
+            showRecord();
+        else
+            showButtons();
     });
     connect(m_refresh, &QPushButton::clicked, this, [this] {
         m_flow->refresh();

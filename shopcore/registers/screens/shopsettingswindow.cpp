@@ -62,7 +62,7 @@ ShopSettingsWindow::ShopSettingsWindow(const WindowContext& context, QWidget* pa
 
     connect(m_edit, &QPushButton::clicked, this, [this] {
         m_flow->edit();
-        showButtons();
+        showRecord(); // read again
         if (m_tabs->currentIndex() == 0)
             m_entries.value(QStringLiteral("OF_NAME"))->setFocus();
     });
@@ -317,7 +317,8 @@ bool ShopSettingsWindow::takeNumbers() {
 void ShopSettingsWindow::save() {
     if (!takeNumbers())
         return;
-    if (m_flow->save())
+    // Saved, or refused because another station saved meanwhile: the stored values.
+    if (m_flow->save() || !m_flow->isEditing())
         showRecord();
     else
         showButtons();
