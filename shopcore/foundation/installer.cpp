@@ -1,13 +1,12 @@
 #include "installer.h"
 #include "connection.h"
 #include "dialect.h"
+#include "privatefiles.h"
 #include "records.h"
 #include "schema.h"
 #include "sql.h"
 #include "storeerror.h"
 #include "transaction.h"
-
-#include <QDir>
 
 namespace {
 const QString VersionTable = QStringLiteral("tekvo_schema");
@@ -49,10 +48,9 @@ int upgrade(const QSqlDatabase& db, const QList<UpgradeStep>& steps) {
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
                          QStringLiteral("ฐานข้อมูลนี้ยังไม่มีแฟ้มข้อมูล"));
     if (current > target)
-        throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
-                         QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)")
-                             .arg(current)
-                             .arg(target));
+        throw StoreError(
+            StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
+            QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)").arg(current).arg(target));
     for (; current < target; ++current) {
         Transaction tx(db, Transaction::Lock::WriteLockNow);
         steps[current - 1](db);
@@ -84,11 +82,13 @@ void install(const QSqlDatabase& db) {
 }
 
 void ensureEmbeddedDefault(const AliasEntry& alias) {
+    // Only the store of a station without an alias file is made here: an entry of the alias
+    // file names a store that tekvo-admin init installs.
     if (!alias.embeddedDefault)
         return;
-    if (!QDir().mkpath(alias.folder))
-        throw StoreError(StoreError::Kind::Unreachable, QStringLiteral("Installer"),
-                         QStringLiteral("cannot create %1").arg(alias.folder));
+    QString why;
+    if (!PrivateFiles::makeFolder(alias.folder, &why))
+        throw StoreError(StoreError::Kind::Unreachable, QStringLiteral("Installer"), why);
     // A first start that failed half-way left no tables (one transaction): try again.
     Connection c = Connection::forInstall(alias);
     if (!isInstalled(c.db()))
@@ -100,9 +100,9 @@ void ensureEmbeddedDefault(const AliasEntry& alias) {
 QList<QPair<QString, qint64>> tableCounts(const QSqlDatabase& db) {
     QList<QPair<QString, qint64>> out;
     for (const TableDef& t : Schema::tables()) {
-        const QVariant n = scalar(
-            db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
-            "Installer::tableCounts");
+        const QVariant n =
+            scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
+                   "Installer::tableCounts");
         out.append({t.name, n.toLongLong()});
     }
     return out;
