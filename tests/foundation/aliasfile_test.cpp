@@ -30,6 +30,7 @@ protected:
         QFile f(path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+        f.flush(); // before the time is set: writing sets it again
         f.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000 + ++m_versions),
                       QFileDevice::FileModificationTime);
     }

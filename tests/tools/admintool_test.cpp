@@ -449,6 +449,7 @@ TEST_F(AdminToolTest, ADamagedAliasFileIsNamedAndNoStoreIsMade) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+        f.flush(); // before the time is set: writing sets it again
         f.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000 + ++versions),
                       QFileDevice::FileModificationTime);
     };
