@@ -48,9 +48,10 @@ int upgrade(const QSqlDatabase& db, const QList<UpgradeStep>& steps) {
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
                          QStringLiteral("ฐานข้อมูลนี้ยังไม่มีแฟ้มข้อมูล"));
     if (current > target)
-        throw StoreError(
-            StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
-            QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)").arg(current).arg(target));
+        throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
+                         QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)")
+                             .arg(current)
+                             .arg(target));
     for (; current < target; ++current) {
         Transaction tx(db, Transaction::Lock::WriteLockNow);
         steps[current - 1](db);
@@ -100,9 +101,9 @@ void ensureEmbeddedDefault(const AliasEntry& alias) {
 QList<QPair<QString, qint64>> tableCounts(const QSqlDatabase& db) {
     QList<QPair<QString, qint64>> out;
     for (const TableDef& t : Schema::tables()) {
-        const QVariant n =
-            scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
-                   "Installer::tableCounts");
+        const QVariant n = scalar(
+            db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
+            "Installer::tableCounts");
         out.append({t.name, n.toLongLong()});
     }
     return out;
