@@ -1,10 +1,8 @@
 #include "retail/mainwindow.h"
 #include "retail/mainwindowworkflow.h"
 
-#include "shopcore/foundation/alias.h"
-#include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/programstate.h"
-#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/storeatstart.h"
 #include "shopcore/ui/firstuserdialog.h"
 #include "shopcore/ui/messageboxprompter.h"
 #include "shopcore/ui/thaitranslation.h"
@@ -21,21 +19,13 @@ int main(int argc, char** argv) {
     state.edition = QStringLiteral(TEKVO_EDITION);
     MessageBoxPrompter prompter;
 
-    // A damaged alias file must not quietly send this station to the embedded store.
-    if (const auto problem = Alias::fileProblem()) {
-        prompter.information(*problem);
+    // A damaged alias file stops the start: it never sends this station to a store of its own.
+    const std::optional<AliasEntry> alias = storeAtStart(prompter);
+    if (!alias)
         return 1;
-    }
-    const AliasEntry alias = Alias::resolve();
-    try {
-        Installer::ensureEmbeddedDefault(alias);
-    } catch (const StoreError& e) {
-        prompter.information(e.message());
-        return 1;
-    }
     // Nobody could ever log in to a database without users: ask for the first one.
-    FirstUserDialog::askIfNeeded(alias, prompter);
-    TMAIN window(alias, prompter, state);
+    FirstUserDialog::askIfNeeded(*alias, prompter);
+    TMAIN window(*alias, prompter, state);
     window.showMaximized();
     return app.exec();
 }

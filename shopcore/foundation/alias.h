@@ -19,8 +19,7 @@ struct AliasEntry {
     QString schema; // postgres: optional schema searched first (tests use one each)
     QString com1 = QStringLiteral("/dev/ttyS0");
     QString com2 = QStringLiteral("/dev/ttyS1");
-    bool embeddedDefault =
-        false; // no alias file entry: the default folder, installed on first start
+    bool embeddedDefault = false; // no alias file: the default folder, installed on first start
 
     QString describe() const;
     // The file of an SQLite store.
@@ -32,13 +31,23 @@ inline const QString DefaultName = QStringLiteral("tekvo30");
 
 QString filePath();
 QString defaultFolder();
-// A Thai message naming the alias file when it exists but cannot be read or is not a valid
-// alias file; nullopt when it is fine or absent.
+// A Thai message naming the alias file and what is wrong when it exists but is not a sound
+// alias file (unreadable, empty, not UTF-8 text, a line that is neither "[NAME]" nor
+// "key=value", a section given twice); nullopt when it is sound or absent.
 std::optional<QString> fileProblem();
-// The entry of the alias file, or the embedded default when there is no entry of that name.
-AliasEntry resolve(const QString& name = DefaultName);
-// Only what the file says; nullopt when the file has no such section.
+// What is wrong with an entry, in Thai (a missing folder, a port out of range, a schema
+// that is not a plain name); nullopt when it can be used.
+std::optional<QString> entryProblem(const AliasEntry& entry);
+// The entry of that name in the alias file; nullopt when there is no alias file or no such
+// section. Throws StoreError (Refused) with a Thai message naming the file when the file is
+// damaged or the entry cannot be used (no or an unknown driver, a bad port, ...).
 std::optional<AliasEntry> read(const QString& name);
-// Writes (or replaces) the entry's section in the alias file; false with a reason when it cannot.
+// The store the programs use: the file's entry, or the embedded default only when there is
+// no alias file at all. Throws as read() does, and when the file has no entry of that name:
+// a damaged alias file never sends a station to a store of its own.
+AliasEntry resolve(const QString& name = DefaultName);
+// Writes (or replaces) the entry's section in the alias file, created for its owner only
+// (it may hold a database password). False with a reason when the entry cannot be used or
+// the file is damaged (what it holds would be lost).
 bool write(const AliasEntry& entry, QString* error = nullptr);
 } // namespace Alias

@@ -1,13 +1,28 @@
 #include "connection.h"
+#include "privatefiles.h"
 #include "storeerror.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QUrl>
 
 namespace {
 QAtomicInt counter;
+
+StoreError missingFile(const QString& where, const QString& file) {
+    return StoreError(StoreError::Kind::Unreachable, where,
+                      QStringLiteral("unable to open database file: %1").arg(file));
 }
+
+// SQLite is given the file as a URI in mode "rw": the engine then opens the file only when it
+// is there, at the first opening and at every reopening, and never makes an empty store of a
+// missing one.
+QString existingFileUri(const QString& file) {
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=rw");
+}
+} // namespace
 
 Connection::Connection(const AliasEntry& alias, const QString& purpose)
     : Connection(alias, purpose, false) {}
@@ -23,14 +38,25 @@ Connection::Connection(const AliasEntry& alias, const QString& purpose, bool may
     QSqlDatabase db;
     if (alias.driver == AliasEntry::Driver::Sqlite) {
         const QString file = alias.sqliteFile();
-        if (!mayCreate && !QFileInfo::exists(file))
-            throw StoreError(StoreError::Kind::Unreachable, where,
-                             QStringLiteral("unable to open database file: %1").arg(file));
+        if (!QFileInfo::exists(file)) {
+            // A new store's file is for its owner only: it holds the shop's data.
+            QString why;
+            if (!mayCreate)
+                throw missingFile(where, file);
+            if (!PrivateFiles::createFile(file, &why))
+                throw StoreError(StoreError::Kind::Unreachable, where, why);
+        }
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
+        db.setDatabaseName(existingFileUri(file));
         // Another station's write waits its turn instead of failing at once.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI"));
     } else {
+        // The schema goes into "SET search_path" as a name: only a plain one is taken.
+        if (!alias.schema.isEmpty() && !Dialect::isPlainName(alias.schema))
+            throw StoreError(StoreError::Kind::Refused, where,
+                             QStringLiteral("ชื่อ schema ของฐานข้อมูลต้องเป็นชื่อธรรมดา "
+                                            "(ตัวอักษรอังกฤษ ตัวเลข หรือ _): %1")
+                                 .arg(alias.schema));
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
         db.setHostName(alias.host);
         db.setPort(alias.port);
@@ -62,11 +88,14 @@ void Connection::prepareSession() {
 }
 
 void Connection::reopen() {
+    const QString where = QStringLiteral("Connection(%1)").arg(m_name);
     QSqlDatabase d = db();
     d.close();
+    // The file may have gone while the connection was open: that is told as such.
+    if (m_alias.driver == AliasEntry::Driver::Sqlite && !QFileInfo::exists(m_alias.sqliteFile()))
+        throw missingFile(where, m_alias.sqliteFile());
     if (!d.open())
-        throw StoreError(StoreError::Kind::Unreachable,
-                         QStringLiteral("Connection(%1)").arg(m_name), d.lastError().text());
+        throw StoreError(StoreError::Kind::Unreachable, where, d.lastError().text());
     prepareSession();
 }
 

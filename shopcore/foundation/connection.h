@@ -7,7 +7,7 @@
 
 // A window's own named connection to the store an alias names, closed when it goes.
 // Opening a store that is not there fails with the engine's message (StoreError Unreachable);
-// nothing is created then.
+// nothing is created then, neither at the first opening nor at a reopening.
 class Connection {
 public:
     Connection(const AliasEntry& alias, const QString& purpose);
@@ -21,10 +21,12 @@ public:
     const QString& name() const { return m_name; }
 
     // Closes and opens the connection again, as after the server went away; the session is
-    // set up as at first. Throws StoreError Unreachable when the store cannot be reached.
+    // set up as at first. Throws StoreError Unreachable when the store cannot be reached, also
+    // when an SQLite store's file has gone (no empty file is made in its place).
     void reopen();
 
-    // Opens the connection without the check that an SQLite file exists: for installing.
+    // For installing: an SQLite file that is not there is created empty, for its owner only
+    // (0600); its folder must exist.
     static Connection forInstall(const AliasEntry& alias);
 
 private:

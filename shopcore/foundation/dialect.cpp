@@ -1,11 +1,21 @@
 #include "dialect.h"
 
+#include <QRegularExpression>
+
 Dialect Dialect::of(const QSqlDatabase& db) {
     return Dialect(db.driverName() == QLatin1String("QPSQL") ? Engine::Postgres : Engine::Sqlite);
 }
 
 QString Dialect::quote(const QString& name) {
-    return QLatin1Char('"') + name.toLower() + QLatin1Char('"');
+    QString inner = name.toLower();
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+bool Dialect::isPlainName(const QString& name) {
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]{0,62}")));
+    return plain.match(name).hasMatch();
 }
 
 QString Dialect::columnType(const Field& f) const {

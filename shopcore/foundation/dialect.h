@@ -19,7 +19,12 @@ public:
     Engine engine() const { return m_engine; }
     bool isPostgres() const { return m_engine == Engine::Postgres; }
 
+    // A name as an SQL identifier: lower case, in double quotes, a quote inside it doubled, so
+    // that no name can end the identifier and add SQL of its own.
     static QString quote(const QString& name);
+    // A plain identifier (a letter or "_", then letters, digits or "_", at most 63): the only
+    // names a setting such as an alias's schema may give.
+    static bool isPlainName(const QString& name);
     QString columnType(const Field& field) const;
     QString createTable(const TableDef& table) const;
     QStringList createIndexes(const TableDef& table) const;

@@ -1,13 +1,12 @@
 #include "installer.h"
 #include "connection.h"
 #include "dialect.h"
+#include "privatefiles.h"
 #include "records.h"
 #include "schema.h"
 #include "sql.h"
 #include "storeerror.h"
 #include "transaction.h"
-
-#include <QDir>
 
 namespace {
 const QString VersionTable = QStringLiteral("tekvo_schema");
@@ -84,11 +83,13 @@ void install(const QSqlDatabase& db) {
 }
 
 void ensureEmbeddedDefault(const AliasEntry& alias) {
+    // Only the store of a station without an alias file is made here: an entry of the alias
+    // file names a store that tekvo-admin init installs.
     if (!alias.embeddedDefault)
         return;
-    if (!QDir().mkpath(alias.folder))
-        throw StoreError(StoreError::Kind::Unreachable, QStringLiteral("Installer"),
-                         QStringLiteral("cannot create %1").arg(alias.folder));
+    QString why;
+    if (!PrivateFiles::makeFolder(alias.folder, &why))
+        throw StoreError(StoreError::Kind::Unreachable, QStringLiteral("Installer"), why);
     // A first start that failed half-way left no tables (one transaction): try again.
     Connection c = Connection::forInstall(alias);
     if (!isInstalled(c.db()))

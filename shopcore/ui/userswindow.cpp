@@ -30,6 +30,14 @@ QLineEdit* entry(int width, QWidget* parent) {
     return e;
 }
 
+// A password is never readable on the screen while it is typed: each character shows as "x".
+QLineEdit* maskedEntry(QWidget* parent) {
+    auto* e = entry(PasswordHash::MaxTyped, parent);
+    e->setEchoMode(QLineEdit::Password);
+    e->setStyleSheet(QStringLiteral("lineedit-password-character: 120;"));
+    return e;
+}
+
 } // namespace
 
 UsersWindow::UsersWindow(const WindowContext& context, QWidget* parent)
@@ -62,9 +70,7 @@ QWidget* UsersWindow::buildLoginPanel() {
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout;
     m_loginName = entry(16, panel);
-    m_password = entry(PasswordHash::MaxTyped, panel);
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 120;")); // "x"
+    m_password = maskedEntry(panel);
     form->addRow(QStringLiteral("Login Name"), m_loginName);
     form->addRow(QStringLiteral("Password"), m_password);
 
@@ -94,8 +100,8 @@ QGroupBox* UsersWindow::buildUserPanel() {
     auto* panel = new QGroupBox(QStringLiteral(" เพิ่ม - แก้ไข ข้อมูลผู้ใช้งาน "), this);
     m_title = entry(40, panel);
     m_userName = entry(16, panel);
-    m_userPassword = entry(PasswordHash::MaxTyped, panel);
-    m_userAgain = entry(PasswordHash::MaxTyped, panel);
+    m_userPassword = maskedEntry(panel);
+    m_userAgain = maskedEntry(panel);
 
     m_level = new QButtonGroup(panel);
     auto* levels = new QHBoxLayout;

@@ -1,3 +1,4 @@
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/schema.h"
@@ -90,28 +91,70 @@ TEST(DataStore, UnreachableStoreFailsWithTheEnginesMessageAndCreatesNothing) {
     EXPECT_FALSE(QFileInfo::exists(gone.folder));
 }
 
-} // namespace
-
-namespace {
-
-TEST(AliasFile, ACorruptOrUnreadableFileIsNamedInTheMessage) {
+TEST(DataStore, ReopeningAStoreWhoseFileHasGoneCreatesNothing) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("aliases.ini"));
-    const QByteArray saved = qgetenv("TEKVO_ALIASES");
-    qputenv("TEKVO_ALIASES", path.toUtf8());
-    EXPECT_FALSE(Alias::fileProblem()); // absent: the embedded default is used
+    AliasEntry a;
+    a.name = QStringLiteral("tekvo30");
+    a.folder = dir.filePath(QStringLiteral("ร้าน ค้า #1 %20")); // the file's name is no URI
+    ASSERT_TRUE(QDir().mkpath(a.folder));
+    {
+        Connection c = Connection::forInstall(a);
+        Installer::install(c.db());
+    }
+    Connection c(a, QStringLiteral("till"));
+    const QString kept = dir.filePath(QStringLiteral("kept.sqlite"));
+    ASSERT_TRUE(QFile::rename(a.sqliteFile(), kept));
+    try {
+        c.reopen();
+        FAIL() << "reopened a store whose file has gone";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.kind(), StoreError::Kind::Unreachable);
+        EXPECT_TRUE(e.message().contains(a.sqliteFile())) << e.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(a.sqliteFile()));
+    EXPECT_THROW(Connection(a, QStringLiteral("x")), StoreError);
+    EXPECT_FALSE(QFileInfo::exists(a.sqliteFile()));
 
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[tekvo30\ndriver=sqlite\n\x01\x02=\xff\n");
-    f.close();
-    ASSERT_TRUE(Alias::fileProblem());
-    EXPECT_TRUE(Alias::fileProblem()->contains(path));
+    // Back in place, the same connection reaches it again.
+    ASSERT_TRUE(QFile::rename(kept, a.sqliteFile()));
+    c.reopen();
+    EXPECT_EQ(scalar(c.db(), QStringLiteral("SELECT COUNT(*) FROM kelmsys"), {}, "test").toInt(),
+              1);
+}
 
-    QDir().mkpath(path + QStringLiteral(".d"));
-    qputenv("TEKVO_ALIASES", (path + QStringLiteral(".d")).toUtf8()); // a folder, not a file
-    EXPECT_TRUE(Alias::fileProblem());
-    qputenv("TEKVO_ALIASES", saved);
+// A quoted name is one name on both engines, whatever it holds.
+TEST(DataStore, AQuotedNameCannotCarrySqlOfItsOwn) {
+    TestDatabase t;
+    const QString odd = QStringLiteral("odd\"; CREATE TABLE injected (a INTEGER); --");
+    runSql(t.db(), QStringLiteral("CREATE TABLE %1 (a INTEGER)").arg(Dialect::quote(odd)), "test");
+    runSql(t.db(), QStringLiteral("INSERT INTO %1 (a) VALUES (7)").arg(Dialect::quote(odd)),
+           "test");
+    EXPECT_EQ(
+        scalar(t.db(), QStringLiteral("SELECT a FROM %1").arg(Dialect::quote(odd)), {}, "test")
+            .toInt(),
+        7);
+    EXPECT_THROW(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM injected"), {}, "test"),
+                 StoreError);
+}
+
+// PostgreSQL: the schema of an alias goes into "SET search_path" only as a plain name.
+TEST(DataStore, ASchemaNameThatIsNotPlainIsRefusedBeforeAnySql) {
+    TestDatabase t;
+    AliasEntry evil = t.alias();
+    evil.driver = AliasEntry::Driver::Postgres;
+    evil.schema = (TestDatabase::onPostgres() ? t.alias().schema : QStringLiteral("public")) +
+                  QStringLiteral("\"; CREATE TABLE injected (a INTEGER); --");
+    try {
+        Connection c(evil, QStringLiteral("x"));
+        ADD_FAILURE() << "connected with the schema " << evil.schema.toStdString();
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.kind(), StoreError::Kind::Refused) << e.what();
+    }
+    if (TestDatabase::onPostgres()) {
+        EXPECT_FALSE(
+            scalar(t.db(), QStringLiteral("SELECT to_regclass('injected') IS NOT NULL"), {}, "test")
+                .toBool());
+    }
 }
 
 } // namespace

@@ -120,9 +120,10 @@ TEST_F(UsersWindowGui, AnAdministratorAddsAUserThroughThePanel) {
     typeText(w.userNameEntry(), QStringLiteral("somchai"));
     QTest::keyClick(w.userNameEntry(), Qt::Key_Return);
     typeText(w.userPasswordEntry(), QStringLiteral("s3"));
-    EXPECT_EQ(w.userPasswordEntry()->displayText(), QStringLiteral("s3")); // shows its text
+    EXPECT_EQ(w.userPasswordEntry()->displayText(), QStringLiteral("xx")); // masked as typed
     QTest::keyClick(w.userPasswordEntry(), Qt::Key_Return);
     typeText(w.userAgainEntry(), QStringLiteral("s4"));
+    EXPECT_EQ(w.userAgainEntry()->displayText(), QStringLiteral("xx"));
     QTest::keyClick(w.userAgainEntry(), Qt::Key_Return);
     EXPECT_EQ(w.focusWidget(), w.levelChoice()->button(1));
     QTest::mouseClick(w.levelChoice()->button(5), Qt::LeftButton, {}, QPoint(6, 6));
@@ -155,6 +156,8 @@ TEST(FirstUserDialogGui, CreatesTheFirstAdministrator) {
     typeText(dialog.titleEntry(), QStringLiteral("เจ้าของร้าน"));
     typeText(dialog.passwordEntry(), QStringLiteral("pw1"));
     typeText(dialog.againEntry(), QStringLiteral("pw2"));
+    EXPECT_EQ(dialog.passwordEntry()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.againEntry()->echoMode(), QLineEdit::Password);
     QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(prompter.last(), QStringLiteral("Password ทั้งสองช่องไม่ตรงกัน กรุณาพิมพ์ใหม่"));

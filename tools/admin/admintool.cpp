@@ -3,13 +3,13 @@
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/installer.h"
+#include "shopcore/foundation/privatefiles.h"
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
 #include "shopcore/foundation/userstore.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,23 +22,32 @@ constexpr int TypedWidth = 16;
 
 QList<CommandDef> commands() {
     return {
+        // "--password" and a PASSWORD argument are known only to be refused with the way
+        // to give a password instead.
         {QStringLiteral("init"),
          0,
          1,
-         {QStringLiteral("admin"), QStringLiteral("password"), QStringLiteral("title")},
-         QStringLiteral("[ALIAS] [--admin LOGIN --password PASSWORD [--title TITLE]]"),
+         {QStringLiteral("admin"), QStringLiteral("password-file"), QStringLiteral("title"),
+          QStringLiteral("password")},
+         QStringLiteral("[ALIAS] [--admin LOGIN] [--password-file FILE|-] [--title TITLE]"),
          QStringLiteral("install the tables into the store ALIAS names (default tekvo30) with "
-                        "its first administrator, asked for on the terminal unless given; "
-                        "an SQLite folder is created when missing")},
+                        "its first administrator; what is not given is asked for on the "
+                        "terminal, the password twice without echo; --password-file reads it "
+                        "from the first line of FILE, or of the standard input for -; "
+                        "an SQLite folder is created when missing, for its owner only")},
         {QStringLiteral("alias"),
          0,
          7,
-         {QStringLiteral("schema")},
+         {QStringLiteral("schema"), QStringLiteral("password-file")},
          QStringLiteral("[NAME]\n"
                         "NAME sqlite FOLDER\n"
-                        "NAME postgres HOST PORT DATABASE USER [PASSWORD] [--schema SCHEMA]"),
+                        "NAME postgres HOST PORT DATABASE USER [--schema SCHEMA] "
+                        "[--password-file FILE|-]"),
          QStringLiteral("show the entry of NAME (default tekvo30), or set it to an SQLite data "
-                        "folder or a PostgreSQL database; com1/com2 are kept")},
+                        "folder or a PostgreSQL database; com1/com2 are kept; the password is "
+                        "read from the first line of FILE, or of the standard input for - "
+                        "(asked for twice without echo on a terminal); the alias file is "
+                        "created for its owner only")},
         {QStringLiteral("check"),
          0,
          1,
@@ -67,6 +76,13 @@ QString describe(const AliasEntry& e) {
     return text;
 }
 
+QString noPasswordOnTheCommandLine(const QString& command, const QString& given) {
+    return QStringLiteral("%1: %2 is refused: every user of this machine can read it in the "
+                          "process list; give --password-file FILE (- reads the standard input, "
+                          "or asks on a terminal without echo)")
+        .arg(command, given);
+}
+
 // PostgreSQL installs into the alias's schema, created when missing.
 void prepareSchema(const Connection& c, const AliasEntry& e) {
     if (e.driver != AliasEntry::Driver::Postgres || e.schema.isEmpty())
@@ -79,8 +95,10 @@ void prepareSchema(const Connection& c, const AliasEntry& e) {
 
 } // namespace
 
-AdminTool::AdminTool(QTextStream& out, QTextStream& err, QTextStream* in)
-    : m_out(out), m_err(err), m_in(in), m_parser(Program, commands()) {}
+AdminTool::AdminTool(QTextStream& out, QTextStream& err, QTextStream* terminal,
+                     QTextStream* standardInput)
+    : m_out(out), m_err(err), m_in(terminal), m_standardInput(standardInput),
+      m_parser(Program, commands()) {}
 
 std::optional<QString> AdminTool::ask(const QString& prompt, bool secret) {
     if (!m_in || m_in->atEnd())
@@ -96,36 +114,73 @@ std::optional<QString> AdminTool::ask(const QString& prompt, bool secret) {
     return answer;
 }
 
-std::optional<AdminTool::FirstAdministrator> AdminTool::firstAdministrator(const CommandLine& line,
-                                                                           int* status) {
-    FirstAdministrator a;
-    a.title = line.hasOption(QStringLiteral("title")) ? line.option(QStringLiteral("title"))
-                                                      : QStringLiteral("ผู้ดูแลระบบ");
-    const bool given = line.hasOption(QStringLiteral("admin"));
-    if (given != line.hasOption(QStringLiteral("password"))) {
-        *status = error(QStringLiteral("init: --admin and --password go together"), BadArguments);
-        return std::nullopt;
+std::optional<QString> AdminTool::password(const CommandLine& line, int* status) {
+    const QString file = line.option(QStringLiteral("password-file"));
+    const bool fromFile = line.hasOption(QStringLiteral("password-file"));
+    if (fromFile && file != QLatin1String("-")) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *status = error(QStringLiteral("%1: cannot read the password file %2: %3")
+                                .arg(line.command, file, f.errorString()));
+            return std::nullopt;
+        }
+        QString first = QString::fromUtf8(f.readLine(4096));
+        while (first.endsWith(QLatin1Char('\n')) || first.endsWith(QLatin1Char('\r')))
+            first.chop(1);
+        return first;
     }
-    if (given) {
-        a.login = line.option(QStringLiteral("admin"));
-        a.password = line.option(QStringLiteral("password"));
-    } else {
-        const auto login = ask(QStringLiteral("Login name of the first administrator: "), false);
-        const auto password = login ? ask(QStringLiteral("Password: "), true) : std::nullopt;
-        const auto again = password ? ask(QStringLiteral("Password again: "), true) : std::nullopt;
-        if (!again) {
-            *status = error(QStringLiteral("init: no terminal to ask for the first administrator; "
-                                           "give --admin and --password"),
+    if (fromFile && !m_in) {
+        if (!m_standardInput || m_standardInput->atEnd()) {
+            *status = error(QStringLiteral("%1: --password-file -: nothing on the standard input")
+                                .arg(line.command),
                             BadArguments);
             return std::nullopt;
         }
-        if (*password != *again) {
-            *status = error(QStringLiteral("init: the two passwords differ; nothing installed"));
+        return m_standardInput->readLine();
+    }
+    const auto typed = ask(QStringLiteral("Password: "), true);
+    const auto again = typed ? ask(QStringLiteral("Password again: "), true) : std::nullopt;
+    if (!again) {
+        *status = error(QStringLiteral("%1: no terminal to ask for the password; give "
+                                       "--password-file FILE (- reads the standard input)")
+                            .arg(line.command),
+                        BadArguments);
+        return std::nullopt;
+    }
+    if (*typed != *again) {
+        *status = error(
+            QStringLiteral("%1: the two passwords differ; nothing changed").arg(line.command));
+        return std::nullopt;
+    }
+    return typed;
+}
+
+std::optional<AdminTool::FirstAdministrator> AdminTool::firstAdministrator(const CommandLine& line,
+                                                                           int* status) {
+    if (line.hasOption(QStringLiteral("password"))) {
+        *status = error(noPasswordOnTheCommandLine(line.command, QStringLiteral("--password")),
+                        BadArguments);
+        return std::nullopt;
+    }
+    FirstAdministrator a;
+    a.title = line.hasOption(QStringLiteral("title")) ? line.option(QStringLiteral("title"))
+                                                      : QStringLiteral("ผู้ดูแลระบบ");
+    if (line.hasOption(QStringLiteral("admin"))) {
+        a.login = line.option(QStringLiteral("admin"));
+    } else {
+        const auto login = ask(QStringLiteral("Login name of the first administrator: "), false);
+        if (!login) {
+            *status = error(QStringLiteral("init: no terminal to ask for the first administrator; "
+                                           "give --admin LOGIN and --password-file FILE"),
+                            BadArguments);
             return std::nullopt;
         }
         a.login = login->trimmed();
-        a.password = *password;
     }
+    const auto typed = password(line, status);
+    if (!typed)
+        return std::nullopt;
+    a.password = *typed;
     // Checked before anything is installed, so that a refusal leaves the store untouched.
     QString problem;
     if (a.login.trimmed().isEmpty())
@@ -195,8 +250,9 @@ int AdminTool::init(const CommandLine& line) {
         return refused;
     bool createdFile = false;
     if (e.driver == AliasEntry::Driver::Sqlite) {
-        if (!QDir().mkpath(e.folder))
-            return error(QStringLiteral("%1: cannot create the folder %2").arg(e.name, e.folder));
+        QString why;
+        if (!PrivateFiles::makeFolder(e.folder, &why))
+            return error(QStringLiteral("%1: %2").arg(e.name, why));
         createdFile = !QFileInfo::exists(e.sqliteFile());
     }
     try {
@@ -233,10 +289,18 @@ int AdminTool::alias(const CommandLine& line) {
 
 int AdminTool::showAlias(const QString& name) {
     const auto entry = Alias::read(name);
-    if (!entry) {
+    if (!entry && !QFileInfo::exists(Alias::filePath())) {
         const AliasEntry fallback = Alias::resolve(name);
-        m_out << name << ": no entry in " << Alias::filePath()
+        m_out << name << ": no alias file " << Alias::filePath()
               << "; the programs use the embedded default " << describe(fallback) << Qt::endl;
+        return Ok;
+    }
+    if (!entry) {
+        // The programs use the embedded default only when there is no alias file at all.
+        m_out << name << ": no entry in " << Alias::filePath();
+        if (name == Alias::DefaultName)
+            m_out << "; the programs will not start until it is set";
+        m_out << Qt::endl;
         return Ok;
     }
     m_out << name << ": " << describe(*entry) << '\n'
@@ -251,11 +315,20 @@ int AdminTool::setAlias(const CommandLine& line) {
     const int given = int(line.arguments.size());
     AliasEntry e;
     e.name = name;
-    // The port map stays as it was set for this shop.
-    if (const auto old = Alias::read(name)) {
-        e.com1 = old->com1;
-        e.com2 = old->com2;
+    // The port map stays as it was set for this shop. An entry that cannot be used is being
+    // set anew; a damaged file is left as it is (it would lose what it holds).
+    try {
+        if (const auto old = Alias::read(name)) {
+            e.com1 = old->com1;
+            e.com2 = old->com2;
+        }
+    } catch (const StoreError&) {
+        if (Alias::fileProblem())
+            throw;
     }
+    if (driver == QLatin1String("sqlite") && line.hasOption(QStringLiteral("password-file")))
+        return error(QStringLiteral("alias: --password-file is for postgres entries"),
+                     BadArguments);
     if (driver == QLatin1String("sqlite")) {
         if (given != 3)
             return error(QStringLiteral("alias: expected NAME sqlite FOLDER"), BadArguments);
@@ -268,9 +341,12 @@ int AdminTool::setAlias(const CommandLine& line) {
         e.folder = QFileInfo(line.argument(2)).absoluteFilePath();
     } else if (driver == QLatin1String("postgres")) {
         if (given < 6)
-            return error(
-                QStringLiteral("alias: expected NAME postgres HOST PORT DATABASE USER [PASSWORD]"),
-                BadArguments);
+            return error(QStringLiteral("alias: expected NAME postgres HOST PORT DATABASE USER"),
+                         BadArguments);
+        if (given > 6)
+            return error(noPasswordOnTheCommandLine(QStringLiteral("alias"),
+                                                    QStringLiteral("a PASSWORD argument")),
+                         BadArguments);
         bool ok = false;
         const int port = line.argument(3).toInt(&ok);
         if (!ok || port < 1 || port > 65535)
@@ -282,8 +358,22 @@ int AdminTool::setAlias(const CommandLine& line) {
         e.port = port;
         e.database = line.argument(4);
         e.user = line.argument(5);
-        e.password = line.argument(6);
         e.schema = line.option(QStringLiteral("schema"));
+        // The schema goes into SQL as a name: only a plain one is written.
+        if (!e.schema.isEmpty() && !Dialect::isPlainName(e.schema))
+            return error(QStringLiteral("alias: the schema \"%1\" is not a plain name (letters, "
+                                        "digits and _, not starting with a digit, at most 63)")
+                             .arg(e.schema),
+                         BadArguments);
+        if (line.hasOption(QStringLiteral("password-file"))) {
+            int status = Ok;
+            const auto typed = password(line, &status);
+            if (!typed)
+                return status;
+            if (typed->isEmpty())
+                return error(QStringLiteral("alias: the password is empty; nothing changed"));
+            e.password = *typed;
+        }
     } else {
         return error(
             QStringLiteral("alias: unknown driver \"%1\" (sqlite or postgres)").arg(driver),

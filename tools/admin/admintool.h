@@ -15,8 +15,10 @@ class AdminTool {
 public:
     enum Status { Ok = 0, Failed = 1, BadArguments = 2 };
 
-    // `in` answers the questions of `init` (the terminal); nullptr when there is none.
-    AdminTool(QTextStream& out, QTextStream& err, QTextStream* in = nullptr);
+    // `terminal` answers the questions (the standard input when it is a terminal); nullptr
+    // when there is none. `standardInput` is read for "--password-file -".
+    AdminTool(QTextStream& out, QTextStream& err, QTextStream* terminal = nullptr,
+              QTextStream* standardInput = nullptr);
     // Switches the terminal's echo off (false) and on again around typed passwords.
     void setEchoControl(std::function<void(bool)> echo) { m_echo = std::move(echo); }
 
@@ -32,6 +34,10 @@ private:
     };
     std::optional<FirstAdministrator> firstAdministrator(const CommandLine& line, int* status);
     std::optional<QString> ask(const QString& prompt, bool secret);
+    // The password of "--password-file FILE|-", or typed twice on the terminal when there is
+    // no such option (or it is "-" and the standard input is the terminal). nullopt with
+    // *status set when there is none.
+    std::optional<QString> password(const CommandLine& line, int* status);
     int init(const CommandLine& line);
     int alias(const CommandLine& line);
     int check(const CommandLine& line);
@@ -45,6 +51,7 @@ private:
     QTextStream& m_out;
     QTextStream& m_err;
     QTextStream* m_in;
+    QTextStream* m_standardInput;
     std::function<void(bool)> m_echo;
     CommandLineParser m_parser;
 };

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
-    AdminTool tool(out, err, isatty(STDIN_FILENO) ? &in : nullptr);
+    // Questions are asked only of a terminal; "--password-file -" reads the standard input.
+    AdminTool tool(out, err, isatty(STDIN_FILENO) ? &in : nullptr, &in);
     tool.setEchoControl([](bool on) {
         termios t{};
         if (tcgetattr(STDIN_FILENO, &t) != 0)
