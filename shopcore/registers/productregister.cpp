@@ -40,6 +40,7 @@ RegisterConfig productRegister() {
     RegisterEntry reorder = RegisterEntry::of(
         QStringLiteral("PRO_RORDER"), QStringLiteral("จำนวนต่ำสุดที่ต้องสั่งซื้อ"), EntryKind::Number);
     reorder.onAdd = QStringLiteral("0");
+    reorder.range = NumberRange::Quantity;
     reorder.echoOf = QStringLiteral("PRO_UNIT");
     RegisterEntry warranty = RegisterEntry::of(QStringLiteral("WARN_TERM"),
                                                QStringLiteral("เวลารับประกัน"), EntryKind::Choice);
@@ -88,7 +89,7 @@ RegisterConfig productRegister() {
                                     QStringLiteral("PRO_SP5")};
         QHash<QString, QString> out;
         for (int i = 0; i < fields.size(); ++i)
-            out.insert(fields[i], QStringLiteral("x ") + EntryValues::formatNumber(levels[i]));
+            out.insert(fields[i], QStringLiteral("x ") + QuantityText(levels[i]));
         return out;
     };
     return c;
