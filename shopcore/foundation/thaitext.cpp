@@ -282,7 +282,9 @@ QString QuantityText(double value) {
     return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
 }
 
-QString DueDateForTerm(const QString& documentDate, const QString& creditTerm) {
+namespace {
+
+QString dueDateFor(const QString& documentDate, const QString& creditTerm) {
     const auto term = termOf(creditTerm);
     const auto parts = validParts(documentDate);
     if (!term || !parts)
@@ -306,7 +308,7 @@ QString DueDateForTerm(const QString& documentDate, const QString& creditTerm) {
     return documentDate;
 }
 
-QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm) {
+QString warrantyEndFor(const QString& startDate, const QString& warrantyTerm) {
     const auto term = termOf(warrantyTerm);
     const auto p = validParts(startDate);
     if (!term || !p)
@@ -353,6 +355,21 @@ QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm) {
         return dateText(31, 12, year - 1);
     const int day = p->month == 2 ? std::min(p->day, monthLength(2, year)) : p->day;
     return dateText(day, p->month, year);
+}
+
+// A date carried past the year 9999 has no ten-character date text: the date stays as it was.
+QString withinDateTexts(const QString& result, const QString& date) {
+    return result.size() == 10 ? result : date;
+}
+
+} // namespace
+
+QString DueDateForTerm(const QString& documentDate, const QString& creditTerm) {
+    return withinDateTexts(dueDateFor(documentDate, creditTerm), documentDate);
+}
+
+QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm) {
+    return withinDateTexts(warrantyEndFor(startDate, warrantyTerm), startDate);
 }
 
 QString MonthStartText(int month, int buddhistYear) {

@@ -74,10 +74,12 @@ QString NumberRangeMessage(NumberRange range);
 QString QuantityText(double value);
 
 // The due date of a document dated `documentDate` under a credit term. An empty date stays
-// empty; a date that cannot be read, "สด" and any term not in CreditTerms() leave it unchanged.
+// empty; a date that cannot be read, "สด", any term not in CreditTerms() and a term that would
+// carry the date past the year 9999 leave it unchanged.
 QString DueDateForTerm(const QString& documentDate, const QString& creditTerm);
 // The last day on which a warranty from `startDate` still holds. An empty term, an unknown
-// term or a start date that cannot be read give the start date unchanged.
+// term, a start date that cannot be read or an end past the year 9999 give the start date
+// unchanged.
 QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm);
 
 // First and last day of a month (1-12) of a Buddhist year, as date texts; the empty date

@@ -224,6 +224,9 @@ TEST(DueDateForTerm, DaysAddToTheDateMonthsGiveTheMonthsLastDay) {
         {"empty date", "", "30 ว.", ""},
         {"no date stays no date", EmptyDateText, "30 ว.", EmptyDateText},
         {"unreadable date unchanged", "32/01/2547", "1 ด.", "32/01/2547"},
+        {"months past the year 9999 unchanged", "31/12/9999", "6 ด.", "31/12/9999"},
+        {"days past the year 9999 unchanged", "25/12/9999", "30 ว.", "25/12/9999"},
+        {"the last day within 9999", "30/11/9999", "0 ด.", "30/11/9999"},
     };
     for (const TermCase& c : cases)
         EXPECT_EQ(DueDateForTerm(c.date, u(c.term)), c.expected) << c.name;
@@ -266,6 +269,8 @@ TEST(WarrantyEndDate, LastDayOnWhichTheWarrantyHolds) {
         {"four years unknown", "15/06/2547", "4 ป.", "15/06/2547"},
         {"seven months unknown", "15/06/2547", "7 ด.", "15/06/2547"},
         {"empty start", "", "1 ด.", ""},
+        {"years past the year 9999 unchanged", "25/12/9999", "3 ป.", "25/12/9999"},
+        {"days past the year 9999 unchanged", "25/12/9999", "15 ว.", "25/12/9999"},
     };
     for (const TermCase& c : cases)
         EXPECT_EQ(WarrantyEndDate(c.date, u(c.term)), c.expected) << c.name;
