@@ -180,7 +180,7 @@ QString BahtText(const QString& amount) {
 }
 
 QString BahtText(Money amount) {
-    const Money v = amount.rounded(2);
+    const Money v = amount.shown(2);
     if (v.units() <= 0)
         return QStringLiteral("ศูนย์บาทถ้วน");
     const std::int64_t whole = v.units() / Money::Scale;
@@ -233,26 +233,58 @@ bool IsThaiDate(const QString& text) {
     return validParts(text).has_value();
 }
 
-std::optional<double> NumberTextValue(const QString& text) {
-    if (const auto money = Money::parse(text))
-        return money->toDouble();
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+QString NumberRangeMessage(NumberRange range) {
+    switch (range) {
+    case NumberRange::Amount:
+        return QStringLiteral("จำนวนเงินเกินขอบเขต ต้องไม่ถึง 1,000,000,000 บาท");
+    case NumberRange::Quantity:
+        return QStringLiteral("จำนวนเกินขอบเขต ต้องไม่ถึง 1,000,000,000");
+    case NumberRange::Percent:
+        break;
+    }
+    return QStringLiteral("เปอร์เซ็นต์ต้องอยู่ระหว่าง 0 ถึง 100");
 }
 
-bool IsNumberText(const QString& text, Prompter& prompter) {
-    const bool ok = NumberTextValue(text).has_value();
-    if (!ok)
-        prompter.information(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
-    return ok;
+bool InNumberRange(Money value, NumberRange range) {
+    if (range == NumberRange::Percent)
+        return !value.isNegative() && value <= Money::fromInt(100);
+    const Money limit = Money::fromInt(1'000'000'000);
+    return -limit < value && value < limit;
 }
 
-QString DueDateForTerm(const QString& documentDate, const QString& creditTerm) {
+NumberReading ReadNumberText(const QString& text, NumberRange range) {
+    const MoneyReading r = Money::read(text);
+    if (r.status == MoneyReading::Status::NotANumber)
+        return {std::nullopt, NotANumberMessage};
+    if (r.status == MoneyReading::Status::TooLarge || !InNumberRange(r.value, range))
+        return {std::nullopt, NumberRangeMessage(range)};
+    return {r.value, QString()};
+}
+
+std::optional<Money> NumberEntryValue(const QString& text, NumberRange range, Prompter& prompter) {
+    NumberReading r = ReadNumberText(text, range);
+    if (!r.value)
+        prompter.information(r.refusal);
+    return r.value;
+}
+
+bool IsNumberText(const QString& text, Prompter& prompter, NumberRange range) {
+    return NumberEntryValue(text, range, prompter).has_value();
+}
+
+QString QuantityText(double value) {
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    // Fifteen significant digits drop the binary noise (0.1 + 0.2 is 0.3); the fixed form of
+    // the shortest double that holds them never takes an exponent.
+    const double clean = QString::number(value, 'g', 15).toDouble();
+    const QString text = QString::number(clean, 'f', QLocale::FloatingPointShortest);
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+namespace {
+
+QString dueDateFor(const QString& documentDate, const QString& creditTerm) {
     const auto term = termOf(creditTerm);
     const auto parts = validParts(documentDate);
     if (!term || !parts)
@@ -276,7 +308,7 @@ QString DueDateForTerm(const QString& documentDate, const QString& creditTerm) {
     return documentDate;
 }
 
-QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm) {
+QString warrantyEndFor(const QString& startDate, const QString& warrantyTerm) {
     const auto term = termOf(warrantyTerm);
     const auto p = validParts(startDate);
     if (!term || !p)
@@ -323,6 +355,21 @@ QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm) {
         return dateText(31, 12, year - 1);
     const int day = p->month == 2 ? std::min(p->day, monthLength(2, year)) : p->day;
     return dateText(day, p->month, year);
+}
+
+// A date carried past the year 9999 has no ten-character date text: the date stays as it was.
+QString withinDateTexts(const QString& result, const QString& date) {
+    return result.size() == 10 ? result : date;
+}
+
+} // namespace
+
+QString DueDateForTerm(const QString& documentDate, const QString& creditTerm) {
+    return withinDateTexts(dueDateFor(documentDate, creditTerm), documentDate);
+}
+
+QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm) {
+    return withinDateTexts(warrantyEndFor(startDate, warrantyTerm), startDate);
 }
 
 QString MonthStartText(int month, int buddhistYear) {

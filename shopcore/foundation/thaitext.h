@@ -45,17 +45,41 @@ QString ChristianDateText(const QDate& date);
 QDate ThaiDateToDate(const QString& text, Prompter& prompter);
 // True for a complete date text naming a real day (leap years: Christian year divisible by 4).
 bool IsThaiDate(const QString& text);
-// The value of a number text: what Money reads (thousands commas allowed) or a plain C-locale
-// number ("1e3"); nullopt when the text is not a number. The one rule of every number entry.
-std::optional<double> NumberTextValue(const QString& text);
-// True when the text is a number; otherwise shows "ตัวเลข...ไม่ถูกต้อง " and gives false.
-bool IsNumberText(const QString& text, Prompter& prompter);
+// What a number entry holds. Amounts and quantities stay below one thousand million either
+// way (|value| < 1,000,000,000); percents run from 0 to 100.
+enum class NumberRange { Amount, Quantity, Percent };
+// A number text as an entry reads it: its value, or the Thai message that refuses it.
+struct NumberReading {
+    std::optional<Money> value;
+    QString refusal; // empty when there is a value
+};
+// The one rule of every number entry. The text is a number as Money::read has it (blanks
+// around, a sign, commas only between groups of three before the point, "1e3"); one that is
+// not gets "ตัวเลข...ไม่ถูกต้อง ", one outside the range of its kind the message of that range.
+// The value keeps four decimals.
+NumberReading ReadNumberText(const QString& text, NumberRange range);
+// ReadNumberText showing its refusal through the prompter: the value, or nullopt once told.
+std::optional<Money> NumberEntryValue(const QString& text, NumberRange range, Prompter& prompter);
+// True when the text is a number within the range; otherwise shows why and gives false.
+bool IsNumberText(const QString& text, Prompter& prompter, NumberRange range = NumberRange::Amount);
+// True when the value lies within the range of its kind (a line amount computed from entries,
+// for instance).
+bool InNumberRange(Money value, NumberRange range);
+// The messages of ReadNumberText.
+inline const QString NotANumberMessage = QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
+QString NumberRangeMessage(NumberRange range);
+
+// A quantity or stock figure as a plain decimal number, never in exponent form, without
+// separators and trailing zeros: 1000000, 2.5, -1, 0.0005.
+QString QuantityText(double value);
 
 // The due date of a document dated `documentDate` under a credit term. An empty date stays
-// empty; a date that cannot be read, "สด" and any term not in CreditTerms() leave it unchanged.
+// empty; a date that cannot be read, "สด", any term not in CreditTerms() and a term that would
+// carry the date past the year 9999 leave it unchanged.
 QString DueDateForTerm(const QString& documentDate, const QString& creditTerm);
 // The last day on which a warranty from `startDate` still holds. An empty term, an unknown
-// term or a start date that cannot be read give the start date unchanged.
+// term, a start date that cannot be read or an end past the year 9999 give the start date
+// unchanged.
 QString WarrantyEndDate(const QString& startDate, const QString& warrantyTerm);
 
 // First and last day of a month (1-12) of a Buddhist year, as date texts; the empty date

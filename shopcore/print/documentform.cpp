@@ -1,5 +1,7 @@
 #include "documentform.h"
 
+#include "shopcore/foundation/thaitext.h"
+
 namespace {
 
 using Family = FormStyle::Family;
@@ -42,7 +44,7 @@ const Metrics Full{10, 9, 14, 16, 7, 74, 8, 66, 24};
 const Metrics Half{9, 8, 12, 13, 4.6, 42, 6, 30, 16};
 
 QString number(double value) {
-    return QString::number(value, 'g', 10);
+    return QuantityText(value);
 }
 
 class FormBuilder {
@@ -50,8 +52,7 @@ public:
     FormBuilder(const PrintRequest& request, const FormStyle& style)
         : m_doc(request.document), m_style(style), m_m(style.halfPage ? Half : Full),
           m_variant(request.variant), m_kind(m_doc.kind()), m_titles(titles()),
-          m_suppress(m_doc.shop.preprintedPaper() || m_titles.documentSet),
-          m_totals(totals()) {}
+          m_suppress(m_doc.shop.preprintedPaper() || m_titles.documentSet), m_totals(totals()) {}
 
     Report build() {
         Report r;

@@ -1,5 +1,6 @@
 #include "productreports.h"
 
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/listreport.h"
 
 namespace {
@@ -9,7 +10,7 @@ const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 const QString CodeMask = QStringLiteral("#-######-######");
 
 QString quantity(double value) {
-    return QString::number(value, 'g', 12);
+    return QuantityText(value);
 }
 
 } // namespace

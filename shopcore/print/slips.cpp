@@ -1,5 +1,7 @@
 #include "documentlayouts.h"
 
+#include "shopcore/foundation/thaitext.h"
+
 // The till slips: a column 2.5 in wide at the left of a Letter sheet, the shop, the customer,
 // the number and date, the amounts of the sale and the cash taken.
 namespace {
@@ -130,7 +132,7 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
     };
     r.bands << line;
     for (const PrintLine& l : doc.lines)
-        r.rows << QVariantMap{{QStringLiteral("PRO_QTY"), QString::number(l.quantity, 'g', 10)},
+        r.rows << QVariantMap{{QStringLiteral("PRO_QTY"), QuantityText(l.quantity)},
                               {QStringLiteral("PRO_NAME"), l.productName.trimmed()},
                               {QStringLiteral("PRICE"), QVariant::fromValue(l.price)}};
 

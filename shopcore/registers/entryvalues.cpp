@@ -6,10 +6,6 @@
 
 namespace EntryValues {
 
-QString formatNumber(double value) {
-    return QString::number(value, 'g', 15);
-}
-
 bool isBlankDate(const QString& text) {
     for (const QChar c : text)
         if (c.isDigit())
@@ -21,15 +17,15 @@ QString toText(const RegisterEntry& entry, const QVariant& stored) {
     if (stored.isNull())
         return {};
     if (entry.kind == EntryKind::Number)
-        return formatNumber(stored.toDouble());
+        return QuantityText(stored.toDouble());
     return textOf(stored);
 }
 
 QVariant toStored(const RegisterEntry& entry, const QString& text) {
     switch (entry.kind) {
     case EntryKind::Number:
-        if (const auto v = NumberTextValue(text))
-            return *v;
+        if (const auto v = ReadNumberText(text, entry.range).value)
+            return v->toDouble();
         return QVariant(QMetaType::fromType<double>());
     case EntryKind::DateText:
         if (isBlankDate(text))

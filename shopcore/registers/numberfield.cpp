@@ -1,29 +1,23 @@
 #include "numberfield.h"
 
-#include "shopcore/foundation/thaitext.h"
-
-#include <QLocale>
-
 namespace NumberField {
 
-std::optional<QVariant> parse(const QString& text) {
+Reading read(const QString& text, NumberRange range) {
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return QVariant(QMetaType(QMetaType::Double));
-    const auto v = NumberTextValue(t);
-    if (!v)
-        return std::nullopt;
-    return QVariant(*v);
-}
-
-QString refusal(const QString& text) {
-    return QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(text.trimmed());
+        return {QVariant(QMetaType(QMetaType::Double)), QString()};
+    const NumberReading r = ReadNumberText(t, range);
+    if (r.value)
+        return {QVariant(r.value->toDouble()), QString()};
+    if (r.refusal == NotANumberMessage)
+        return {std::nullopt, QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(t)};
+    return {std::nullopt, r.refusal};
 }
 
 QString show(const QVariant& value) {
     if (value.isNull() || !value.isValid())
         return QString();
-    return QLocale::c().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return QuantityText(value.toDouble());
 }
 
 } // namespace NumberField

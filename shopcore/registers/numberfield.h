@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/foundation/thaitext.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -8,11 +10,13 @@
 // may hold and how a stored number is shown in it.
 namespace NumberField {
 
-// An empty text is null; a number (as every number entry reads it, "1,250.50" too) is its
-// value; anything else is nullopt.
-std::optional<QVariant> parse(const QString& text);
-// Said when an entry is left with a text that is not a number.
-QString refusal(const QString& text);
+struct Reading {
+    std::optional<QVariant> value; // null for an empty text
+    QString refusal;               // said when there is no value
+};
+// An empty text is null; a number (as every number entry reads it, "1,250.50" too) within the
+// range is its value; anything else is refused, naming the text or the range.
+Reading read(const QString& text, NumberRange range);
 QString show(const QVariant& value);
 
 } // namespace NumberField

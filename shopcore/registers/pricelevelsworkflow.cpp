@@ -53,9 +53,10 @@ void PriceLevelsWorkflow::type(int level, const QString& text) {
 bool PriceLevelsWorkflow::leave(int level) {
     if (level < 1 || level > m_texts.size())
         return true;
-    if (NumberField::parse(m_texts[level - 1]))
+    const NumberField::Reading r = NumberField::read(m_texts[level - 1], NumberRange::Quantity);
+    if (r.value)
         return true;
-    m_prompter.information(NumberField::refusal(m_texts[level - 1]));
+    m_prompter.information(r.refusal);
     return false;
 }
 
@@ -64,9 +65,10 @@ bool PriceLevelsWorkflow::save() {
         return false;
     QList<double> quantities;
     for (const QString& text : std::as_const(m_texts)) {
-        const auto value = NumberField::parse(text);
+        const NumberField::Reading r = NumberField::read(text, NumberRange::Quantity);
+        const auto& value = r.value;
         if (!value) {
-            m_prompter.information(NumberField::refusal(text));
+            m_prompter.information(r.refusal);
             return false;
         }
         if (value->isNull()) {

@@ -41,6 +41,7 @@ RegisterConfig productRegister() {
     RegisterEntry reorder = RegisterEntry::of(
         QStringLiteral("PRO_RORDER"), QStringLiteral("จำนวนต่ำสุดที่ต้องสั่งซื้อ"), EntryKind::Number);
     reorder.onAdd = QStringLiteral("0");
+    reorder.range = NumberRange::Quantity;
     reorder.echoOf = QStringLiteral("PRO_UNIT");
     RegisterEntry warranty = RegisterEntry::of(QStringLiteral("WARN_TERM"),
                                                QStringLiteral("เวลารับประกัน"), EntryKind::Choice);
@@ -94,7 +95,7 @@ RegisterConfig productRegister() {
         // Only beside the levels in use, so that nobody reads "x 0" as a price for no quantity.
         for (int i = 0; i < fields.size(); ++i)
             if (LevelInUse(inUse, i))
-                out.insert(fields[i], QStringLiteral("x ") + EntryValues::formatNumber(levels[i]));
+                out.insert(fields[i], QStringLiteral("x ") + QuantityText(levels[i]));
         return out;
     };
     return c;

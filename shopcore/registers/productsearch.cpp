@@ -41,7 +41,7 @@ QVariant ProductSearchModel::data(const QModelIndex& index, int role) const {
     case Name:
         return p.name;
     case OnHand:
-        return EntryValues::formatNumber(onHand(index.row()));
+        return QuantityText(onHand(index.row()));
     case Unit:
         return p.unit;
     case Cost:

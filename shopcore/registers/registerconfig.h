@@ -2,6 +2,8 @@
 
 #include "registerstore.h"
 
+#include "shopcore/foundation/thaitext.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -22,6 +24,7 @@ struct RegisterEntry {
     QString field; // field of the table, upper case
     QString label; // caption before the entry
     EntryKind kind = EntryKind::Text;
+    NumberRange range = NumberRange::Amount; // what a number entry may hold
     int maxLength = 0; // characters that can be typed; 0: the field's width in the schema
     QString hint; // small text after the entry, e.g. "( ไม่เกิน 5 หลัก )"
     QStringList choices;

@@ -123,7 +123,7 @@ void RegisterWorkflow::show(const std::optional<QVariantMap>& record) {
     m_record = record;
     m_balance.clear();
     if (m_record && m_config.balance && !isEditing())
-        m_balance = EntryValues::formatNumber(m_config.balance(m_store.db(), *m_record));
+        m_balance = QuantityText(m_config.balance(m_store.db(), *m_record));
     showTexts();
 }
 
@@ -384,7 +384,7 @@ bool RegisterWorkflow::leave(const QString& field) {
     const QString t = text(e->field);
     bool good = true;
     if (e->kind == EntryKind::Number && !t.trimmed().isEmpty())
-        good = IsNumberText(t, m_prompter);
+        good = IsNumberText(t, m_prompter, e->range);
     else if (e->kind == EntryKind::DateText && !EntryValues::isBlankDate(t))
         good = ThaiDateToDate(t, m_prompter).isValid();
     if (!good)

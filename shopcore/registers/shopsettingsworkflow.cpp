@@ -117,12 +117,13 @@ void ShopSettingsWorkflow::set(const QString& field, const QVariant& value) {
 }
 
 bool ShopSettingsWorkflow::setNumber(const QString& field, const QString& text) {
-    const auto value = NumberField::parse(text);
-    if (!value) {
-        m_prompter.information(NumberField::refusal(text));
+    // The print offsets: plain figures, held to the bounds of a quantity.
+    const NumberField::Reading r = NumberField::read(text, NumberRange::Quantity);
+    if (!r.value) {
+        m_prompter.information(r.refusal);
         return false;
     }
-    set(field, *value);
+    set(field, *r.value);
     return true;
 }
 

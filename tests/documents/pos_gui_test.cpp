@@ -135,7 +135,8 @@ TEST_F(PosScreenTest, ControlKeysGiveTheCashDiscountAndTheSalespeople) {
     // The button does what Ctrl+A does.
     QTest::mouseClick(w.cashDiscountButton(), Qt::LeftButton);
     EXPECT_TRUE(w.cashDiscountPanel()->isVisible());
-    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("59.38"));
+    // 59.385 is asked as 59.39: shown figures round halves away from zero.
+    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("59.39"));
 }
 
 TEST_F(PosScreenTest, MinusThenEnterOnTheGridDeletesALine) {
@@ -221,6 +222,22 @@ TEST_F(PosScreenTest, PlusSavesThenTheCashGivesChangeAndTheSlip) {
     EXPECT_TRUE(w.customerCodeEdit()->isEnabled());
     EXPECT_TRUE(w.customerCodeEdit()->hasFocus());
     EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(PosScreenTest, TheAmountShownIsTheAmountTaken) {
+    Tpos2& w = open(2);
+    startSale();
+    scan(QStringLiteral("8850001"));
+    scan(QStringLiteral("8850003"));
+    const QString shown = w.amountDueLabel()->text(); // 59.385 due
+    EXPECT_EQ(shown, QStringLiteral("59.39"));
+    prompter.yes();
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
+    ASSERT_TRUE(w.receivedEdit()->hasFocus());
+    type(w.receivedEdit(), shown);
+    EXPECT_TRUE(prompter.texts().isEmpty() || prompter.last() != PosText::NotEnoughMoney);
+    EXPECT_EQ(w.changeLabel()->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(w.thankYouButton()->isEnabled());
 }
 
 TEST_F(PosScreenTest, TheTotalsPanelIsYellowOrRedAndClosingAsksForAnOpenSale) {

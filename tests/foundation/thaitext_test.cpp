@@ -22,7 +22,8 @@ TEST(BahtText, WordsAmountsByTheGroupRules) {
     const TextCase cases[] = {
         {"zero", "0.00", "ศูนย์บาทถ้วน"},
         {"negative", "-5.00", "ศูนย์บาทถ้วน"},
-        {"rounds to zero (half to even)", "0.005", "ศูนย์บาทถ้วน"},
+        {"below half a satang is zero", "0.0049", "ศูนย์บาทถ้วน"},
+        {"half a satang rounds away from zero, as printed", "0.005", " บาท หนึ่งสตางค์ "},
         {"one", "1", " หนึ่งบาทถ้วน"},
         {"eleven ends in et", "11", " สิบเอ็ดบาทถ้วน"},
         {"twenty-one", "21", " ยี่สิบเอ็ดบาทถ้วน"},
@@ -36,7 +37,7 @@ TEST(BahtText, WordsAmountsByTheGroupRules) {
         {"seven satang", "0.07", " บาท เจ็ดสตางค์ "},
         {"one satang", "0.01", " บาท หนึ่งสตางค์ "},
         {"eleven satang", "0.11", " บาท สิบเอ็ดสตางค์ "},
-        {"satang rounded half to even", "12.345", " สิบสองบาท สามสิบสี่สตางค์ "},
+        {"satang rounded half away from zero, as printed", "12.345", " สิบสองบาท สามสิบห้าสตางค์ "},
         {"thousands commas", "1,234.5", " หนึ่งพัน สองร้อยสามสิบสี่บาท ห้าสิบสตางค์ "},
         {"million: no leading blank", "1000000", "หนึ่งล้าน บาทถ้วน"},
         {"ten million", "10000000", "สิบล้าน บาทถ้วน"},
@@ -124,11 +125,77 @@ TEST(IsNumberText, AcceptsNumbersAndTellsTheUserOtherwise) {
         EXPECT_TRUE(IsNumberText(QString::fromLatin1(number), prompter)) << number;
         EXPECT_TRUE(prompter.asked().isEmpty()) << number;
     }
-    for (const char* bad : {"", "abc", "1.2.3", "12a", "nan", "inf", "-"}) {
+    for (const char* bad : {"", "abc", "1.2.3", "12a", "nan", "inf", "-", "12,50", "1,5", ",5"}) {
         ScriptedPrompter prompter;
         EXPECT_FALSE(IsNumberText(QString::fromLatin1(bad), prompter)) << bad;
         EXPECT_EQ(prompter.texts(), QStringList{u("ตัวเลข...ไม่ถูกต้อง ")}) << bad;
     }
+}
+
+TEST(ReadNumberText, HoldsEachKindOfEntryToItsRange) {
+    const QString amount = NumberRangeMessage(NumberRange::Amount);
+    const QString quantity = NumberRangeMessage(NumberRange::Quantity);
+    const QString percent = NumberRangeMessage(NumberRange::Percent);
+    const QString notANumber = u("ตัวเลข...ไม่ถูกต้อง ");
+    const struct {
+        const char* name;
+        const char* text;
+        NumberRange range;
+        const char* value; // nullptr: refused with `told`
+        QString told;
+    } cases[] = {
+        {"amount just below", "999,999,999.9999", NumberRange::Amount, "999999999.9999", {}},
+        {"amount of a thousand million", "1000000000", NumberRange::Amount, nullptr, amount},
+        {"negative amount just below", "-999999999.99", NumberRange::Amount, "-999999999.99", {}},
+        {"negative thousand million", "-1e9", NumberRange::Amount, nullptr, amount},
+        {"rounds up to the bound", "999999999.99999", NumberRange::Amount, nullptr, amount},
+        {"1e15", "1e15", NumberRange::Amount, nullptr, amount},
+        {"1e308", "1e308", NumberRange::Amount, nullptr, amount},
+        {"past int64", "922337203685478", NumberRange::Amount, nullptr, amount},
+        {"quantity", "1e3", NumberRange::Quantity, "1000", {}},
+        {"quantity too large", "1e9", NumberRange::Quantity, nullptr, quantity},
+        {"percent 0", "0", NumberRange::Percent, "0", {}},
+        {"percent 100", "100.00", NumberRange::Percent, "100", {}},
+        {"percent over 100", "100.0001", NumberRange::Percent, nullptr, percent},
+        {"negative percent", "-0.5", NumberRange::Percent, nullptr, percent},
+        {"huge percent", "1e308", NumberRange::Percent, nullptr, percent},
+        {"decimal comma", "12,50", NumberRange::Amount, nullptr, notANumber},
+        {"comma in a percent", "1,5", NumberRange::Percent, nullptr, notANumber},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NumberReading r = ReadNumberText(QString::fromLatin1(c.text), c.range);
+        if (c.value) {
+            EXPECT_EQ(r.value, Money::parse(QString::fromLatin1(c.value)));
+            EXPECT_TRUE(r.refusal.isEmpty());
+        } else {
+            EXPECT_FALSE(r.value);
+            EXPECT_EQ(r.refusal, c.told);
+        }
+        ScriptedPrompter prompter;
+        EXPECT_EQ(IsNumberText(QString::fromLatin1(c.text), prompter, c.range), c.value != nullptr);
+        EXPECT_EQ(prompter.texts(), c.value ? QStringList() : QStringList{c.told});
+    }
+}
+
+TEST(QuantityText, WritesPlainNumbersNeverExponents) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1e6, "1000000"},
+        {2.5, "2.5"},
+        {-1, "-1"},
+        {0.1 + 0.2, "0.3"},
+        {1e-5, "0.00001"},
+        {1e20, "100000000000000000000"},
+        {-0.0, "0"},
+        {0, "0"},
+        {123456789.1234, "123456789.1234"},
+        {1e15, "1000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuantityText(c.value), QString::fromLatin1(c.text)) << c.text;
 }
 
 struct TermCase {
@@ -157,6 +224,9 @@ TEST(DueDateForTerm, DaysAddToTheDateMonthsGiveTheMonthsLastDay) {
         {"empty date", "", "30 ว.", ""},
         {"no date stays no date", EmptyDateText, "30 ว.", EmptyDateText},
         {"unreadable date unchanged", "32/01/2547", "1 ด.", "32/01/2547"},
+        {"months past the year 9999 unchanged", "31/12/9999", "6 ด.", "31/12/9999"},
+        {"days past the year 9999 unchanged", "25/12/9999", "30 ว.", "25/12/9999"},
+        {"the last day within 9999", "30/11/9999", "0 ด.", "30/11/9999"},
     };
     for (const TermCase& c : cases)
         EXPECT_EQ(DueDateForTerm(c.date, u(c.term)), c.expected) << c.name;
@@ -199,6 +269,8 @@ TEST(WarrantyEndDate, LastDayOnWhichTheWarrantyHolds) {
         {"four years unknown", "15/06/2547", "4 ป.", "15/06/2547"},
         {"seven months unknown", "15/06/2547", "7 ด.", "15/06/2547"},
         {"empty start", "", "1 ด.", ""},
+        {"years past the year 9999 unchanged", "25/12/9999", "3 ป.", "25/12/9999"},
+        {"days past the year 9999 unchanged", "25/12/9999", "15 ว.", "25/12/9999"},
     };
     for (const TermCase& c : cases)
         EXPECT_EQ(WarrantyEndDate(c.date, u(c.term)), c.expected) << c.name;

@@ -1,4 +1,5 @@
 #include "scriptedprompter.h"
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/registers/pricelevelstore.h"
 #include "shopcore/registers/pricelevelsworkflow.h"
 #include "testdatabase.h"
@@ -74,6 +75,24 @@ TEST_F(PriceLevels, LeavingAnEntryWithTextThatIsNoNumberIsRefused) {
     EXPECT_EQ(prompter.last(), QStringLiteral("'six' ไม่ใช่ตัวเลขที่ถูกต้อง"));
     EXPECT_TRUE(flow.leave(1));
     EXPECT_FALSE(flow.save());
+}
+
+TEST_F(PriceLevels, CommasOnlyBetweenThousandsAndQuantitiesBelowAThousandMillion) {
+    flow.type(2, QStringLiteral("1,5"));
+    EXPECT_FALSE(flow.leave(2));
+    EXPECT_EQ(prompter.last(), QStringLiteral("'1,5' ไม่ใช่ตัวเลขที่ถูกต้อง"));
+    flow.type(2, QStringLiteral("1e15"));
+    EXPECT_FALSE(flow.leave(2));
+    EXPECT_EQ(prompter.last(), NumberRangeMessage(NumberRange::Quantity));
+    EXPECT_FALSE(flow.save());
+    type({QStringLiteral("1"), QStringLiteral("1,000"), QStringLiteral("1e6"),
+          QStringLiteral("2,000,000"), QStringLiteral("999999999")});
+    EXPECT_TRUE(flow.save());
+    flow.refresh();
+    EXPECT_EQ(flow.quantities(),
+              (QStringList{QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("1000000"),
+                           QStringLiteral("2000000"), QStringLiteral("999999999")}))
+        << "plain figures, never 1e+06";
 }
 
 TEST_F(PriceLevels, CancelAndRefreshReadTheStoredRecord) {

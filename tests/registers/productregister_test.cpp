@@ -72,6 +72,49 @@ TEST_F(ProductRegister, EmptyAmountsAreSavedAsZero) {
         << "text entries left empty stay empty";
 }
 
+TEST_F(ProductRegister, NumberEntriesHoldTheirRangeAndTakeCommasOnlyBetweenThousands) {
+    product(f.t, QStringLiteral("A1"), QStringLiteral("ปากกา"),
+            {{"PRO_SPRICE", 1e6}, {"PRO_TOTAL", 2e6}});
+    open();
+    EXPECT_EQ(f.w->text(QStringLiteral("PRO_SPRICE")), "1000000") << "a plain figure";
+    EXPECT_EQ(f.w->balanceText(), "2000000");
+    struct Case {
+        const char* name;
+        const char* field;
+        const char* typed;
+        QString told; // empty: saved as `value`
+        double value;
+    };
+    const Case cases[] = {
+        {"price 1e15", "PRO_SPRICE", "1e15", NumberRangeMessage(NumberRange::Amount), 0},
+        {"price past int64", "PRO_BPRICE", "922337203685478",
+         NumberRangeMessage(NumberRange::Amount), 0},
+        {"decimal comma", "PRO_SPRICE", "12,50", QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), 0},
+        {"comma in one digit", "PRO_SP2", "1,5", QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), 0},
+        {"reorder point of a thousand million", "PRO_RORDER", "1e9",
+         NumberRangeMessage(NumberRange::Quantity), 0},
+        {"thousands commas", "PRO_SPRICE", "1,250.50", {}, 1250.5},
+        {"just below the bound", "PRO_BPRICE", "999,999,999.99", {}, 999999999.99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.prompter.clear();
+        f.w->edit();
+        f.type(QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.w->save(), c.told.isEmpty());
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(f.prompter.texts(), QStringList{c.told});
+            EXPECT_EQ(f.lastFocus(), c.field);
+            f.w->cancel();
+            continue;
+        }
+        EXPECT_TRUE(f.prompter.texts().isEmpty());
+        EXPECT_DOUBLE_EQ(storedNumber(QString::fromLatin1(c.field), "A1"), c.value);
+    }
+    EXPECT_EQ(storedNumber("PRO_SP2", "A1"), 0.0);
+    EXPECT_EQ(storedNumber("PRO_RORDER", "A1"), 0.0);
+}
+
 TEST_F(ProductRegister, AddACopyTakesNamePricesAndGroupButNotCodeOrReorderPoint) {
     product(f.t, QStringLiteral("A1"), QStringLiteral("ปากกา"),
             {{"PRO_UNIT", "ด้าม"},

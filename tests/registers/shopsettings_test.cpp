@@ -2,6 +2,7 @@
 #include "shopcore/foundation/numberqueue.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/registers/shopsettingsstore.h"
 #include "shopcore/registers/shopsettingsworkflow.h"
 #include "testdatabase.h"
@@ -105,6 +106,19 @@ TEST_F(ShopSettings, ATextThatIsNotANumberIsRefusedForAPrintOffset) {
     const QVariantMap stored = ShopSettingsStore::read(t.db());
     EXPECT_DOUBLE_EQ(stored.value(QStringLiteral("PRN_LEFT")).toDouble(), 75.0);
     EXPECT_TRUE(stored.value(QStringLiteral("PRN_TOP")).isNull());
+}
+
+TEST_F(ShopSettings, APrintOffsetTakesCommasOnlyBetweenThousandsAndStaysBelowAThousandMillion) {
+    flow.open();
+    flow.edit();
+    EXPECT_FALSE(flow.setNumber(QStringLiteral("PRN_TOP"), QStringLiteral("12,5")));
+    EXPECT_EQ(prompter.last(), QStringLiteral("'12,5' ไม่ใช่ตัวเลขที่ถูกต้อง"));
+    EXPECT_FALSE(flow.setNumber(QStringLiteral("PRN_TOP"), QStringLiteral("1e308")));
+    EXPECT_EQ(prompter.last(), NumberRangeMessage(NumberRange::Quantity));
+    EXPECT_TRUE(flow.setNumber(QStringLiteral("PRN_TOP"), QStringLiteral("12.5")));
+    EXPECT_TRUE(flow.save());
+    EXPECT_DOUBLE_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("PRN_TOP")).toDouble(),
+                     12.5);
 }
 
 TEST_F(ShopSettings, TheLogoIsTakenOnlyWhileEditing) {

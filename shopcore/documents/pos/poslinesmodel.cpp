@@ -1,10 +1,6 @@
 #include "poslinesmodel.h"
 
-#include <QLocale>
-
-QString ShortNumberText(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+#include "shopcore/foundation/thaitext.h"
 
 QList<Money> PosLinesModel::prices() const {
     QList<Money> out;
@@ -72,13 +68,13 @@ QVariant PosLinesModel::data(const QModelIndex& index, int role) const {
     case Name:
         return line.proName;
     case Quantity:
-        return ShortNumberText(line.proQty);
+        return QuantityText(line.proQty);
     case Unit:
         return line.pBill.value_or(QString());
     case UnitPrice:
         return line.unitPrice ? line.unitPrice->format() : QString();
     case Discount:
-        return ShortNumberText(line.discount);
+        return QuantityText(line.discount);
     case Amount:
         return line.price.format();
     default:

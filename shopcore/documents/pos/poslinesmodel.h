@@ -26,6 +26,3 @@ public:
 private:
     QList<DocumentLine> m_lines;
 };
-
-// A quantity or stock figure in its shortest decimal form: 3, 2.5, -1.
-QString ShortNumberText(double value);

@@ -1,5 +1,6 @@
 #include "posproductsearch.h"
-#include "poslinesmodel.h"
+
+#include "shopcore/foundation/thaitext.h"
 
 PosProductSearch::PosProductSearch(const PosStore& store, QObject* parent)
     : QAbstractTableModel(parent), m_store(store) {}
@@ -109,7 +110,7 @@ QVariant PosProductSearch::data(const QModelIndex& index, int role) const {
     case Name:
         return p.name;
     case OnHand:
-        return ShortNumberText(m_onHand.value(index.row()));
+        return QuantityText(m_onHand.value(index.row()));
     case Cost:
         return p.cost.format();
     case Price:

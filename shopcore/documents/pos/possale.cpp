@@ -1,5 +1,4 @@
 #include "possale.h"
-#include "posnumbers.h"
 
 #include "shopcore/documents/cashdrawer.h"
 #include "shopcore/documents/documentkind.h"
@@ -10,7 +9,7 @@
 #include "shopcore/foundation/thaitext.h"
 
 QString PosText::NotEnoughStock(double onHand) {
-    return QStringLiteral(" สินค้า มีจำนวน ") + ShortNumberText(onHand) +
+    return QStringLiteral(" สินค้า มีจำนวน ") + QuantityText(onHand) +
            QStringLiteral(" หน่วย  ไม่พอจำหน่าย ");
 }
 
@@ -218,7 +217,7 @@ void PosSale::enterProductCode() {
 void PosSale::addLine(const PosProduct& product) {
     m_focus = Focus::ProductCode;
     const double onHand = m_store->onHand(product.code);
-    m_onHandText = ShortNumberText(onHand);
+    m_onHandText = QuantityText(onHand);
     const double quantity = m_nextQuantity > 0 ? m_nextQuantity : 1;
     const double discount = m_nextDiscount > 0 ? m_nextDiscount : 0;
     // Lines of the same product already on this sale are not counted: they are not stored yet.
@@ -240,6 +239,12 @@ void PosSale::addLine(const PosProduct& product) {
     line.vStatus = product.vatFlag;
     line.pBill = product.unit;
     line.price = LineAmount(quantity, line.unitPrice.value_or(Money()), discount).price;
+    if (!InNumberRange(line.price, NumberRange::Amount)) {
+        m_quantityText = QStringLiteral("0");
+        m_nextQuantity = 0;
+        m_prompter.information(NumberRangeMessage(NumberRange::Amount));
+        return;
+    }
     m_lines.append(line);
 
     m_nextQuantity = 0;
@@ -292,18 +297,24 @@ bool PosSale::productCodeKey(QChar key) {
 
 void PosSale::enterQuantity() {
     guarded([this] {
-        if (m_step != Step::SaleOpen || !IsNumberText(m_quantityText, m_prompter))
+        if (m_step != Step::SaleOpen)
             return;
-        m_nextQuantity = NumberOfText(m_quantityText);
+        const auto quantity = NumberEntryValue(m_quantityText, NumberRange::Quantity, m_prompter);
+        if (!quantity)
+            return;
+        m_nextQuantity = quantity->toDouble();
         m_focus = Focus::ProductCode;
     });
 }
 
 void PosSale::enterLineDiscount() {
     guarded([this] {
-        if (m_step != Step::SaleOpen || !IsNumberText(m_discountText, m_prompter))
+        if (m_step != Step::SaleOpen)
             return;
-        m_nextDiscount = NumberOfText(m_discountText);
+        const auto discount = NumberEntryValue(m_discountText, NumberRange::Percent, m_prompter);
+        if (!discount)
+            return;
+        m_nextDiscount = discount->toDouble();
         m_focus = Focus::ProductCode;
     });
 }
@@ -352,9 +363,11 @@ void PosSale::enterCashDiscount() {
         if (m_cashDiscountText.trimmed().isEmpty()) {
             m_cashDiscount.reset();
         } else {
-            if (!IsNumberText(m_cashDiscountText, m_prompter))
+            const auto discount =
+                NumberEntryValue(m_cashDiscountText, NumberRange::Amount, m_prompter);
+            if (!discount)
                 return;
-            m_cashDiscount = MoneyOfText(m_cashDiscountText);
+            m_cashDiscount = discount;
         }
         m_cashDiscountVisible = false;
         recompute();

@@ -1,5 +1,4 @@
 // The till's saving, payment and finishing steps.
-#include "posnumbers.h"
 #include "possale.h"
 
 #include "shopcore/documents/cashdrawer.h"
@@ -151,14 +150,17 @@ void PosSale::enterReceived() {
     m_drawerPicture = true;
     // The drawer opens on every Enter, before the amount is looked at.
     kickDrawer();
-    if (!IsNumberText(m_receivedText, m_prompter)) {
+    const auto received = NumberEntryValue(m_receivedText, NumberRange::Amount, m_prompter);
+    if (!received) {
         m_receivedText.clear();
         emit changed();
         return;
     }
-    m_tendered = MoneyOfText(m_receivedText);
+    // The customer is asked for the amount due as shown, to the satang; the cash is compared
+    // with that same figure and the change is the difference of the two satang figures.
+    m_tendered = received->shown();
     m_receivedText = m_tendered.format();
-    const Money due = m_header.sumTotal;
+    const Money due = m_header.sumTotal.shown();
     m_change = due.isZero() ? m_tendered : m_tendered - due;
     if (m_change.isNegative()) {
         m_prompter.information(PosText::NotEnoughMoney);

@@ -1,5 +1,7 @@
 #include "movementtablemodel.h"
 
+#include "shopcore/foundation/thaitext.h"
+
 int MovementTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_lines.size());
 }
@@ -20,7 +22,7 @@ QVariant MovementTableModel::data(const QModelIndex& index, int role) const {
     case 0:
         return line.code;
     case 1:
-        return QString::number(line.quantity);
+        return QuantityText(line.quantity);
     case 2:
         return QString::number(line.stockCode);
     }
