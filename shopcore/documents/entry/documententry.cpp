@@ -126,7 +126,7 @@ void DocumentEntry::showDocument(const Document& doc) {
             m_staffIndex = i;
     m_dueDate = h.dueDate;
     m_reference = h.refOrder.value_or(QString());
-    m_customerDiscountText = ShortNumberText(h.custDisc.value_or(0));
+    m_customerDiscountText = QuantityText(h.custDisc.value_or(0));
     m_lines.setLines(doc.lines);
     recomputeTotals();
 }
@@ -424,7 +424,7 @@ void DocumentEntry::enterCustomerDiscount() {
     if (!editing())
         return;
     if (!m_customerDiscountText.trimmed().isEmpty() &&
-        !IsNumberText(m_customerDiscountText, m_prompter)) {
+        !IsNumberText(m_customerDiscountText, m_prompter, NumberRange::Percent)) {
         moveFocus(Focus::CustomerDiscount);
         emit changed();
         return;
@@ -432,6 +432,12 @@ void DocumentEntry::enterCustomerDiscount() {
     recomputeTotals();
     moveFocus(Focus::Reference);
     emit changed();
+}
+
+double DocumentEntry::customerDiscount() const {
+    return ReadNumberText(m_customerDiscountText, NumberRange::Percent)
+        .value.value_or(Money())
+        .toDouble();
 }
 
 void DocumentEntry::recomputeTotals() {
@@ -442,7 +448,7 @@ void DocumentEntry::recomputeTotals() {
         else
             amounts << LineAmountResult{l.price, Money()};
     }
-    const double discount = NumberTextValue(m_customerDiscountText).value_or(0);
+    const double discount = customerDiscount();
     m_totals = EntryTotals(amounts, discount, m_kind);
 }
 

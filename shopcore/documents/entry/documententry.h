@@ -220,6 +220,8 @@ private:
     bool saveDocument();
     std::optional<QString> saveNew(Document& doc);
     QString seriesHead() const;
+    // The customer discount percent typed, 0 when empty or not a number.
+    double customerDiscount() const;
 
     EntryProgram m_program;
     AliasEntry m_alias;

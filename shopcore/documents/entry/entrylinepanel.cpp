@@ -1,7 +1,6 @@
 // The document-entry workflow: the lines beside the grid and the line panel.
 #include "documententry.h"
 
-#include "shopcore/documents/pos/posnumbers.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
@@ -61,9 +60,9 @@ void DocumentEntry::editLine(int row) {
             }
         }
         // The line's own figures, not the register's, are what the user corrects.
-        m_panel.quantity = ShortNumberText(line.proQty);
+        m_panel.quantity = QuantityText(line.proQty);
         m_panel.price = line.unitPrice ? priceText(*line.unitPrice) : QString();
-        m_panel.discount = ShortNumberText(line.discount);
+        m_panel.discount = QuantityText(line.discount);
         m_panel.serial = line.attrib.value_or(QString());
         m_panel.detail = line.attrib2.value_or(QString());
         if (m_panel.freeText) {
@@ -162,7 +161,7 @@ void DocumentEntry::takeProduct() {
     m_panel.oldQuantity = 0;
     if (m_mode == Mode::Edit && m_panel.row >= 0)
         m_panel.oldQuantity = m_lines.line(m_panel.row).proQty;
-    m_panel.onHand = ShortNumberText(m_store->onHand(product->code));
+    m_panel.onHand = QuantityText(m_store->onHand(product->code));
     m_panel.warranty = textOf(product->row, "WARN_TERM");
     m_panel.unit = product->unit;
     const bool sale = m_kind == 1 || m_kind == 2 || m_kind == 6;
@@ -211,10 +210,11 @@ void DocumentEntry::enterDetail() {
 void DocumentEntry::applyQuantityBreak() {
     if ((m_kind != 1 && m_kind != 2) || !m_panel.product || m_panel.code.trimmed().isEmpty())
         return;
-    const auto quantity = NumberTextValue(m_panel.quantity);
+    const auto quantity = ReadNumberText(m_panel.quantity, NumberRange::Quantity).value;
     if (!quantity)
         return;
-    const auto price = QuantityBreakPrice(m_panel.product->prices, *quantity, m_settings.levels);
+    const auto price =
+        QuantityBreakPrice(m_panel.product->prices, quantity->toDouble(), m_settings.levels);
     m_panel.price = price ? priceText(*price) : QString();
 }
 
@@ -280,18 +280,33 @@ void DocumentEntry::lineOk() {
             return;
         if (m_panel.freeText && (m_kind == 1 || m_kind == 2))
             m_panel.onHand = m_panel.quantity;
-        for (const QString* text :
-             {&m_panel.quantity, &m_panel.onHand, &m_panel.discount, &m_panel.price}) {
-            if (!IsNumberText(*text, m_prompter)) {
+        const std::pair<const QString*, NumberRange> entries[] = {
+            {&m_panel.quantity, NumberRange::Quantity},
+            {&m_panel.onHand, NumberRange::Quantity},
+            {&m_panel.discount, NumberRange::Percent},
+            {&m_panel.price, NumberRange::Amount}};
+        for (const auto& [text, range] : entries) {
+            if (!IsNumberText(*text, m_prompter, range)) {
                 moveFocus(text == &m_panel.price      ? Focus::LinePrice
                           : text == &m_panel.discount ? Focus::LineDiscount
                                                       : Focus::LineQuantity);
                 return;
             }
         }
-        const double quantity = NumberTextValue(m_panel.quantity).value_or(0);
-        const Money price = MoneyOfText(m_panel.price);
-        const double discount = NumberTextValue(m_panel.discount).value_or(0);
+        const double quantity = ReadNumberText(m_panel.quantity, NumberRange::Quantity)
+                                    .value.value_or(Money())
+                                    .toDouble();
+        const Money price =
+            ReadNumberText(m_panel.price, NumberRange::Amount).value.value_or(Money());
+        const double discount = ReadNumberText(m_panel.discount, NumberRange::Percent)
+                                    .value.value_or(Money())
+                                    .toDouble();
+        // Two entries in range can still make an amount no shop means.
+        if (!InNumberRange(LineAmount(quantity, price, discount).price, NumberRange::Amount)) {
+            m_prompter.information(NumberRangeMessage(NumberRange::Amount));
+            moveFocus(Focus::LineQuantity);
+            return;
+        }
         if (!stockAllows(quantity)) {
             // Said, not silent: the line is not taken and keeps what it had.
             m_prompter.information(EntryText::NotEnough);

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-QString QuantityText(double quantity) {
+QString GridQuantityText(double quantity) {
     return Money::fromDouble(quantity).format();
 }
 
@@ -62,7 +62,7 @@ QVariant EntryLinesModel::data(const QModelIndex& index, int role) const {
     case Name:
         return l.proName;
     case Quantity:
-        return QuantityText(l.proQty);
+        return GridQuantityText(l.proQty);
     case Unit:
         return l.proUnit.value_or(QString());
     case UnitPrice:

@@ -43,4 +43,4 @@ private:
 };
 
 // "##,###,###,##0.00": quantities of the grid.
-QString QuantityText(double quantity);
+QString GridQuantityText(double quantity);

@@ -73,7 +73,7 @@ bool DocumentEntry::saveDocument() {
         h.saleName.clear();
     }
     h.refOrder = m_reference;
-    h.custDisc = NumberTextValue(m_customerDiscountText).value_or(0);
+    h.custDisc = customerDiscount();
     h.custCre = m_termText;
     h.total = m_totals.net;
     h.tax = m_totals.tax;
