@@ -5,6 +5,7 @@
 #include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 #include "shopcore/ui/firstuserdialog.h"
 #include "shopcore/ui/messageboxprompter.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     try {
         Installer::ensureEmbeddedDefault(alias);
     } catch (const StoreError& e) {
-        prompter.information(e.message());
+        prompter.information(UserMessage(e));
         return 1;
     }
     // Nobody could ever log in to a database without users: ask for the first one.

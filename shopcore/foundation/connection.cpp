@@ -28,8 +28,11 @@ Connection::Connection(const AliasEntry& alias, const QString& purpose, bool may
                              QStringLiteral("unable to open database file: %1").arg(file));
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(file);
-        // Another station's write waits its turn instead of failing at once.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        // Another station's write waits its turn instead of failing at once. SQLite's locks
+        // are not fair: with several tills saving at once a station may wait through many
+        // others' saves, so the wait is long enough for a whole shop's burst.
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Connection::SqliteBusyTimeoutMs));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
         db.setHostName(alias.host);

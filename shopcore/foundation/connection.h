@@ -24,6 +24,9 @@ public:
     // set up as at first. Throws StoreError Unreachable when the store cannot be reached.
     void reopen();
 
+    // How long an SQLite statement waits for another station's lock before it fails.
+    static constexpr int SqliteBusyTimeoutMs = 15000;
+
     // Opens the connection without the check that an SQLite file exists: for installing.
     static Connection forInstall(const AliasEntry& alias);
 

@@ -4,6 +4,7 @@
 
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 PriceLevelsWorkflow::PriceLevelsWorkflow(const QSqlDatabase& db, Prompter& prompter)
     : m_db(db), m_prompter(prompter) {}
@@ -24,7 +25,7 @@ bool PriceLevelsWorkflow::open() {
         read();
         return true;
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
 }
@@ -72,7 +73,7 @@ bool PriceLevelsWorkflow::save() {
     try {
         PriceLevelStore::write(m_db, quantities);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     m_editing = false;

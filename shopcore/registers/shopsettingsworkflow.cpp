@@ -5,6 +5,7 @@
 #include "shopcore/foundation/numberqueue.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 ShopSettingsWorkflow::ShopSettingsWorkflow(const QSqlDatabase& db, Prompter& prompter,
                                            const QString& edition, SkinApplier applySkin)
@@ -36,7 +37,7 @@ bool ShopSettingsWorkflow::read() {
         m_values = ShopSettingsStore::read(m_db);
         return true;
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
 }
@@ -82,7 +83,7 @@ bool ShopSettingsWorkflow::save() {
     try {
         ShopSettingsStore::write(m_db, m_values);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     m_editing = false;
@@ -119,7 +120,7 @@ QString ShopSettingsWorkflow::reseedFlatRateSales(const QString& prefixText) {
     try {
         return NumberQueue::reseedFlatRateSales(m_db, prefixText);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return QString();
     }
 }
