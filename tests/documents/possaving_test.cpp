@@ -425,42 +425,69 @@ TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsFoundStoredAndNotStoredAgain) {
 TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsSettledBeforeAnythingElse) {
     // The answer is lost and the store stays out of reach for a while (here: its tables
     // cannot be read), so the till cannot tell at once whether the sale is stored.
-    const auto away = [this] {
-        runSql(t.db(), QStringLiteral("ALTER TABLE invoice RENAME TO invoice_away"), "test");
+    struct Case {
+        const char* name;
+        Transaction::CommitFault fault;
+        bool stored;
     };
-    const auto back = [this] {
-        runSql(t.db(), QStringLiteral("ALTER TABLE invoice_away RENAME TO invoice"), "test");
-    };
-    PosTill till(t);
-    till.customer(QStringLiteral("00001"));
-    till.scan(QStringLiteral("8850004"));
-    Transaction::failNextCommit(Transaction::CommitFault::AnswerLost, away);
-    EXPECT_EQ(till.saveYes(), std::nullopt);
-    QStringList told = till.prompter().texts();
-    ASSERT_EQ(told.size(), 2);
-    EXPECT_TRUE(told[1].startsWith(PosText::Unconfirmed(QStringLiteral("SALE1000001"))))
-        << told[1].toStdString();
-    EXPECT_EQ(till->step(), Step::SaleOpen);
+    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, true},
+                          {"not stored", Transaction::CommitFault::NotWritten, false}};
+    for (const Case& c : cases) {
+        TestDatabase fresh;
+        PosShop::seed(fresh.db());
+        const auto away = [&fresh] {
+            runSql(fresh.db(), QStringLiteral("ALTER TABLE invoice RENAME TO invoice_away"),
+                   "test");
+        };
+        const auto back = [&fresh] {
+            runSql(fresh.db(), QStringLiteral("ALTER TABLE invoice_away RENAME TO invoice"),
+                   "test");
+        };
+        PosTill till(fresh);
+        till.customer(QStringLiteral("00001"));
+        till.scan(QStringLiteral("8850004"));
+        Transaction::failNextCommit(c.fault, away);
+        EXPECT_EQ(till.saveYes(), std::nullopt) << c.name;
+        QStringList told = till.prompter().texts();
+        ASSERT_EQ(told.size(), 2) << c.name;
+        EXPECT_TRUE(told[1].startsWith(PosText::Unconfirmed(QStringLiteral("SALE1000001"))))
+            << c.name << told[1].toStdString();
+        EXPECT_EQ(till->step(), Step::SaleOpen) << c.name;
 
-    // Pressing + again while the store is still away stores nothing and asks nothing.
-    till.prompter().clear();
-    till.key('+');
-    told = till.prompter().texts();
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].startsWith(PosText::Unconfirmed(QStringLiteral("SALE1000001"))));
-    EXPECT_EQ(till->step(), Step::SaleOpen);
+        // Pressing + again while the store is still away stores nothing and asks nothing.
+        till.prompter().clear();
+        till.key('+');
+        told = till.prompter().texts();
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_TRUE(told[0].startsWith(PosText::Unconfirmed(QStringLiteral("SALE1000001"))))
+            << c.name;
+        EXPECT_EQ(till->step(), Step::SaleOpen) << c.name;
 
-    // Once it can be read, the next action finds the sale stored and finishes it as saved.
-    back();
-    till.prompter().clear();
-    till.scan(QStringLiteral("8850001"));
-    EXPECT_EQ(till.prompter().texts(),
-              QStringList{PosText::StoredAfterAll(QStringLiteral("SALE1000001"))});
-    EXPECT_EQ(till->step(), Step::Payment);
-    EXPECT_EQ(till->currentNumber(), QStringLiteral("SALE1000001"));
-    EXPECT_EQ(till->amountDueText(), QStringLiteral("33.33"));
-    EXPECT_EQ(PosShop::savedNumbers(t.db()), QStringList{QStringLiteral("SALE1000001")});
-    EXPECT_EQ(stored(QStringLiteral("SALE1000001"))->lines.size(), 1);
+        // Once it can be read, the next action settles it first: stored, the sale is finished
+        // as saved (the scan comes too late for it); not stored, the sale goes on.
+        back();
+        till.prompter().clear();
+        till.scan(QStringLiteral("8850001"));
+        if (c.stored) {
+            EXPECT_EQ(till.prompter().texts(),
+                      QStringList{PosText::StoredAfterAll(QStringLiteral("SALE1000001"))});
+            EXPECT_EQ(till->step(), Step::Payment);
+            EXPECT_EQ(till->currentNumber(), QStringLiteral("SALE1000001"));
+            EXPECT_EQ(till->amountDueText(), QStringLiteral("33.33"));
+            EXPECT_EQ(PosShop::savedNumbers(fresh.db()),
+                      QStringList{QStringLiteral("SALE1000001")});
+            EXPECT_EQ(DocumentStore(fresh.db(), 1).linesOf(QStringLiteral("SALE1000001")).size(),
+                      1);
+            continue;
+        }
+        EXPECT_EQ(till.prompter().texts(), QStringList{PosText::NotStoredAfterAll}) << c.name;
+        EXPECT_EQ(till->step(), Step::SaleOpen);
+        EXPECT_EQ(till->lines()->rowCount(), 2);
+        EXPECT_TRUE(PosShop::savedNumbers(fresh.db()).isEmpty());
+        till.prompter().clear();
+        EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
+        EXPECT_EQ(DocumentStore(fresh.db(), 1).linesOf(QStringLiteral("SALE1000001")).size(), 2);
+    }
 }
 
 } // namespace

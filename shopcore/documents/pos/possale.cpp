@@ -40,7 +40,7 @@ void PosSale::guarded(const std::function<void()>& action) {
         return;
     try {
         reconnectIfNeeded();
-        settleUnconfirmed(true);
+        settleUnconfirmed(Tell::Both);
         action();
     } catch (const StoreError& e) {
         // The connection may have gone with the error; the next action opens it again.

@@ -192,7 +192,8 @@ private:
     // saved when the store has it, otherwise the sale stays open to be saved again. Throws
     // StoreError while the store cannot be reached; the save stays unsettled then.
     enum class Settled { Nothing, Stored, NotStored };
-    Settled settleUnconfirmed(bool tell);
+    enum class Tell { Nothing, Stored, Both }; // which findings the cashier is told
+    Settled settleUnconfirmed(Tell tell);
     void startSale(const PosCustomer& customer);
     void addLine(const PosProduct& product);
     void recompute();

@@ -40,7 +40,7 @@ void PosSale::save() {
     });
 }
 
-PosSale::Settled PosSale::settleUnconfirmed(bool tell) {
+PosSale::Settled PosSale::settleUnconfirmed(Tell tell) {
     if (!m_unconfirmed)
         return Settled::Nothing;
     reconnectIfNeeded();
@@ -48,11 +48,11 @@ PosSale::Settled PosSale::settleUnconfirmed(bool tell) {
     const DocumentHeader header = m_unconfirmed->header;
     m_unconfirmed.reset();
     if (!stored) {
-        if (tell)
+        if (tell == Tell::Both)
             m_prompter.information(PosText::NotStoredAfterAll);
         return Settled::NotStored;
     }
-    if (tell)
+    if (tell != Tell::Nothing)
         m_prompter.information(PosText::StoredAfterAll(header.invNo));
     finishSaved(header);
     return Settled::Stored;
@@ -87,8 +87,9 @@ PosSale::SaveOutcome PosSale::saveSale() {
         std::optional<QString> number;
         try {
             reconnectIfNeeded();
-            // A save whose answer was lost may be stored already: never store it twice.
-            if (settleUnconfirmed(true) == Settled::Stored)
+            // A save whose answer was lost may be stored already: never store it twice. Not
+            // stored, it is saved now as the cashier asked.
+            if (settleUnconfirmed(Tell::Stored) == Settled::Stored)
                 return SaveOutcome::Saved;
             if (numbering.prepare(m_connection->db(), m_prompter))
                 number = trySave(doc, numbering);
@@ -96,7 +97,7 @@ PosSale::SaveOutcome PosSale::saveSale() {
             m_unconfirmed = e.written();
             m_connectionSuspect = true;
             try {
-                switch (settleUnconfirmed(false)) {
+                switch (settleUnconfirmed(Tell::Nothing)) {
                 case Settled::Stored:
                     return SaveOutcome::Saved;
                 case Settled::NotStored:
