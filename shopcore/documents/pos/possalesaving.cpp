@@ -126,7 +126,11 @@ PosSale::SaveOutcome PosSale::saveSale() {
                 m_prompter.information(PosText::HeaderNotWritten);
             else if (failedAt(e, DocumentStore::LineWrite))
                 m_prompter.information(PosText::LineNotWritten);
-            m_prompter.information(PosText::SaveFailed + QStringLiteral("\n\n") + UserMessage(e));
+            // A lost save not yet settled is what the cashier must hear of first.
+            m_prompter.information((m_unconfirmed
+                                        ? PosText::Unconfirmed(m_unconfirmed->header.invNo)
+                                        : PosText::SaveFailed) +
+                                   QStringLiteral("\n\n") + UserMessage(e));
             return keep();
         }
         if (!number) {
