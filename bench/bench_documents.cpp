@@ -93,8 +93,14 @@ BENCHMARK(BM_StockOnHandOfOneProduct)->Unit(benchmark::kMicrosecond);
 void BM_NextDocumentNumber(benchmark::State& state) {
     BenchStore& store = documentsStore();
     SilentPrompter prompter;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(NextDocumentNumber(store.db(), 1, Prefixes, prompter));
+    // Preparing outside and taking inside a save's transaction, rolled back instead of
+    // committed.
+    for (auto _ : state) {
+        DocumentNumbering numbering(QueueSeries::ofKind(1, Prefixes));
+        numbering.prepare(store.db(), prompter);
+        Transaction tx(store.db(), Transaction::Lock::WriteLockNow);
+        benchmark::DoNotOptimize(numbering.take(store.db()));
+    }
     if (!prompter.messages.isEmpty())
         state.SkipWithError(prompter.messages.first().toStdString().c_str());
     state.counters["documents_in_series"] = double(BenchSize("DOCUMENTS", 200000));
@@ -110,8 +116,10 @@ void BM_NextDocumentNumberFromQueue(benchmark::State& state) {
     SilentPrompter prompter;
     // The rule's own cost: as inside a save, but rolled back instead of committed.
     for (auto _ : state) {
+        DocumentNumbering numbering(QueueSeries::ofKind(2, Prefixes));
+        numbering.prepare(store.db(), prompter);
         Transaction tx(store.db(), Transaction::Lock::WriteLockNow);
-        benchmark::DoNotOptimize(NextDocumentNumberFromQueue(store.db(), 2, Prefixes, prompter));
+        benchmark::DoNotOptimize(numbering.take(store.db()));
     }
     if (!prompter.messages.isEmpty())
         state.SkipWithError(prompter.messages.first().toStdString().c_str());
@@ -152,12 +160,11 @@ void BM_SaveDocumentOf20Lines(benchmark::State& state) {
     BenchStore& store = documentsStore();
     SilentPrompter prompter;
     DocumentStore documents(store.db(), 1);
-    const NumberProvider number = [&](const QSqlDatabase& db) {
-        return NextDocumentNumber(db, 1, Prefixes, prompter);
-    };
     for (auto _ : state) {
+        DocumentNumbering numbering(QueueSeries::ofKind(1, Prefixes));
+        numbering.prepare(store.db(), prompter);
         Document d = twentyLines();
-        if (!documents.saveNew(d, number)) {
+        if (!documents.saveNew(d, numbering.provider())) {
             state.SkipWithError("no number");
             break;
         }

@@ -5,6 +5,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/ui/registerscreen.h"
+#include "shopcore/foundation/usermessage.h"
 #include "shopcore/ui/skin.h"
 
 #include <QCloseEvent>
@@ -117,7 +118,7 @@ QMdiSubWindow* TMAIN::openWindow(RetailScreen screen) {
         window = m_registry.create(screen, context);
     } catch (const StoreError& e) {
         // A window whose tables cannot be opened does not open.
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
     }
     if (!window)
         return nullptr;

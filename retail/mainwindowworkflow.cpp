@@ -5,6 +5,7 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 #include "shopcore/registers/shopsettingsstore.h"
 
 using C = RetailCommand;
@@ -126,7 +127,7 @@ SkinChoice MainWindowWorkflow::readSkin(const AliasEntry& alias) {
         Connection connection(alias, QStringLiteral("skin"));
         return SkinChoice::forSetting(ShopSettingsStore::skinSetting(connection.db()));
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return {};
     }
 }

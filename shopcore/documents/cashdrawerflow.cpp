@@ -5,6 +5,7 @@
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 CashDrawerFlow::CashDrawerFlow(const AliasEntry& alias, QString settingsTable, Prompter& prompter)
     : m_alias(alias), m_settingsTable(std::move(settingsTable)), m_prompter(prompter) {}
@@ -15,7 +16,7 @@ bool CashDrawerFlow::open() {
     try {
         m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("cash_drawer"));
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     return true;
@@ -28,7 +29,7 @@ bool CashDrawerFlow::openDrawer() {
     try {
         setting = ReadDrawerSetting(m_connection->db(), m_settingsTable);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     if (!DrawerPortNumber(DrawerPlace::DrawerWindow, setting))

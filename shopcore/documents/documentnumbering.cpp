@@ -10,8 +10,8 @@
 
 namespace {
 
-// The header tables and queue fields are names from the program, never from the user; they
-// are checked against the schema before they go into SQL.
+// The header tables and fields are names from the program, never from the user; they are
+// checked against the schema before they go into SQL.
 QString checkedName(const QString& table, const QString& field = QString()) {
     const TableDef* t = Schema::table(table);
     if (!t || (!field.isEmpty() && !t->field(field)))
@@ -40,97 +40,89 @@ std::optional<QString> firstNumber(const QString& head, Prompter& prompter) {
     return number;
 }
 
-std::optional<QString> refusedOr(const NextNumber& next, Prompter& prompter) {
-    if (!next.ok()) {
-        prompter.information(next.refusal);
-        return std::nullopt;
-    }
-    return next.number;
-}
-
 QString upperBound(const QString& head) {
     QString upper = head;
     upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
     return upper;
 }
 
+// The queue's last number, read with the Que record locked on PostgreSQL: every numbering
+// takes that lock, even of a series without a queue field, so numbers are issued one at a
+// time across stations. SQLite's write lock is already held by the save's transaction.
+QString lockedQueue(const QSqlDatabase& db, const QString& queueField) {
+    const QString field = queueField.isEmpty() ? QStringLiteral("NULL")
+                                               : checkedName(QStringLiteral("Que"), queueField);
+    const QString lock = Dialect::of(db).isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
+    return textOf(scalar(db, QStringLiteral("SELECT %1 FROM que%2").arg(field, lock), {},
+                         "DocumentNumbering::take"));
+}
+
 } // namespace
 
+QueueSeries QueueSeries::ofKind(int kind, const SeriesPrefixes& prefixes) {
+    const DocumentKind& k = DocumentKind::get(kind);
+    return {SeriesHead(kind, prefixes), k.headerTable, k.queueField};
+}
+
 QString HighestDocumentNumber(const QSqlDatabase& db, const QString& headerTable,
-                              const QString& head) {
+                              const QString& head, const QString& numberField) {
     if (head.isEmpty())
         return {};
     // The range lets the look-up use the key; the series is still the first five characters.
-    const QString sql = QStringLiteral("SELECT inv_no FROM %1 WHERE inv_no >= :HEAD AND "
-                                       "inv_no < :UPPER AND substr(inv_no, 1, 5) = :HEAD "
-                                       "ORDER BY inv_no DESC LIMIT 1")
-                            .arg(checkedName(headerTable));
+    const QString number = checkedName(headerTable, numberField);
+    const QString sql = QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= :HEAD AND "
+                                       "%2 < :UPPER AND substr(%2, 1, 5) = :HEAD "
+                                       "ORDER BY %2 DESC LIMIT 1")
+                            .arg(checkedName(headerTable), number);
     return textOf(scalar(
         db, sql, {{QStringLiteral("HEAD"), head}, {QStringLiteral("UPPER"), upperBound(head)}},
         "HighestDocumentNumber"));
 }
 
-std::optional<QString> NextDocumentNumber(const QSqlDatabase& db, const QString& headerTable,
-                                          const QString& head, Prompter& prompter) {
-    QString last;
-    try {
-        last = HighestDocumentNumber(db, headerTable, head);
-    } catch (const StoreError&) {
-        prompter.information(NumberText::Failed);
-        return std::nullopt;
-    }
-    if (last.isEmpty())
-        return firstNumber(head, prompter);
-    return refusedOr(NumberAfter(head, last), prompter);
+DocumentNumbering::DocumentNumbering(QueueSeries series) : m_series(std::move(series)) {}
+
+bool DocumentNumbering::prepare(const QSqlDatabase& db, Prompter& prompter) {
+    m_first.reset();
+    m_refusal.clear();
+    if (!HighestDocumentNumber(db, m_series.headerTable, m_series.head, m_series.numberField)
+             .isEmpty())
+        return true;
+    m_first = firstNumber(m_series.head, prompter);
+    return m_first.has_value();
 }
 
-std::optional<QString> NextDocumentNumber(const QSqlDatabase& db, int kind,
-                                          const SeriesPrefixes& prefixes, Prompter& prompter) {
-    const auto k = DocumentKind::of(kind);
-    if (!k) {
-        prompter.information(NumberText::Failed);
-        return std::nullopt;
-    }
-    return NextDocumentNumber(db, k->headerTable, SeriesHead(kind, prefixes), prompter);
-}
-
-std::optional<QString> NextDocumentNumberFromQueue(const QSqlDatabase& db,
-                                                   const QueueSeries& series, Prompter& prompter) {
-    try {
-        const QString field = checkedName(QStringLiteral("Que"), series.queueField);
-        const QString lock =
-            Dialect::of(db).isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
-        const QString queued =
-            textOf(scalar(db, QStringLiteral("SELECT %1 FROM que%2").arg(field, lock), {},
-                          "NextDocumentNumberFromQueue"));
-        const QString highest = HighestDocumentNumber(db, series.headerTable, series.head);
-        // A queue field never filled (the series was begun on the document-entry screen)
-        // continues from the highest stored number instead of failing for good.
-        QString last = queued.trimmed().isEmpty() ? highest : queued;
-        if (series.pastStoredNumbers && highest > last)
-            last = highest;
-        std::optional<QString> number = highest.isEmpty()
-                                            ? firstNumber(series.head, prompter)
-                                            : refusedOr(NumberAfter(series.head, last), prompter);
-        if (!number)
+std::optional<QString> DocumentNumbering::take(const QSqlDatabase& db) {
+    m_refusal.clear();
+    const QString queued = lockedQueue(db, m_series.queueField);
+    const QString highest =
+        HighestDocumentNumber(db, m_series.headerTable, m_series.head, m_series.numberField);
+    QString number;
+    if (highest.isEmpty()) {
+        if (!m_first) {
+            // The series lost its documents since prepare(): ask again.
+            m_refusal = NumberText::Failed;
             return std::nullopt;
-        Records::updateSingle(db, QStringLiteral("Que"), {{series.queueField, *number}},
-                              "NextDocumentNumberFromQueue");
-        return number;
-    } catch (const StoreError&) {
-        prompter.information(NumberText::Failed);
-        return std::nullopt;
+        }
+        number = *m_first;
+    } else {
+        // A queue number of another head (left from an earlier prefix) says nothing about
+        // this series. Of the two, the higher goes on; one that is not six digits is refused.
+        QString last = highest;
+        if (queued.startsWith(m_series.head) && queued > last)
+            last = queued;
+        const NextNumber next = NumberAfter(m_series.head, last);
+        if (!next.ok()) {
+            m_refusal = next.refusal;
+            return std::nullopt;
+        }
+        number = next.number;
     }
+    if (!m_series.queueField.isEmpty())
+        Records::updateSingle(db, QStringLiteral("Que"), {{m_series.queueField, number}},
+                              "DocumentNumbering::take");
+    return number;
 }
 
-std::optional<QString> NextDocumentNumberFromQueue(const QSqlDatabase& db, int kind,
-                                                   const SeriesPrefixes& prefixes,
-                                                   Prompter& prompter) {
-    const auto k = DocumentKind::of(kind);
-    if (!k || k->queueField.isEmpty()) {
-        prompter.information(NumberText::Failed);
-        return std::nullopt;
-    }
-    return NextDocumentNumberFromQueue(
-        db, {SeriesHead(kind, prefixes), k->headerTable, k->queueField}, prompter);
+std::function<std::optional<QString>(const QSqlDatabase&)> DocumentNumbering::provider() {
+    return [this](const QSqlDatabase& db) { return take(db); };
 }

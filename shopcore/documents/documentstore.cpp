@@ -9,6 +9,15 @@
 
 #include <QSet>
 
+namespace {
+
+// A stored time keeps whole seconds on every engine.
+QString secondsOf(const std::optional<QTime>& time) {
+    return time ? time->toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+} // namespace
+
 DocumentStore::DocumentStore(const QSqlDatabase& db, int kind)
     : m_db(db), m_kind(DocumentKind::get(kind)) {}
 
@@ -50,9 +59,34 @@ std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvide
         line.autoId = Records::insert(m_db, m_kind.lineTable, line.values(), LineWrite);
     }
     writeTouched(touched);
-    tx.commit();
+    try {
+        tx.commit();
+    } catch (const StoreError& e) {
+        throw SaveOutcomeUnknown(e, saved);
+    }
     doc = saved;
     return number;
+}
+
+bool DocumentStore::isStored(const Document& written) const {
+    const std::optional<Document> stored = load(written.header.invNo);
+    if (!stored)
+        return false;
+    const DocumentHeader& a = stored->header;
+    const DocumentHeader& b = written.header;
+    if (a.invType != b.invType || a.custNo != b.custNo || a.invDate != b.invDate ||
+        secondsOf(a.invTime) != secondsOf(b.invTime) || a.total != b.total ||
+        a.sumTotal != b.sumTotal || a.idCode1.value_or(QString()) != b.idCode1.value_or(QString()))
+        return false;
+    if (stored->lines.size() != written.lines.size())
+        return false;
+    for (qsizetype i = 0; i < written.lines.size(); ++i) {
+        const DocumentLine& s = stored->lines[i];
+        const DocumentLine& w = written.lines[i];
+        if (s.autoId != w.autoId || s.proNo != w.proNo || s.proQty != w.proQty)
+            return false;
+    }
+    return true;
 }
 
 void DocumentStore::saveEdited(Document& doc, const QList<RecordWrite>& touched) {

@@ -3,13 +3,15 @@
 #include "documentkind.h"
 #include "documentrecords.h"
 
+#include "shopcore/foundation/storeerror.h"
+
 #include <QSqlDatabase>
 #include <functional>
 #include <optional>
 
 // Gives the number of a new document from inside the save's transaction, so that reading the
 // last number, writing the queue and writing the document are one unit of work (see
-// NextDocumentNumber and NextDocumentNumberFromQueue). nullopt: no number, nothing is saved.
+// DocumentNumbering::provider). It asks the user nothing. nullopt: no number, nothing saved.
 using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
 
 // Another record written with the document in the same transaction: inserted when the key is
@@ -18,6 +20,21 @@ struct RecordWrite {
     QString table;
     QVariantMap values;
     QVariantMap key;
+};
+
+// A new document's save whose COMMIT got no answer (the connection went at that moment): the
+// server may have stored it or not. `written()` is the document as it was written, with its
+// number, flags and line identities. Before anything else is saved, the caller reconnects and
+// asks DocumentStore::isStored(written()): stored, it finishes as saved; not stored, the save
+// failed and may be tried again. Saving it again without asking could store it twice.
+class SaveOutcomeUnknown : public StoreError {
+public:
+    SaveOutcomeUnknown(const StoreError& cause, Document written)
+        : StoreError(cause), m_written(std::move(written)) {}
+    const Document& written() const { return m_written; }
+
+private:
+    Document m_written;
 };
 
 // The documents of one kind: its header and line tables, and the edit log Cancel.
@@ -36,7 +53,8 @@ public:
     // and in every line in place of the temporary number, sets INV_TYPE, FG_OK, FG_BILL,
     // DUE_DATE and P_BILL (FlagsAtSaving) and writes everything. Returns the number, or
     // nullopt when the provider gave none. `doc` receives the saved values (number, flags,
-    // line identities) only when the save committed.
+    // line identities) only when the save committed. A failed COMMIT throws
+    // SaveOutcomeUnknown: whether the document is stored is then found out with isStored().
     std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
                                    const QList<RecordWrite>& touched = {});
     // StoreError::where() of a failed write of the new header, or of one of its lines.
@@ -47,6 +65,12 @@ public:
     // screens write), its lines (changed, added and removed ones) and one row in Cancel that
     // logs the edit. FG_OK, DUE_DATE and P_BILL are set again from the date and term.
     void saveEdited(Document& doc, const QList<RecordWrite>& touched = {});
+
+    // Whether the document a save with an unknown outcome wrote is stored: a header under its
+    // number with the same customer, date, time, amounts, kind and operator, and exactly its
+    // lines (their stored identities, products and quantities). Another station's document
+    // that took the number meanwhile is not this one.
+    bool isStored(const Document& written) const;
 
     std::optional<Document> load(const QString& invNo) const;
     QList<DocumentLine> linesOf(const QString& invNo) const;

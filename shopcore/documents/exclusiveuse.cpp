@@ -1,5 +1,6 @@
 #include "exclusiveuse.h"
 
+#include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
@@ -68,7 +69,7 @@ ExclusiveUse::~ExclusiveUse() {
     q.exec(QStringLiteral("PRAGMA locking_mode = NORMAL"));
     q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     q.finish();
-    q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(Connection::SqliteBusyTimeoutMs));
 }
 
 void ExclusiveUse::refuseWhileProcessing(const QSqlDatabase& db) {

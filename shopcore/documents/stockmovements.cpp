@@ -22,21 +22,15 @@ QString name(const QString& table, const QString& field = QString()) {
     return Dialect::quote(field.isEmpty() ? t->name : t->field(field)->name);
 }
 
-void execOrThrow(QSqlQuery& q, const char* where) {
-    if (q.exec())
-        return;
-    const QSqlError e = q.lastError();
-    StoreError::Kind kind = StoreError::Kind::Engine;
-    if (Dialect::isLockConflict(e))
-        kind = StoreError::Kind::Locked;
-    throw StoreError(kind, QString::fromLatin1(where), e.text());
+void execOrThrow(const QSqlDatabase& db, QSqlQuery& q, const char* where) {
+    if (!q.exec())
+        throw ErrorOf(db, q.lastError(), where);
 }
 
 QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const char* where) {
     QSqlQuery q(db);
     if (!q.prepare(sql))
-        throw StoreError(StoreError::Kind::Engine, QString::fromLatin1(where),
-                         q.lastError().text());
+        throw ErrorOf(db, q.lastError(), where);
     return q;
 }
 
@@ -63,7 +57,7 @@ void markFolded(const QSqlDatabase& db, const FoldedSide& side) {
         QSqlQuery& q = n == Chunk ? full : (partial = statementFor(n));
         for (int i = 0; i < n; ++i)
             q.bindValue(i, lines[start + i].autoId);
-        execOrThrow(q, "StockMovements::fold");
+        execOrThrow(db, q, "StockMovements::fold");
         if (q.numRowsAffected() != n)
             throw StoreError(
                 StoreError::Kind::Refused, QStringLiteral("StockMovements::fold"),
@@ -124,7 +118,7 @@ void fold(const QSqlDatabase& db, const QList<FoldedSide>& sides,
     for (auto it = balanceChanges.cbegin(); it != balanceChanges.cend(); ++it) {
         product.bindValue(QStringLiteral(":CHANGE"), it.value());
         product.bindValue(QStringLiteral(":CODE"), it.key());
-        execOrThrow(product, "StockMovements::fold");
+        execOrThrow(db, product, "StockMovements::fold");
     }
     tx.commit();
 }

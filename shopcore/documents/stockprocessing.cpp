@@ -5,6 +5,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 StockProcessingForm StockProcessingForm::retail() {
     return {QStringLiteral("ปรับ STOCK สินค้า"), MovementSource::purchases(), MovementSource::sales()};
@@ -39,7 +40,7 @@ bool StockProcessing::open() {
     } catch (const StoreError& e) {
         m_exclusive.reset();
         m_connection.reset();
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     m_open = true;
@@ -90,7 +91,7 @@ void StockProcessing::runStep1() {
     } catch (const StoreError& e) {
         m_incoming.clear();
         m_outgoing.clear();
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         m_state = State::Finished;
         emit linesChanged();
         emit statesChanged();

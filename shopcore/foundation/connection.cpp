@@ -48,8 +48,11 @@ Connection::Connection(const AliasEntry& alias, const QString& purpose, bool may
         }
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(existingFileUri(file));
-        // Another station's write waits its turn instead of failing at once.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI"));
+        // Another station's write waits its turn instead of failing at once. SQLite's locks
+        // are not fair: with several tills saving at once a station may wait through many
+        // others' saves, so the wait is long enough for a whole shop's burst.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI")
+                                .arg(Connection::SqliteBusyTimeoutMs));
     } else {
         // The schema goes into "SET search_path" as a name: only a plain one is taken.
         if (!alias.schema.isEmpty() && !Dialect::isPlainName(alias.schema))

@@ -25,6 +25,9 @@ public:
     // when an SQLite store's file has gone (no empty file is made in its place).
     void reopen();
 
+    // How long an SQLite statement waits for another station's lock before it fails.
+    static constexpr int SqliteBusyTimeoutMs = 15000;
+
     // For installing: an SQLite file that is not there is created empty, for its owner only
     // (0600); its folder must exist.
     static Connection forInstall(const AliasEntry& alias);

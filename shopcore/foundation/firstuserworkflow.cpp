@@ -1,6 +1,7 @@
 #include "firstuserworkflow.h"
 #include "prompter.h"
 #include "storeerror.h"
+#include "usermessage.h"
 #include "userstore.h"
 
 FirstUserWorkflow::FirstUserWorkflow(const QSqlDatabase& db, Prompter& prompter)
@@ -23,7 +24,7 @@ bool FirstUserWorkflow::create(const QString& loginName, const QString& title,
     try {
         UserStore::createFirstAdministrator(m_db, loginName, title, password);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     return true;

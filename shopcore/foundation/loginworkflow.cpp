@@ -4,6 +4,7 @@
 #include "programstate.h"
 #include "prompter.h"
 #include "storeerror.h"
+#include "usermessage.h"
 #include "userstore.h"
 
 LoginWorkflow::LoginWorkflow(const QSqlDatabase& db, ProgramState& state, AccessMenus& menus,
@@ -17,7 +18,7 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
     try {
         user = UserStore::find(m_db, loginName);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return Outcome::Failed;
     }
     Outcome outcome = Outcome::UnknownName;

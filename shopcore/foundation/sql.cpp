@@ -15,22 +15,25 @@ QSqlQuery runSql(const QSqlDatabase& db, const QString& sql, const QVariantMap& 
         ok = q.exec(sql);
     } else {
         if (!q.prepare(sql))
-            throw StoreError(StoreError::Kind::Engine, QString::fromLatin1(where),
-                             q.lastError().text());
+            throw ErrorOf(db, q.lastError(), where);
         for (auto it = binds.cbegin(); it != binds.cend(); ++it)
             q.bindValue(QLatin1Char(':') + it.key(), it.value());
         ok = q.exec();
     }
-    if (!ok) {
-        const QSqlError e = q.lastError();
-        StoreError::Kind kind = StoreError::Kind::Engine;
-        if (Dialect::isDuplicateKey(e))
-            kind = StoreError::Kind::DuplicateKey;
-        else if (Dialect::isLockConflict(e))
-            kind = StoreError::Kind::Locked;
-        throw StoreError(kind, QString::fromLatin1(where), e.text());
-    }
+    if (!ok)
+        throw ErrorOf(db, q.lastError(), where);
     return q;
+}
+
+StoreError ErrorOf(const QSqlDatabase& db, const QSqlError& e, const char* where) {
+    StoreError::Kind kind = StoreError::Kind::Engine;
+    if (!db.isOpen())
+        kind = StoreError::Kind::Unreachable;
+    else if (Dialect::isDuplicateKey(e))
+        kind = StoreError::Kind::DuplicateKey;
+    else if (Dialect::isLockConflict(e))
+        kind = StoreError::Kind::Locked;
+    return StoreError::fromEngine(kind, QString::fromLatin1(where), e.text(), e.nativeErrorCode());
 }
 
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantMap& binds,

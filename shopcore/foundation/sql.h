@@ -3,6 +3,7 @@
 #include "money.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantMap>
 
@@ -10,6 +11,11 @@
 // and the engine's message when it fails. All SQL of the stores goes through here.
 QSqlQuery runSql(const QSqlDatabase& db, const QString& sql, const QVariantMap& binds,
                  const char* where);
+// The StoreError of an engine error: a lock conflict, a duplicate key, a connection that is
+// not open (whose error may carry no text at all), or any other engine failure.
+class StoreError;
+StoreError ErrorOf(const QSqlDatabase& db, const QSqlError& error, const char* where);
+
 inline QSqlQuery runSql(const QSqlDatabase& db, const QString& sql, const char* where) {
     return runSql(db, sql, {}, where);
 }

@@ -1,6 +1,7 @@
 #include "storeatstart.h"
 #include "installer.h"
 #include "storeerror.h"
+#include "usermessage.h"
 
 std::optional<AliasEntry> storeAtStart(Prompter& prompter) {
     try {
@@ -8,7 +9,7 @@ std::optional<AliasEntry> storeAtStart(Prompter& prompter) {
         Installer::ensureEmbeddedDefault(alias);
         return alias;
     } catch (const StoreError& e) {
-        prompter.information(e.message());
+        prompter.information(UserMessage(e));
         return std::nullopt;
     }
 }

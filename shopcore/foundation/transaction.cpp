@@ -1,8 +1,16 @@
 #include "transaction.h"
 #include "dialect.h"
 #include "sql.h"
+#include "storeerror.h"
 
 #include <QSqlQuery>
+#include <mutex>
+
+namespace {
+std::mutex faultMutex;
+Transaction::CommitFault nextCommitFault = Transaction::CommitFault::None;
+std::function<void()> faultMeanwhile;
+} // namespace
 
 Transaction::Transaction(const QSqlDatabase& db, Lock lock) : m_db(db) {
     runSql(m_db, Dialect::of(m_db).beginTransaction(lock == Lock::WriteLockNow),
@@ -18,6 +26,32 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
+    CommitFault fault = CommitFault::None;
+    std::function<void()> meanwhile;
+    {
+        const std::lock_guard<std::mutex> lock(faultMutex);
+        std::swap(fault, nextCommitFault);
+        std::swap(meanwhile, faultMeanwhile);
+    }
+    if (fault != CommitFault::None) {
+        runSql(m_db,
+               fault == CommitFault::AnswerLost ? QStringLiteral("COMMIT")
+                                                : QStringLiteral("ROLLBACK"),
+               "Transaction::commit");
+        m_open = false;
+        m_db.close();
+        if (meanwhile)
+            meanwhile();
+        throw StoreError::fromEngine(
+            StoreError::Kind::Unreachable, QStringLiteral("Transaction::commit"),
+            QStringLiteral("server closed the connection unexpectedly"), QString());
+    }
     runSql(m_db, QStringLiteral("COMMIT"), "Transaction::commit");
     m_open = false;
+}
+
+void Transaction::failNextCommit(CommitFault fault, std::function<void()> meanwhile) {
+    const std::lock_guard<std::mutex> lock(faultMutex);
+    nextCommitFault = fault;
+    faultMeanwhile = std::move(meanwhile);
 }

@@ -1,6 +1,7 @@
 #include "usereditworkflow.h"
 #include "prompter.h"
 #include "storeerror.h"
+#include "usermessage.h"
 
 UserEditWorkflow::UserEditWorkflow(const QSqlDatabase& db, Prompter& prompter)
     : m_db(db), m_prompter(prompter) {}
@@ -86,13 +87,13 @@ UserEditWorkflow::Saved UserEditWorkflow::save(const Entries& typed) {
         }
     } catch (const StoreError& e) {
         m_prompter.information(e.kind() == StoreError::Kind::DuplicateKey ? duplicateNameMessage()
-                                                                          : e.message());
+                                                                          : UserMessage(e));
         return Saved::Refused;
     }
     try {
         reload(typed.loginName);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         m_mode = Mode::Browsing;
     }
     return Saved::Yes;

@@ -5,6 +5,7 @@
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 PriceLevelsWorkflow::PriceLevelsWorkflow(const QSqlDatabase& db, Prompter& prompter)
     : m_db(db), m_prompter(prompter) {}
@@ -26,7 +27,7 @@ bool PriceLevelsWorkflow::open() {
         show(PriceLevelStore::read(m_db));
         return true;
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
 }
@@ -81,7 +82,7 @@ bool PriceLevelsWorkflow::save() {
     try {
         result = PriceLevelStore::writeIfUnchanged(m_db, quantities, m_stored);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     switch (result.outcome) {

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/money.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 void ProductSearchModel::setRows(QList<ProductStore::Row> rows, const OpenMovements* movements) {
     beginResetModel();
@@ -124,7 +125,7 @@ void ProductSearch::run() {
     try {
         m_model.setRows(ProductStore::search(m_db, m_mode, m_text, m_sort), &m_movements);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
     }
 }
 

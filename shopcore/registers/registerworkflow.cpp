@@ -7,6 +7,7 @@
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/usermessage.h"
 
 const QString RegisterWorkflow::DeleteQuestion = QStringLiteral("ต้องการลบข้อมูลนี้ ?");
 const QString RegisterWorkflow::DuplicateMessage = QStringLiteral("รหัสข้อมูลซ้ำ ...");
@@ -24,7 +25,7 @@ QString messageFor(const StoreError& e) {
     case StoreError::Kind::Locked:
         return LockedMessage;
     default:
-        return e.message();
+        return UserMessage(e);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "shopcore/foundation/numberqueue.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 ShopSettingsWorkflow::ShopSettingsWorkflow(const QSqlDatabase& db, Prompter& prompter,
                                            const QString& edition, SkinApplier applySkin)
@@ -37,7 +38,7 @@ bool ShopSettingsWorkflow::read() {
         m_values = ShopSettingsStore::read(m_db);
         return true;
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
 }
@@ -89,7 +90,7 @@ bool ShopSettingsWorkflow::save() {
     try {
         result = ShopSettingsStore::writeIfUnchanged(m_db, m_values, m_readAtStart);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     if (result.outcome == EditGuard::Outcome::Changed) {
@@ -138,7 +139,7 @@ QString ShopSettingsWorkflow::reseedFlatRateSales(const QString& prefixText) {
     try {
         return NumberQueue::reseedFlatRateSales(m_db, prefixText);
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return QString();
     }
 }

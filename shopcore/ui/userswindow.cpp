@@ -5,6 +5,7 @@
 #include "shopcore/foundation/passwordhash.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -194,7 +195,7 @@ void UsersWindow::login() {
         try {
             m_users->load();
         } catch (const StoreError& e) {
-            m_prompter.information(e.message());
+            m_prompter.information(UserMessage(e));
         }
         showUser();
         m_userPanel->show();

@@ -30,22 +30,24 @@ Document oneLineDocument() {
     return d;
 }
 
-// Saves a new document of the kind numbered by the document-entry rule.
-std::optional<QString> saveByEntryRule(const TestDatabase& t, int kind, Prompter& prompter,
-                                       const SeriesPrefixes& prefixes = Prefixes) {
-    DocumentStore store(t.db(), kind);
+// Saves a new document of the kind the way every screen does: the numbering prepared before
+// the transaction, the number taken inside it, a refusal told after it.
+std::optional<QString> saveNumbered(const QSqlDatabase& db, int kind, Prompter& prompter,
+                                    const SeriesPrefixes& prefixes = Prefixes) {
+    DocumentNumbering numbering(QueueSeries::ofKind(kind, prefixes));
+    if (!numbering.prepare(db, prompter))
+        return std::nullopt;
+    DocumentStore store(db, kind);
     Document d = oneLineDocument();
-    return store.saveNew(d, [&](const QSqlDatabase& db) {
-        return NextDocumentNumber(db, kind, prefixes, prompter);
-    });
+    const std::optional<QString> number = store.saveNew(d, numbering.provider());
+    if (!number)
+        prompter.information(numbering.refusal());
+    return number;
 }
 
-std::optional<QString> saveByQueueRule(const TestDatabase& t, int kind, Prompter& prompter) {
-    DocumentStore store(t.db(), kind);
-    Document d = oneLineDocument();
-    return store.saveNew(d, [&](const QSqlDatabase& db) {
-        return NextDocumentNumberFromQueue(db, kind, Prefixes, prompter);
-    });
+std::optional<QString> saveNumbered(const TestDatabase& t, int kind, Prompter& prompter,
+                                    const SeriesPrefixes& prefixes = Prefixes) {
+    return saveNumbered(t.db(), kind, prompter, prefixes);
 }
 
 QString queued(const TestDatabase& t, const char* field) {
@@ -57,22 +59,25 @@ TEST(Numbering, FirstDocumentOfASeriesAsksOnceThenCountsOn) {
     TestDatabase t;
     ScriptedPrompter prompter;
     prompter.type(QStringLiteral("000001"));
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter), QStringLiteral("SALE1000001"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000001"));
     ASSERT_EQ(prompter.asked().size(), 1);
     EXPECT_EQ(prompter.asked()[0].kind, QStringLiteral("input"));
     EXPECT_EQ(prompter.asked()[0].text, NumberText::FirstPrompt);
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter), QStringLiteral("SALE1000002"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000002"));
     EXPECT_EQ(prompter.asked().size(), 1) << "no question once the series exists";
     // Each series counts on its own: the VAT sales start their own series in the same table.
     prompter.type(QStringLiteral("000500"));
-    EXPECT_EQ(saveByEntryRule(t, 2, prompter), QStringLiteral("VATS2000500"));
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter), QStringLiteral("SALE1000003"));
-    EXPECT_EQ(saveByEntryRule(t, 5, prompter.type(QStringLiteral("000001"))),
+    EXPECT_EQ(saveNumbered(t, 2, prompter), QStringLiteral("VATS2000500"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000003"));
+    EXPECT_EQ(saveNumbered(t, 5, prompter.type(QStringLiteral("000001"))),
               QStringLiteral("TORD5000001"));
-    EXPECT_EQ(saveByEntryRule(t, 6, prompter.type(QStringLiteral("000001"))),
+    EXPECT_EQ(saveNumbered(t, 6, prompter.type(QStringLiteral("000001"))),
               QStringLiteral("TQUO6000001"));
     EXPECT_TRUE(prompter.scriptDone());
-    EXPECT_TRUE(queued(t, "QUE_INV_N").isEmpty()) << "the document-entry rule leaves Que alone";
+    // The queue follows every series that has a field in it; quotations have none.
+    EXPECT_EQ(queued(t, "QUE_INV_N"), QStringLiteral("SALE1000003"));
+    EXPECT_EQ(queued(t, "QUE_INV_V"), QStringLiteral("VATS2000500"));
+    EXPECT_EQ(queued(t, "QUE_QUO_N"), QStringLiteral("TORD5000001"));
 }
 
 TEST(Numbering, AFirstSequenceNotOfSixDigitsIsUsedButTheNextNumberIsRefused) {
@@ -91,7 +96,7 @@ TEST(Numbering, AFirstSequenceNotOfSixDigitsIsUsedButTheNextNumberIsRefused) {
         TestDatabase t;
         ScriptedPrompter prompter;
         prompter.type(QString::fromLatin1(c.typed));
-        const auto first = saveByEntryRule(t, 1, prompter);
+        const auto first = saveNumbered(t, 1, prompter);
         QStringList told = prompter.texts().mid(1);
         if (!c.first) {
             EXPECT_EQ(first, std::nullopt) << c.name;
@@ -103,7 +108,7 @@ TEST(Numbering, AFirstSequenceNotOfSixDigitsIsUsedButTheNextNumberIsRefused) {
         EXPECT_EQ(first, QString::fromLatin1(c.first)) << c.name;
         EXPECT_EQ(told, c.warnings) << c.name;
         prompter.clear();
-        EXPECT_EQ(saveByEntryRule(t, 1, prompter), std::nullopt) << c.name;
+        EXPECT_EQ(saveNumbered(t, 1, prompter), std::nullopt) << c.name;
         ASSERT_EQ(prompter.asked().size(), 1) << c.name;
         EXPECT_TRUE(prompter.last().contains(QString::fromLatin1(c.first))) << c.name;
         EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1) << c.name;
@@ -115,7 +120,7 @@ TEST(Numbering, AFullSeriesIsRefusedInsteadOfATwelveCharacterNumber) {
     TestDatabase t;
     Build::header(t.db(), QStringLiteral("Invoice"), QStringLiteral("SALE1999999"));
     ScriptedPrompter prompter;
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter), std::nullopt);
+    EXPECT_EQ(saveNumbered(t, 1, prompter), std::nullopt);
     ASSERT_EQ(prompter.asked().size(), 1);
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("999999")));
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1);
@@ -128,7 +133,7 @@ TEST(Numbering, TheHighestNumberOfTheSeriesIsFollowedWhateverElseIsStored) {
         Build::header(t.db(), QStringLiteral("Invoice"), QString::fromLatin1(n));
     Build::header(t.db(), QStringLiteral("Order0"), QStringLiteral("SALE1000500"));
     ScriptedPrompter prompter;
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter), QStringLiteral("SALE1000042"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000042"));
     EXPECT_EQ(HighestDocumentNumber(t.db(), QStringLiteral("Invoice"), QStringLiteral("SALE2")),
               QStringLiteral("SALE2000099"));
     EXPECT_TRUE(HighestDocumentNumber(t.db(), QStringLiteral("Invoice"), QStringLiteral("SALE3"))
@@ -141,8 +146,8 @@ TEST(Numbering, AShortPrefixAsksForTheFirstNumberEveryTime) {
     shortPrefix.prefix[0] = QStringLiteral("AB");
     ScriptedPrompter prompter;
     prompter.type(QStringLiteral("000001")).type(QStringLiteral("000002"));
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter, shortPrefix), QStringLiteral("AB1000001"));
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter, shortPrefix), QStringLiteral("AB1000002"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter, shortPrefix), QStringLiteral("AB1000001"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter, shortPrefix), QStringLiteral("AB1000002"));
     EXPECT_EQ(prompter.asked().size(), 2);
 }
 
@@ -150,62 +155,71 @@ TEST(Numbering, CancellingTheFirstNumberSavesNothingAndSaysNothing) {
     TestDatabase t;
     ScriptedPrompter prompter;
     prompter.cancel();
-    EXPECT_EQ(saveByEntryRule(t, 1, prompter), std::nullopt);
+    EXPECT_EQ(saveNumbered(t, 1, prompter), std::nullopt);
     EXPECT_EQ(prompter.asked().size(), 1);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 0);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice1")), 0);
 }
 
-TEST(Numbering, TheTillFollowsTheQueueAndAdvancesIt) {
+TEST(Numbering, TheHigherOfQueueAndTableIsFollowedAndTheQueueAdvanced) {
     TestDatabase t;
     ScriptedPrompter prompter;
     prompter.type(QStringLiteral("000001"));
-    EXPECT_EQ(saveByQueueRule(t, 2, prompter), QStringLiteral("VATS2000001"));
+    EXPECT_EQ(saveNumbered(t, 2, prompter), QStringLiteral("VATS2000001"));
     EXPECT_EQ(queued(t, "QUE_INV_V"), QStringLiteral("VATS2000001"));
-    EXPECT_EQ(saveByQueueRule(t, 2, prompter), QStringLiteral("VATS2000002"));
+    EXPECT_EQ(saveNumbered(t, 2, prompter), QStringLiteral("VATS2000002"));
     EXPECT_EQ(queued(t, "QUE_INV_V"), QStringLiteral("VATS2000002"));
     EXPECT_EQ(prompter.asked().size(), 1);
 
-    // The queue, not the table, says what comes next.
+    // A queue ahead of the table is followed ...
     Records::updateSingle(t.db(), QStringLiteral("Que"),
                           {{QStringLiteral("QUE_INV_V"), QStringLiteral("VATS2000050")}}, "test");
-    EXPECT_EQ(saveByQueueRule(t, 2, prompter), QStringLiteral("VATS2000051"));
+    EXPECT_EQ(saveNumbered(t, 2, prompter), QStringLiteral("VATS2000051"));
 
-    // Re-seeded from the settings to six zeros: the series goes on from 000001.
+    // ... and so is a table ahead of the queue: re-seeded from the settings to six zeros, the
+    // series goes on after its highest stored number instead of clashing with it.
     Build::header(t.db(), QStringLiteral("Invoice"), QStringLiteral("SALE1000007"));
     Records::updateSingle(t.db(), QStringLiteral("Que"),
                           {{QStringLiteral("QUE_INV_N"), QStringLiteral("SALE1000000")}}, "test");
-    EXPECT_EQ(saveByQueueRule(t, 1, prompter), QStringLiteral("SALE1000001"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000008"));
+    EXPECT_EQ(queued(t, "QUE_INV_N"), QStringLiteral("SALE1000008"));
+
+    // A queue number of an earlier prefix says nothing about this series.
+    Records::updateSingle(t.db(), QStringLiteral("Que"),
+                          {{QStringLiteral("QUE_INV_N"), QStringLiteral("OLDP1000900")}}, "test");
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000009"));
 
     // Purchase orders keep their numbers in QUE_QUO_N and their documents in Tmpord.
     Build::header(t.db(), QStringLiteral("Tmpord"), QStringLiteral("TORD5000003"));
     Records::updateSingle(t.db(), QStringLiteral("Que"),
                           {{QStringLiteral("QUE_QUO_N"), QStringLiteral("TORD5000003")}}, "test");
-    EXPECT_EQ(saveByQueueRule(t, 5, prompter), QStringLiteral("TORD5000004"));
+    EXPECT_EQ(saveNumbered(t, 5, prompter), QStringLiteral("TORD5000004"));
     EXPECT_EQ(queued(t, "QUE_QUO_N"), QStringLiteral("TORD5000004"));
     EXPECT_EQ(prompter.asked().size(), 1);
 }
 
-TEST(Numbering, TheTillRefusesAQueueItCannotCountOn) {
+TEST(Numbering, AQueueThatCannotBeCountedOnIsRefused) {
     TestDatabase t;
     Build::header(t.db(), QStringLiteral("Invoice"), QStringLiteral("SALE1000041"));
     ScriptedPrompter prompter;
     // Begun on the document-entry screen: the empty queue continues from the stored numbers.
-    EXPECT_EQ(saveByQueueRule(t, 1, prompter), QStringLiteral("SALE1000042"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000042"));
     EXPECT_TRUE(prompter.asked().isEmpty());
 
     Records::updateSingle(t.db(), QStringLiteral("Que"),
                           {{QStringLiteral("QUE_INV_N"), QStringLiteral("SALE1abc")}}, "test");
-    EXPECT_EQ(saveByQueueRule(t, 1, prompter), std::nullopt);
+    EXPECT_EQ(saveNumbered(t, 1, prompter), std::nullopt);
     ASSERT_EQ(prompter.asked().size(), 1);
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("SALE1abc")));
     EXPECT_EQ(queued(t, "QUE_INV_N"), QStringLiteral("SALE1abc"));
 
-    // Quotations keep no queue field.
-    prompter.clear();
-    EXPECT_EQ(saveByQueueRule(t, 6, prompter), std::nullopt);
-    EXPECT_EQ(prompter.texts(), QStringList{NumberText::Failed});
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 2);
+
+    // Quotations keep no queue field and count on from the table alone.
+    prompter.clear();
+    Build::header(t.db(), QStringLiteral("Quotation"), QStringLiteral("TQUO6000010"));
+    EXPECT_EQ(saveNumbered(t, 6, prompter), QStringLiteral("TQUO6000011"));
+    EXPECT_TRUE(prompter.asked().isEmpty());
 }
 
 TEST(Numbering, AFailedSaveLeavesTheQueueAsItWas) {
@@ -217,15 +231,75 @@ TEST(Numbering, AFailedSaveLeavesTheQueueAsItWas) {
     DocumentStore store(t.db(), 1);
     Document d = oneLineDocument();
     d.lines[0].proName = QString(51, QLatin1Char('x')); // wider than PRO_NAME
-    EXPECT_THROW(store.saveNew(d,
-                               [&](const QSqlDatabase& db) {
-                                   return NextDocumentNumberFromQueue(db, 1, Prefixes, prompter);
-                               }),
-                 StoreError);
+    DocumentNumbering numbering(QueueSeries::ofKind(1, Prefixes));
+    ASSERT_TRUE(numbering.prepare(t.db(), prompter));
+    EXPECT_THROW(store.saveNew(d, numbering.provider()), StoreError);
     EXPECT_EQ(queued(t, "QUE_INV_N"), QStringLiteral("SALE1000009"));
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice1")), 0);
     EXPECT_TRUE(IsTemporaryNumber(d.header.invNo)) << "the document keeps its temporary number";
+}
+
+// While the first-number box is up, another station writes to the queue and stores the first
+// document of the series. It can only when the box is asked outside the save's transaction
+// (its waits are cut short so that a locked store fails at once instead of hanging).
+class OtherStationMeanwhile : public ScriptedPrompter {
+public:
+    explicit OtherStationMeanwhile(const TestDatabase& t) : m_other(t.connect("other")) {
+        runSql(m_other->db(),
+               TestDatabase::onPostgres() ? QStringLiteral("SET lock_timeout TO 300")
+                                          : QStringLiteral("PRAGMA busy_timeout = 300"),
+               "test");
+    }
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& initial) override {
+        try {
+            Records::updateSingle(m_other->db(), QStringLiteral("Que"),
+                                  {{QStringLiteral("QUE_QUO2_V"), QStringLiteral("TQUO6000001")}},
+                                  "other station");
+            Build::header(m_other->db(), QStringLiteral("Invoice"), QStringLiteral("SALE1000500"));
+            wrote = true;
+        } catch (const StoreError& e) {
+            failure = e.message();
+        }
+        return ScriptedPrompter::input(title, prompt, initial);
+    }
+    bool wrote = false;
+    QString failure;
+
+private:
+    std::unique_ptr<Connection> m_other;
+};
+
+TEST(Numbering, TheFirstNumberIsAskedWhileOtherStationsCanSaveAndYieldsToTheirs) {
+    TestDatabase t;
+    OtherStationMeanwhile prompter(t);
+    prompter.type(QStringLiteral("000001"));
+    EXPECT_EQ(saveNumbered(t, 1, prompter), QStringLiteral("SALE1000501"));
+    EXPECT_TRUE(prompter.wrote) << prompter.failure.toStdString();
+    EXPECT_EQ(prompter.asked().size(), 1);
+    EXPECT_EQ(queued(t, "QUE_INV_N"), QStringLiteral("SALE1000501"));
+    EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 2);
+}
+
+TEST(Numbering, StoreErrorsReachTheCallerInsteadOfAGenericRefusal) {
+    // A numbering that cannot read the store fails like any save, with the engine's cause,
+    // so that the caller can reconnect; it is not swallowed into "try again later".
+    TestDatabase t;
+    Build::header(t.db(), QStringLiteral("Invoice"), QStringLiteral("SALE1000001"));
+    ScriptedPrompter prompter;
+    DocumentNumbering numbering(QueueSeries::ofKind(1, Prefixes));
+    ASSERT_TRUE(numbering.prepare(t.db(), prompter));
+    runSql(t.db(), QStringLiteral("ALTER TABLE que RENAME TO que_away"), "test");
+    DocumentStore store(t.db(), 1);
+    Document d = oneLineDocument();
+    EXPECT_THROW(store.saveNew(d, numbering.provider()), StoreError);
+    EXPECT_TRUE(prompter.asked().isEmpty());
+    runSql(t.db(), QStringLiteral("ALTER TABLE que_away RENAME TO que"), "test");
+    QSqlDatabase closed = t.db();
+    closed.close();
+    EXPECT_THROW(numbering.prepare(closed, prompter), StoreError);
+    EXPECT_TRUE(prompter.asked().isEmpty());
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 #include "posfixture.h"
 
 #include "shopcore/documents/documentnumber.h"
+#include "shopcore/documents/documentnumbering.h"
+#include "shopcore/documents/documentsettings.h"
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,13 @@ namespace {
 
 using Focus = PosSale::Focus;
 using Step = PosSale::Step;
+
+// The first words of the Thai sentences that name a store error's cause.
+namespace Cause {
+const QString Unreachable = QStringLiteral("ติดต่อฐานข้อมูลไม่ได้");
+const QString ReadOnly = QStringLiteral("ฐานข้อมูลเปิดได้แบบอ่านอย่างเดียว");
+const QString NoTable = QStringLiteral("ไม่พบแฟ้มข้อมูลที่ต้องใช้");
+} // namespace Cause
 
 class PosSavingTest : public ::testing::Test {
 protected:
@@ -262,7 +272,12 @@ TEST_F(PosSavingTest, AStoreThatFailsKeepsTheSaleToBeSavedAgain) {
     QSqlDatabase db = till->db();
     db.close();
     EXPECT_EQ(till.saveYes(), std::nullopt);
-    EXPECT_EQ(till.prompter().texts(), (QStringList{PosText::SaveQuestion, PosText::SaveFailed}));
+    QStringList told = till.prompter().texts();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], PosText::SaveQuestion);
+    EXPECT_TRUE(
+        told[1].startsWith(PosText::SaveFailed + QStringLiteral("\n\n") + Cause::Unreachable))
+        << told[1].toStdString();
     EXPECT_EQ(till->step(), Step::SaleOpen);
     EXPECT_EQ(till->lines()->rowCount(), 2);
     EXPECT_EQ(till->focus(), Focus::ProductCode);
@@ -280,8 +295,11 @@ TEST_F(PosSavingTest, AStoreThatFailsKeepsTheSaleToBeSavedAgain) {
     runSql(t.db(), QStringLiteral("ALTER TABLE invoice1 RENAME TO invoice1_away"), "test");
     till.prompter().clear();
     EXPECT_EQ(till.saveYes(), std::nullopt);
-    EXPECT_EQ(till.prompter().texts(),
-              (QStringList{PosText::SaveQuestion, PosText::LineNotWritten, PosText::SaveFailed}));
+    told = till.prompter().texts();
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told.mid(0, 2), (QStringList{PosText::SaveQuestion, PosText::LineNotWritten}));
+    EXPECT_TRUE(told[2].startsWith(PosText::SaveFailed + QStringLiteral("\n\n") + Cause::NoTable))
+        << told[2].toStdString();
     runSql(t.db(), QStringLiteral("ALTER TABLE invoice1_away RENAME TO invoice1"), "test");
     EXPECT_EQ(PosShop::savedNumbers(t.db()), QStringList{QStringLiteral("SALE1000001")});
     EXPECT_EQ(PosShop::queued(t.db()), QStringLiteral("SALE1000001"));
@@ -311,6 +329,165 @@ TEST_F(PosSavingTest, ClosingWithAnUnsavedSaleAsksFirst) {
     dropped.prompter().no();
     EXPECT_TRUE(dropped->close());
     EXPECT_EQ(PosShop::savedNumbers(t.db()).size(), 1);
+}
+
+TEST_F(PosSavingTest, TheTillAndTheDocumentScreenShareOneSeries) {
+    // The document screen saves through the same numbering, on its own connection.
+    const auto entrySave = [this] {
+        const auto other = t.connect(QStringLiteral("entry"));
+        ScriptedPrompter prompter;
+        DocumentNumbering numbering(QueueSeries::ofKind(1, ReadSeriesPrefixes(other->db())));
+        EXPECT_TRUE(numbering.prepare(other->db(), prompter));
+        Document d;
+        d.header.invNo = TemporaryNumber();
+        d.header.invDate = PosShop::Today;
+        d.header.custNo = QStringLiteral("00020");
+        d.header.custCre = QStringLiteral("30 ว.");
+        const auto number = DocumentStore(other->db(), 1).saveNew(d, numbering.provider());
+        EXPECT_TRUE(prompter.asked().isEmpty());
+        return number;
+    };
+    const auto tillSale = [](PosTill& till) {
+        till.customer(QStringLiteral("00020"));
+        till.scan(QStringLiteral("8850001"));
+        till.prompter().yes().no();
+        till->save();
+        return till->currentNumber();
+    };
+    PosTill till(t);
+    EXPECT_EQ(tillSale(till), QStringLiteral("SALE1000001"));
+    EXPECT_EQ(entrySave(), QStringLiteral("SALE1000002"));
+    EXPECT_EQ(PosShop::queued(t.db()), QStringLiteral("SALE1000002"));
+    EXPECT_EQ(tillSale(till), QStringLiteral("SALE1000003"));
+    EXPECT_EQ(entrySave(), QStringLiteral("SALE1000004"));
+    EXPECT_EQ(entrySave(), QStringLiteral("SALE1000005"));
+    EXPECT_EQ(tillSale(till), QStringLiteral("SALE1000006"));
+    EXPECT_EQ(PosShop::queued(t.db()), QStringLiteral("SALE1000006"));
+    EXPECT_EQ(PosShop::savedNumbers(t.db()).size(), 6);
+}
+
+TEST_F(PosSavingTest, ANumberingFailureNamesItsCauseAndTheTillReconnects) {
+    // A till whose connection can only read (a file that was read-only when it opened): the
+    // queue cannot be written. The cause is told, no "try again" loop on the same broken
+    // connection, the sale is kept, and the next try runs on a fresh connection.
+    PosTill till(t);
+    till.customer(QStringLiteral("00001"));
+    till.scan(QStringLiteral("8850001"));
+    runSql(till->db(),
+           TestDatabase::onPostgres() ? QStringLiteral("SET default_transaction_read_only = on")
+                                      : QStringLiteral("PRAGMA query_only = ON"),
+           "test");
+    EXPECT_EQ(till.saveYes(), std::nullopt);
+    const QStringList told = till.prompter().texts();
+    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told[1].startsWith(PosText::SaveFailed + QStringLiteral("\n\n") + Cause::ReadOnly))
+        << told[1].toStdString();
+    EXPECT_EQ(till->step(), Step::SaleOpen);
+    EXPECT_EQ(till->lines()->rowCount(), 1);
+    EXPECT_TRUE(PosShop::savedNumbers(t.db()).isEmpty());
+
+    till.prompter().clear();
+    EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
+    EXPECT_EQ(till.prompter().texts(), QStringList{PosText::SaveQuestion});
+}
+
+TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsFoundStoredAndNotStoredAgain) {
+    PosTill till(t);
+    till.customer(QStringLiteral("00001"));
+    till.scan(QStringLiteral("8850001"));
+    till.scan(QStringLiteral("8850003"));
+    Transaction::failNextCommit(Transaction::CommitFault::AnswerLost);
+    EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
+    EXPECT_EQ(till.prompter().texts(), QStringList{PosText::SaveQuestion});
+    EXPECT_EQ(till->step(), Step::Payment);
+    till.received(QStringLiteral("100"));
+    till.prompter().no();
+    till->finish();
+    EXPECT_EQ(PosShop::savedNumbers(t.db()), QStringList{QStringLiteral("SALE1000001")});
+    EXPECT_EQ(stored(QStringLiteral("SALE1000001"))->lines.size(), 2);
+    EXPECT_EQ(PosShop::queued(t.db()), QStringLiteral("SALE1000001"));
+
+    // Not written after all: the sale stays to be saved again, under the same number.
+    till.customer(QStringLiteral("00001"));
+    till.scan(QStringLiteral("8850001"));
+    till.prompter().clear();
+    Transaction::failNextCommit(Transaction::CommitFault::NotWritten);
+    EXPECT_EQ(till.saveYes(), std::nullopt);
+    const QStringList told = till.prompter().texts();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].startsWith(PosText::SaveFailed)) << told[1].toStdString();
+    EXPECT_EQ(till->step(), Step::SaleOpen);
+    EXPECT_EQ(PosShop::savedNumbers(t.db()).size(), 1);
+    EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000002"));
+    EXPECT_EQ(stored(QStringLiteral("SALE1000002"))->lines.size(), 1);
+}
+
+TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsSettledBeforeAnythingElse) {
+    // The answer is lost and the store stays out of reach for a while (here: its tables
+    // cannot be read), so the till cannot tell at once whether the sale is stored.
+    struct Case {
+        const char* name;
+        Transaction::CommitFault fault;
+        bool stored;
+    };
+    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, true},
+                          {"not stored", Transaction::CommitFault::NotWritten, false}};
+    for (const Case& c : cases) {
+        TestDatabase fresh;
+        PosShop::seed(fresh.db());
+        const auto away = [&fresh] {
+            runSql(fresh.db(), QStringLiteral("ALTER TABLE invoice RENAME TO invoice_away"),
+                   "test");
+        };
+        const auto back = [&fresh] {
+            runSql(fresh.db(), QStringLiteral("ALTER TABLE invoice_away RENAME TO invoice"),
+                   "test");
+        };
+        PosTill till(fresh);
+        till.customer(QStringLiteral("00001"));
+        till.scan(QStringLiteral("8850004"));
+        Transaction::failNextCommit(c.fault, away);
+        EXPECT_EQ(till.saveYes(), std::nullopt) << c.name;
+        QStringList told = till.prompter().texts();
+        ASSERT_EQ(told.size(), 2) << c.name;
+        EXPECT_TRUE(told[1].startsWith(PosText::Unconfirmed(QStringLiteral("SALE1000001"))))
+            << c.name << told[1].toStdString();
+        EXPECT_EQ(till->step(), Step::SaleOpen) << c.name;
+
+        // Pressing + again while the store is still away stores nothing and asks nothing.
+        till.prompter().clear();
+        till.key('+');
+        told = till.prompter().texts();
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_TRUE(told[0].startsWith(PosText::Unconfirmed(QStringLiteral("SALE1000001"))))
+            << c.name;
+        EXPECT_EQ(till->step(), Step::SaleOpen) << c.name;
+
+        // Once it can be read, the next action settles it first: stored, the sale is finished
+        // as saved (the scan comes too late for it); not stored, the sale goes on.
+        back();
+        till.prompter().clear();
+        till.scan(QStringLiteral("8850001"));
+        if (c.stored) {
+            EXPECT_EQ(till.prompter().texts(),
+                      QStringList{PosText::StoredAfterAll(QStringLiteral("SALE1000001"))});
+            EXPECT_EQ(till->step(), Step::Payment);
+            EXPECT_EQ(till->currentNumber(), QStringLiteral("SALE1000001"));
+            EXPECT_EQ(till->amountDueText(), QStringLiteral("33.33"));
+            EXPECT_EQ(PosShop::savedNumbers(fresh.db()),
+                      QStringList{QStringLiteral("SALE1000001")});
+            EXPECT_EQ(DocumentStore(fresh.db(), 1).linesOf(QStringLiteral("SALE1000001")).size(),
+                      1);
+            continue;
+        }
+        EXPECT_EQ(till.prompter().texts(), QStringList{PosText::NotStoredAfterAll}) << c.name;
+        EXPECT_EQ(till->step(), Step::SaleOpen);
+        EXPECT_EQ(till->lines()->rowCount(), 2);
+        EXPECT_TRUE(PosShop::savedNumbers(fresh.db()).isEmpty());
+        till.prompter().clear();
+        EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
+        EXPECT_EQ(DocumentStore(fresh.db(), 1).linesOf(QStringLiteral("SALE1000001")).size(), 2);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/usermessage.h"
 
 DocumentEntry::DocumentEntry(EntryProgram program, const AliasEntry& alias, int kind,
                              const ProgramState& state, Prompter& prompter, QObject* parent)
@@ -29,7 +30,7 @@ void DocumentEntry::guarded(const std::function<void()>& action) {
     try {
         action();
     } catch (const StoreError& e) {
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
     }
     emit changed();
 }
@@ -47,7 +48,7 @@ bool DocumentEntry::activate() {
     } catch (const StoreError& e) {
         m_store.reset();
         m_connection.reset();
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     m_store->setHead(seriesHead());

@@ -218,6 +218,11 @@ private:
     void applyQuantityBreak();
     bool stockAllows(double quantity) const;
     bool saveDocument();
+    bool finishSaved(const Document& doc);
+    void reconnectIfNeeded();
+    // A save whose answer was lost: true (after telling so) when it was stored after all, and
+    // `doc` is then the stored document.
+    bool settleUnconfirmed(Document& doc);
     std::optional<QString> saveNew(Document& doc);
     QString seriesHead() const;
     // The customer discount percent typed, 0 when empty or not a number.
@@ -247,7 +252,9 @@ private:
     int m_focusMoves = 0;
     bool m_secondPrintEnabled = true;
 
-    Document m_document; // the document shown, or the one being entered
+    bool m_connectionSuspect = false;
+    std::optional<Document> m_unconfirmed; // a new document whose save got no answer
+    Document m_document;                   // the document shown, or the one being entered
     QString m_number;
     QString m_dateText;
     QString m_partyCodeText;

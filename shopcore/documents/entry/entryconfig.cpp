@@ -119,3 +119,14 @@ EntrySeries EntrySeries::of(EntryProgram program, int kind) {
         s.settingsTable = QStringLiteral("Sevrsys");
     return s;
 }
+
+QString EntryText::Unconfirmed(const QString& number) {
+    return QStringLiteral("การเชื่อมต่อฐานข้อมูลขาดขณะบันทึกเอกสารเลขที่ %1 ... "
+                          "ยังไม่ทราบว่าบันทึกเข้าระบบแล้วหรือไม่ \n โปรแกรมจะตรวจให้เมื่อกด บันทึก "
+                          "อีกครั้ง เอกสารนี้ยังอยู่บนจอ อย่าเพิ่งป้อนซ้ำ")
+        .arg(number);
+}
+
+QString EntryText::StoredAfterAll(const QString& number) {
+    return QStringLiteral("ตรวจแล้ว เอกสารนี้บันทึกเข้าระบบแล้ว เลขที่ %1").arg(number);
+}

@@ -79,6 +79,9 @@ inline const QString SaveFailed =
                    "อาจเกิดจาก เครื่องอื่นกำลังใช้ข้อมูลนี้อยู่ หรือติดต่อฐานข้อมูลไม่ได้\n"
                    "ตรวจสอบแล้วกด บันทึก อีกครั้ง");
 
+QString Unconfirmed(const QString& number);
+QString StoredAfterAll(const QString& number);
+
 inline const QString PartyCodeHint = QStringLiteral(
     "ใส่รหัสลูกค้าที่ทราบ หรือ Enter (ว่าง)  สำหรับค้นหา   หรือ กด + แล้วตามด้วย Enter เพิ่มข้อมูลลูกค้าใหม่");
 inline const QString PartyNotFound = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");

@@ -8,6 +8,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/usermessage.h"
 
 void DocumentEntry::save() {
     guarded([this] {
@@ -83,18 +84,41 @@ bool DocumentEntry::saveDocument() {
     doc.lines = m_lines.lines();
 
     try {
+        reconnectIfNeeded();
         if (m_mode == Mode::Add) {
-            const auto number = saveNew(doc);
-            if (!number)
+            // A save whose answer was lost may be stored already: never store it twice.
+            if (settleUnconfirmed(doc))
+                return finishSaved(doc);
+            if (!saveNew(doc))
                 return false;
         } else {
             DocumentStore(m_connection->db(), m_series.kind).saveEdited(doc);
         }
+    } catch (const SaveOutcomeUnknown& e) {
+        m_connectionSuspect = true;
+        m_unconfirmed = e.written();
+        try {
+            if (settleUnconfirmed(doc))
+                return finishSaved(doc);
+            m_prompter.information(EntryText::SaveFailed + QStringLiteral("\n\n") + UserMessage(e));
+        } catch (const StoreError& again) {
+            m_prompter.information(EntryText::Unconfirmed(e.written().header.invNo) +
+                                   QStringLiteral("\n\n") + UserMessage(again));
+        }
+        return false;
     } catch (const StoreError& e) {
-        // Nothing was written: the document stays on the screen with every line.
-        m_prompter.information(EntryText::SaveFailed + QStringLiteral("\n\n") + e.message());
+        // Nothing was written: the document stays on the screen with every line, and the
+        // connection is opened again for the next try.
+        m_connectionSuspect = true;
+        m_prompter.information((m_unconfirmed ? EntryText::Unconfirmed(m_unconfirmed->header.invNo)
+                                              : EntryText::SaveFailed) +
+                               QStringLiteral("\n\n") + UserMessage(e));
         return false;
     }
+    return finishSaved(doc);
+}
+
+bool DocumentEntry::finishSaved(const Document& doc) {
     m_document = doc;
     if (const auto problem =
             OpenDrawerOnce(DrawerPlace::DocumentEntry, m_settings.comPort, m_alias))
@@ -102,23 +126,50 @@ bool DocumentEntry::saveDocument() {
     return true;
 }
 
+void DocumentEntry::reconnectIfNeeded() {
+    if (!m_connectionSuspect)
+        return;
+    m_connection->reopen();
+    m_connectionSuspect = false;
+}
+
+bool DocumentEntry::settleUnconfirmed(Document& doc) {
+    if (!m_unconfirmed)
+        return false;
+    const Document written = *m_unconfirmed;
+    const bool stored = DocumentStore(m_connection->db(), m_series.kind).isStored(written);
+    m_unconfirmed.reset();
+    if (!stored)
+        return false;
+    m_prompter.information(EntryText::StoredAfterAll(written.header.invNo));
+    doc = written;
+    return true;
+}
+
 std::optional<QString> DocumentEntry::saveNew(Document& doc) {
     DocumentStore store(m_connection->db(), m_series.kind);
-    const QString head = seriesHead();
+    const QueueSeries series{seriesHead(), m_series.kind.headerTable, m_series.queueField};
+    // The first-number question comes before the transaction; the number is taken inside it.
+    // A clash on the number (one stored by a writer that bypassed the queue) is tried once
+    // more, counting on from it.
+    bool clashed = false;
     for (;;) {
+        DocumentNumbering numbering(series);
         std::optional<QString> number;
-        if (m_series.queueField.isEmpty() || m_program == EntryProgram::Retail) {
-            number = store.saveNew(doc, [&](const QSqlDatabase& db) {
-                return NextDocumentNumber(db, m_series.kind.headerTable, head, m_prompter);
-            });
-        } else {
-            const QueueSeries series{head, m_series.kind.headerTable, m_series.queueField};
-            number = store.saveNew(doc, [&](const QSqlDatabase& db) {
-                return NextDocumentNumberFromQueue(db, series, m_prompter);
-            });
+        try {
+            if (numbering.prepare(m_connection->db(), m_prompter))
+                number = store.saveNew(doc, numbering.provider());
+        } catch (const StoreError& e) {
+            if (e.kind() != StoreError::Kind::DuplicateKey ||
+                e.where() != QLatin1String(DocumentStore::HeaderWrite) || clashed)
+                throw;
+            clashed = true;
+            continue;
         }
         if (number)
             return number;
+        if (!numbering.refusal().isEmpty())
+            m_prompter.information(numbering.refusal());
         if (!m_series.askAgainOnFailure || !m_prompter.askYesNo(EntryText::TryAgain))
             return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 PartyLookup::PartyLookup(EntryStore& store, Prompter& prompter, QObject* parent)
     : QAbstractTableModel(parent), m_store(store), m_prompter(prompter) {}
@@ -115,7 +116,7 @@ std::optional<QString> PartyLookup::saveQuickAdd() {
         if (e.kind() == StoreError::Kind::DuplicateKey)
             m_prompter.information(QStringLiteral("รหัส %1 มีอยู่แล้วในระบบ ใช้รหัสอื่น ...").arg(code));
         else
-            m_prompter.information(e.message());
+            m_prompter.information(UserMessage(e));
         return std::nullopt;
     }
     if (values.value(fieldName(Field::Term)).toString() == CashTerm)

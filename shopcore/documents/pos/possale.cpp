@@ -7,6 +7,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/usermessage.h"
 
 QString PosText::NotEnoughStock(double onHand) {
     return QStringLiteral(" สินค้า มีจำนวน ") + QuantityText(onHand) +
@@ -38,11 +39,14 @@ void PosSale::guarded(const std::function<void()>& action) {
         return;
     try {
         reconnectIfNeeded();
+        settleUnconfirmed(Tell::Both);
         action();
     } catch (const StoreError& e) {
         // The connection may have gone with the error; the next action opens it again.
         m_connectionSuspect = true;
-        m_prompter.information(e.message());
+        m_prompter.information(m_unconfirmed ? PosText::Unconfirmed(m_unconfirmed->header.invNo) +
+                                                   QStringLiteral("\n\n") + UserMessage(e)
+                                             : UserMessage(e));
     }
     emit changed();
 }
@@ -66,7 +70,7 @@ bool PosSale::activate() {
     } catch (const StoreError& e) {
         m_store.reset();
         m_connection.reset();
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
         return false;
     }
     m_search = std::make_unique<PosProductSearch>(*m_store);

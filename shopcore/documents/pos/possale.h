@@ -16,6 +16,7 @@
 
 class CashDrawer;
 class Connection;
+class DocumentNumbering;
 class Prompter;
 struct ProgramState;
 
@@ -37,6 +38,11 @@ inline const QString HeaderNotWritten = QStringLiteral("ไม่สามาร
 inline const QString LineNotWritten = QStringLiteral("ไม่สามารเขียนข้อมูล 2 ได้");
 inline const QString NotEnoughMoney = QStringLiteral(" จำนวนเงินไม่พอชำระค่าสินค้า.. ");
 inline const QString PrintQuestion = QStringLiteral("ต้องการพิมพ์ หรือไม่");
+// A save whose answer was lost with the connection, and what checking it later found.
+QString Unconfirmed(const QString& number);
+QString StoredAfterAll(const QString& number);
+inline const QString NotStoredAfterAll = QStringLiteral("ตรวจแล้ว รายการขายนี้ยังไม่ได้บันทึกเข้าระบบ \n "
+                                                        "รายการขายนี้ยังอยู่ กด + เพื่อบันทึกอีกครั้ง");
 } // namespace PosText
 
 // What the finishing step hands to the printing: the sale just saved, the layout of LINE5,
@@ -182,12 +188,19 @@ private:
 
     void guarded(const std::function<void()>& action);
     void reconnectIfNeeded();
+    // Settles a save whose COMMIT got no answer before anything else is done: finished as
+    // saved when the store has it, otherwise the sale stays open to be saved again. Throws
+    // StoreError while the store cannot be reached; the save stays unsettled then.
+    enum class Settled { Nothing, Stored, NotStored };
+    enum class Tell { Nothing, Stored, Both }; // which findings the cashier is told
+    Settled settleUnconfirmed(Tell tell);
     void startSale(const PosCustomer& customer);
     void addLine(const PosProduct& product);
     void recompute();
     void reset();
     SaveOutcome saveSale();
-    std::optional<QString> trySave(Document& doc, bool pastStoredNumbers);
+    std::optional<QString> trySave(Document& doc, DocumentNumbering& numbering);
+    void finishSaved(const DocumentHeader& header);
     void takePayment();
     void kickDrawer();
     void finishSale();
@@ -206,6 +219,7 @@ private:
     std::unique_ptr<PosProductSearch> m_search;
     bool m_active = false;
     bool m_connectionSuspect = false;
+    std::optional<Document> m_unconfirmed; // written by a save whose answer was lost
     PosSettings m_settings;
     PriceLevels m_levels;
     QList<Salesperson> m_salespeople;

@@ -11,6 +11,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/usermessage.h"
 
 namespace {
 
@@ -20,11 +21,40 @@ bool failedAt(const StoreError& e, const char* where) {
 
 } // namespace
 
+QString PosText::Unconfirmed(const QString& number) {
+    return QStringLiteral("การเชื่อมต่อฐานข้อมูลขาดขณะบันทึกรายการขายเลขที่ %1 ... "
+                          "ยังไม่ทราบว่าบันทึกเข้าระบบแล้วหรือไม่ \n โปรแกรมจะตรวจให้เมื่อติดต่อ"
+                          "ฐานข้อมูลได้อีกครั้ง รายการขายนี้ยังอยู่ อย่าเพิ่งขายซ้ำ")
+        .arg(number);
+}
+
+QString PosText::StoredAfterAll(const QString& number) {
+    return QStringLiteral("ตรวจแล้ว รายการขายนี้บันทึกเข้าระบบแล้ว เลขที่ %1").arg(number);
+}
+
 void PosSale::save() {
     guarded([this] {
         if (m_step == Step::SaleOpen)
             saveSale();
     });
+}
+
+PosSale::Settled PosSale::settleUnconfirmed(Tell tell) {
+    if (!m_unconfirmed)
+        return Settled::Nothing;
+    reconnectIfNeeded();
+    const bool stored = DocumentStore(m_connection->db(), m_kind).isStored(*m_unconfirmed);
+    const DocumentHeader header = m_unconfirmed->header;
+    m_unconfirmed.reset();
+    if (!stored) {
+        if (tell == Tell::Both)
+            m_prompter.information(PosText::NotStoredAfterAll);
+        return Settled::NotStored;
+    }
+    if (tell != Tell::Nothing)
+        m_prompter.information(PosText::StoredAfterAll(header.invNo));
+    finishSaved(header);
+    return Settled::Stored;
 }
 
 PosSale::SaveOutcome PosSale::saveSale() {
@@ -39,52 +69,93 @@ PosSale::SaveOutcome PosSale::saveSale() {
     case Prompter::Answer::Yes:
         break;
     }
+    const auto keep = [this] {
+        m_codeText.clear();
+        m_focus = Focus::ProductCode;
+        return SaveOutcome::Kept;
+    };
 
     // The number is taken and the sale written in one transaction with the queue locked, so
-    // that stations saving at once each get their own number. A clash on the number (one
-    // stored past the queue by another rule) is retried once, counting on from it.
+    // that stations saving at once each get their own number; the first-number question comes
+    // before it. A clash on the number (one stored by a writer that bypassed the queue) is
+    // retried once, counting on from it.
     bool clashed = false;
     for (;;) {
         Document doc;
+        DocumentNumbering numbering(QueueSeries::ofKind(m_kind, m_settings.prefixes));
         std::optional<QString> number;
         try {
             reconnectIfNeeded();
-            number = trySave(doc, clashed);
+            // A save whose answer was lost may be stored already: never store it twice. Not
+            // stored, it is saved now as the cashier asked.
+            if (settleUnconfirmed(Tell::Stored) == Settled::Stored)
+                return SaveOutcome::Saved;
+            if (numbering.prepare(m_connection->db(), m_prompter))
+                number = trySave(doc, numbering);
+        } catch (const SaveOutcomeUnknown& e) {
+            m_unconfirmed = e.written();
+            m_connectionSuspect = true;
+            try {
+                switch (settleUnconfirmed(Tell::Nothing)) {
+                case Settled::Stored:
+                    return SaveOutcome::Saved;
+                case Settled::NotStored:
+                    m_prompter.information(PosText::SaveFailed + QStringLiteral("\n\n") +
+                                           UserMessage(e));
+                    return keep();
+                case Settled::Nothing:
+                    break;
+                }
+            } catch (const StoreError& again) {
+                m_connectionSuspect = true;
+                m_prompter.information(PosText::Unconfirmed(e.written().header.invNo) +
+                                       QStringLiteral("\n\n") + UserMessage(again));
+            }
+            return keep();
         } catch (const StoreError& e) {
             if (e.kind() == StoreError::Kind::DuplicateKey &&
                 failedAt(e, DocumentStore::HeaderWrite) && !clashed) {
                 clashed = true;
                 continue;
             }
+            // Whatever failed, numbering included, the connection is opened again for the
+            // next try and the user is told the engine's cause.
             m_connectionSuspect = true;
             if (failedAt(e, DocumentStore::HeaderWrite))
                 m_prompter.information(PosText::HeaderNotWritten);
             else if (failedAt(e, DocumentStore::LineWrite))
                 m_prompter.information(PosText::LineNotWritten);
-            m_prompter.information(PosText::SaveFailed);
-            m_codeText.clear();
-            m_focus = Focus::ProductCode;
-            return SaveOutcome::Kept;
+            // A lost save not yet settled is what the cashier must hear of first.
+            m_prompter.information((m_unconfirmed
+                                        ? PosText::Unconfirmed(m_unconfirmed->header.invNo)
+                                        : PosText::SaveFailed) +
+                                   QStringLiteral("\n\n") + UserMessage(e));
+            return keep();
         }
         if (!number) {
-            // The numbering has told why; the sale stays as it is unless tried again.
+            // Cancelled or refused; the numbering has told why, or tells it now that the
+            // transaction is over. The sale stays as it is unless tried again.
+            if (!numbering.refusal().isEmpty())
+                m_prompter.information(numbering.refusal());
             if (m_prompter.askYesNo(PosText::TryAgain))
                 continue;
-            m_codeText.clear();
-            m_focus = Focus::ProductCode;
-            return SaveOutcome::Kept;
+            return keep();
         }
-        m_header = doc.header;
-        m_currentNumber = *number;
-        if (SettlementFlag(m_customer.creditTerm) == 1)
-            takePayment();
-        else
-            finishSale();
+        finishSaved(doc.header);
         return SaveOutcome::Saved;
     }
 }
 
-std::optional<QString> PosSale::trySave(Document& doc, bool pastStoredNumbers) {
+void PosSale::finishSaved(const DocumentHeader& header) {
+    m_header = header;
+    m_currentNumber = header.invNo;
+    if (SettlementFlag(m_customer.creditTerm) == 1)
+        takePayment();
+    else
+        finishSale();
+}
+
+std::optional<QString> PosSale::trySave(Document& doc, DocumentNumbering& numbering) {
     const PosTotalsResult totals = PosTotals(m_lines.prices(), m_cashDiscount, m_kind);
     const QDateTime at = now();
     doc.header = m_header;
@@ -104,14 +175,7 @@ std::optional<QString> PosSale::trySave(Document& doc, bool pastStoredNumbers) {
         doc.header.saleName.clear();
     }
     doc.lines = m_lines.lines();
-
-    const DocumentKind& kind = DocumentKind::get(m_kind);
-    QueueSeries series{SeriesHead(m_kind, m_settings.prefixes), kind.headerTable, kind.queueField,
-                       pastStoredNumbers};
-    DocumentStore store(m_connection->db(), m_kind);
-    return store.saveNew(doc, [&](const QSqlDatabase& db) {
-        return NextDocumentNumberFromQueue(db, series, m_prompter);
-    });
+    return DocumentStore(m_connection->db(), m_kind).saveNew(doc, numbering.provider());
 }
 
 // --- payment and finishing ---------------------------------------------------------------
@@ -201,7 +265,7 @@ bool PosSale::close() {
         try {
             saveSale();
         } catch (const StoreError& e) {
-            m_prompter.information(e.message());
+            m_prompter.information(UserMessage(e));
         }
         emit changed();
         if (m_step != Step::NoSale)

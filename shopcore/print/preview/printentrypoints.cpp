@@ -4,6 +4,7 @@
 
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 #include "shopcore/print/barcodesheet.h"
 #include "shopcore/print/documentlayouts.h"
 #include "shopcore/print/envelope.h"
@@ -77,7 +78,7 @@ bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase
         const PrintRequest request{*document, variant, payment};
         return outputReport(parent, prompter, layoutReport(layout->report(request)), mode);
     } catch (const StoreError& e) {
-        prompter.information(e.message());
+        prompter.information(UserMessage(e));
         return false;
     }
 }
@@ -108,7 +109,7 @@ bool previewCustomerEnvelope(QWidget* parent, Prompter& prompter, const QSqlData
         }
         return previewCustomerEnvelope(parent, prompter, *customer, store.shop());
     } catch (const StoreError& e) {
-        prompter.information(e.message());
+        prompter.information(UserMessage(e));
         return false;
     }
 }
@@ -133,7 +134,7 @@ bool previewProductList(QWidget* parent, Prompter& prompter, const QSqlDatabase&
         previewReport(parent, prompter, layoutReport(productListReport(rows)));
         return true;
     } catch (const StoreError& e) {
-        prompter.information(e.message());
+        prompter.information(UserMessage(e));
         return false;
     }
 }

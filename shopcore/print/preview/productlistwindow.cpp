@@ -5,6 +5,7 @@
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -40,6 +41,6 @@ void ProductListWindow::report() {
         const Connection connection(m_alias, QStringLiteral("product_list"));
         previewProductList(this, m_prompter, connection.db(), order());
     } catch (const StoreError& e) { // the store cannot be reached
-        m_prompter.information(e.message());
+        m_prompter.information(UserMessage(e));
     }
 }

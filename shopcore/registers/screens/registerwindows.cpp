@@ -5,6 +5,7 @@
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/productreports.h"
 #include "shopcore/registers/productsearch.h"
@@ -23,7 +24,7 @@ QWidget* windowOn(const AliasEntry& alias, const QString& connectionName, Prompt
         window->adoptConnection(std::move(connection));
         return window;
     } catch (const StoreError& e) {
-        prompter.information(e.message());
+        prompter.information(UserMessage(e));
         return nullptr;
     }
 }
