@@ -80,7 +80,7 @@ void prepareSchema(const Connection& c, const AliasEntry& e) {
 } // namespace
 
 AdminTool::AdminTool(QTextStream& out, QTextStream& err, QTextStream* in)
-    : m_out(out), m_err(err), m_in(in), m_parser(Program, commands()) {}
+    : m_out(out), m_err(err), m_in(in), m_parser(Program, commands() + backupCommands()) {}
 
 std::optional<QString> AdminTool::ask(const QString& prompt, bool secret) {
     if (!m_in || m_in->atEnd())
@@ -169,6 +169,8 @@ int AdminTool::run(const QStringList& arguments) {
         m_out.flush();
         return Ok;
     }
+    if (line->command == QLatin1String("backup") || line->command == QLatin1String("restore"))
+        return backupOrRestore(*line);
     const QString name = line->argument(0, Alias::DefaultName);
     if (!validAliasName(name))
         return error(
