@@ -1,6 +1,7 @@
 #include "documentbuilders.h"
 #include "shopcore/foundation/backup.h"
 #include "shopcore/foundation/backuptext.h"
+#include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/maintenance.h"
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
@@ -191,6 +192,21 @@ TEST(Backup, RestoreRefusesForeignDamagedAndNewerFilesAndChangesNothing) {
         }
         EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 2) << c.name;
     }
+    // Nor while another station is saving a sale.
+    {
+        auto other = t.connect(QStringLiteral("other station"));
+        Transaction saving(other->db(), Transaction::Lock::WriteLockNow);
+        ExclusiveUse::refuseWhileProcessing(other->db());
+        Build::header(other->db(), QStringLiteral("Invoice"), saleNumber(3));
+        try {
+            Backup::restore(t.alias(), good);
+            ADD_FAILURE() << "restored while another station saves";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.message(), BackupText::Busy);
+        }
+        saving.commit();
+    }
+    EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 3);
     // The good file still restores.
     Backup::restore(t.alias(), good);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1);
