@@ -71,7 +71,7 @@ bool CutData::cut() {
     m_cutEnabled = false;
     reloadPrefixes();
     emit changed();
-    m_prompter.information(MaintenanceText::CutDone);
+    m_prompter.information(MaintenanceText::onScreen(MaintenanceText::CutDone));
     return true;
 }
 

@@ -72,7 +72,7 @@ bool DatabaseTools::pack() {
         MaintenanceText::PackFailed);
     if (!done)
         return false;
-    m_prompter.information(MaintenanceText::PackDone);
+    m_prompter.information(MaintenanceText::onScreen(MaintenanceText::PackDone));
     emit progressMoved(0);
     return true;
 }
@@ -86,7 +86,7 @@ bool DatabaseTools::reindex() {
         MaintenanceText::ReindexFailed);
     if (!done)
         return false;
-    m_prompter.information(MaintenanceText::ReindexDone);
+    m_prompter.information(MaintenanceText::onScreen(MaintenanceText::ReindexDone));
     emit progressMoved(0);
     Maintenance::EmptyHeaders removed;
     try {

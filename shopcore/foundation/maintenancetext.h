@@ -4,6 +4,11 @@
 
 // The captions and messages of the database tools and the cut-data window.
 namespace MaintenanceText {
+// The texts keep the carriage returns they were written with; a message box breaks the line
+// only at a line feed.
+inline QString onScreen(QString text) {
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 inline const QString ToolsTitle = QStringLiteral("  Teskel DATA Tools  ver. 1.1");
 inline const QString ToolsLabel1 = QStringLiteral("กรณีที่ฐานข้อมูลมีขนาดใหญ่ผิดปกติ หรือหลังจากการตัดข้อมูล");
 inline const QString ToolsLabel2 = QStringLiteral("ต้องทำการ Pack  เพื่อลดขนาด ลง");

@@ -54,10 +54,11 @@ TEST(Maintenance, ReindexRemovesTheOneEmptySalesHeaderAndReportsEachCount) {
     QObject::connect(&tools, &DatabaseTools::progressMoved, [&](int p) { progress << p; });
     ASSERT_TRUE(tools.open());
     ASSERT_TRUE(tools.reindex());
-    EXPECT_EQ(prompter.texts(), (QStringList{MaintenanceText::ReindexDone,
-                                             QStringLiteral("ลบรายการว่าง <ซื้อ> 0  รายการ ..."),
-                                             QStringLiteral("ลบรายการว่าง <ขาย> 1  รายการ ..."),
-                                             QStringLiteral("ลบรายการว่าง <ซ่อม>  0  รายการ ...")}));
+    EXPECT_EQ(prompter.texts(),
+              (QStringList{MaintenanceText::onScreen(MaintenanceText::ReindexDone),
+                           QStringLiteral("ลบรายการว่าง <ซื้อ> 0  รายการ ..."),
+                           QStringLiteral("ลบรายการว่าง <ขาย> 1  รายการ ..."),
+                           QStringLiteral("ลบรายการว่าง <ซ่อม>  0  รายการ ...")}));
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 4);
     EXPECT_TRUE(shown.contains(QStringLiteral("invoice.db")));
     EXPECT_EQ(shown.last(), QString());
@@ -84,7 +85,7 @@ TEST(Maintenance, CutOfOnePrefixRemovesBothSaleKindsAndNoPurchases) {
               (QStringList{QStringLiteral("690110001"), QStringLiteral("690110002"),
                            QStringLiteral("690120001")}));
     ASSERT_TRUE(cut.cut());
-    EXPECT_EQ(prompter.texts(), QStringList{MaintenanceText::CutDone});
+    EXPECT_EQ(prompter.texts(), QStringList{MaintenanceText::onScreen(MaintenanceText::CutDone)});
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice1")), 2);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("order0")), 1);
@@ -153,7 +154,7 @@ TEST(Maintenance, PackRefusedWhileAnotherStationSavesAndNothingTouched) {
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 5);
     // Once the other station is done, the work runs.
     EXPECT_TRUE(tools.pack());
-    EXPECT_EQ(prompter.last(), MaintenanceText::PackDone);
+    EXPECT_EQ(prompter.last(), MaintenanceText::onScreen(MaintenanceText::PackDone));
 }
 
 TEST(Maintenance, PackShrinksTheFileAfterACut) {
@@ -201,7 +202,7 @@ TEST(Maintenance, PackShrinksTheFileAfterACut) {
     DatabaseTools tools(t.alias(), prompter);
     ASSERT_TRUE(tools.open());
     ASSERT_TRUE(tools.pack());
-    EXPECT_EQ(prompter.last(), MaintenanceText::PackDone);
+    EXPECT_EQ(prompter.last(), MaintenanceText::onScreen(MaintenanceText::PackDone));
     EXPECT_LT(QFileInfo(file).size(), afterCut - 100 * 1024);
 }
 

@@ -42,10 +42,11 @@ TEST(DatabaseToolsWindowGui, ReindexesWithTheKeyboardAndBacksUpAndRestores) {
     EXPECT_TRUE(w.tableLine()->text().isEmpty());
 
     press(w.reindexButton());
-    EXPECT_EQ(prompter.texts(), (QStringList{MaintenanceText::ReindexDone,
-                                             QStringLiteral("ลบรายการว่าง <ซื้อ> 0  รายการ ..."),
-                                             QStringLiteral("ลบรายการว่าง <ขาย> 1  รายการ ..."),
-                                             QStringLiteral("ลบรายการว่าง <ซ่อม>  0  รายการ ...")}));
+    EXPECT_EQ(prompter.texts(),
+              (QStringList{MaintenanceText::onScreen(MaintenanceText::ReindexDone),
+                           QStringLiteral("ลบรายการว่าง <ซื้อ> 0  รายการ ..."),
+                           QStringLiteral("ลบรายการว่าง <ขาย> 1  รายการ ..."),
+                           QStringLiteral("ลบรายการว่าง <ซ่อม>  0  รายการ ...")}));
     EXPECT_EQ(w.progressBar()->value(), 0);
     EXPECT_TRUE(w.tableLine()->text().isEmpty());
     EXPECT_TRUE(w.isEnabled());
@@ -109,7 +110,7 @@ TEST(CutDataWindowGui, ChoosesAPrefixWithEnterPreparesAndCuts) {
     EXPECT_EQ(w.headerGrid()->rowCount(), 2);
 
     press(w.cutButton());
-    EXPECT_EQ(prompter.texts(), QStringList{MaintenanceText::CutDone});
+    EXPECT_EQ(prompter.texts(), QStringList{MaintenanceText::onScreen(MaintenanceText::CutDone)});
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1);
     EXPECT_EQ(w.prefixGrid()->rowCount(), 1);
     EXPECT_EQ(w.lineGrid()->rowCount(), 0);
