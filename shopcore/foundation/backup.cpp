@@ -44,10 +44,13 @@ QString fileName(const AliasEntry& alias, const QDateTime& when) {
 }
 
 BackupInfo take(const AliasEntry& alias, const QString& file, const Progress& progress) {
-    QTemporaryDir scratch(scratchBeside(file));
+    // An SQLite copy is made beside the store, so that the backup's folder (a flash drive)
+    // needs room for the backup file only.
+    const QString beside = onPostgres(alias) ? file : alias.sqliteFile();
+    QTemporaryDir scratch(scratchBeside(beside));
     if (!scratch.isValid())
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("Backup::take"),
-                         BackupText::CannotWrite.arg(file));
+                         BackupText::CannotWrite.arg(QFileInfo(beside).absolutePath()));
     const QString payload = payloadIn(scratch, alias);
     BackupInfo info;
     info.engine = engineName(alias);

@@ -7,6 +7,7 @@
 #include "sql.h"
 #include "storeerror.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QThread>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int PagesPerStep = 256;
+constexpr int BusyWaitMs = 30000;
 
 [[noreturn]] void fail(const char* where, const QString& sentence, const QString& engine) {
     throw StoreError(StoreError::Kind::Engine, QString::fromLatin1(where),
@@ -71,14 +73,16 @@ int copyStore(const AliasEntry& alias, const QString& payload, const Backup::Pro
         // is copied in one step, which holds the writers off for that moment.
         int rc = SQLITE_OK;
         int steps = 0;
-        int busy = 0;
+        const QDeadlineTimer waiting(BusyWaitMs);
         while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             const int total = std::max(1, sqlite3_backup_pagecount(backup));
             const bool lastResort = steps > 8 + 4 * total / PagesPerStep;
             rc = sqlite3_backup_step(backup, lastResort ? -1 : PagesPerStep);
             ++steps;
             if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-                if (++busy > 200)
+                // Writers hold the file a moment at a time; the exclusive use of maintenance or
+                // stock processing holds it for long: give up then, with the engine's word.
+                if (waiting.hasExpired())
                     break;
                 QThread::msleep(25);
                 continue;

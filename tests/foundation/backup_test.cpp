@@ -58,6 +58,7 @@ public:
                             QStringLiteral("P2"), 1, 1);
                 tx.commit();
                 m_written = n;
+                QThread::usleep(300); // a busy till, not a bulk load
             }
         }));
         m_thread->start();
