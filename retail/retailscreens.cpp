@@ -12,6 +12,8 @@
 #include "shopcore/registers/screens/pricelevelswindow.h"
 #include "shopcore/registers/screens/registerwindows.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
+#include "shopcore/ui/cutdatawindow.h"
+#include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/userswindow.h"
 
 namespace {
@@ -31,6 +33,13 @@ void registerRetailScreens(WindowRegistry<RetailScreen>& registry) {
     });
     registry.add(RetailScreen::CashDrawer, [](const WindowContext& c) -> QWidget* {
         return createCashDrawerWindow(c.alias, *c.prompter);
+    });
+    registry.add(RetailScreen::DatabaseTools, [](const WindowContext& c) -> QWidget* {
+        return new DatabaseToolsWindow(c.alias, *c.prompter);
+    });
+    // The menu entry stays hidden in this program; the window is there all the same.
+    registry.add(RetailScreen::CutOffData, [](const WindowContext& c) -> QWidget* {
+        return new CutDataWindow(c.alias, *c.prompter);
     });
     registry.add(RetailScreen::ProductList, [](const WindowContext& c) -> QWidget* {
         return new ProductListWindow(c.alias, *c.prompter);

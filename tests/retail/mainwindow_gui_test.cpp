@@ -4,10 +4,12 @@
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
+#include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/skin.h"
 #include "testdatabase.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -317,6 +319,19 @@ TEST_F(MainWindowGui, AWindowThatStaysOpenKeepsTheProgramRunning) {
     open->mayClose = true;
     EXPECT_TRUE(w.close());
     EXPECT_EQ(prompter.texts().size(), 1);
+}
+
+TEST_F(MainWindowGui, TheDatabaseToolsOpenBeforeLogin) {
+    TMAIN w(t.alias(), prompter, state, install.files());
+    w.show();
+    w.action(C::DatabaseTools)->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    auto* tools =
+        dynamic_cast<DatabaseToolsWindow*>(w.workspace()->subWindowList().first()->widget());
+    ASSERT_NE(tools, nullptr);
+    EXPECT_GT(tools->tableList()->count(), 0);
+    EXPECT_FALSE(w.action(C::CutOffData)->isVisible());
+    EXPECT_TRUE(prompter.texts().isEmpty());
 }
 
 } // namespace

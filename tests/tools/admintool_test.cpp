@@ -490,4 +490,49 @@ TEST_F(AdminToolTest, ADamagedAliasFileIsNamedAndNoStoreIsMade) {
     EXPECT_EQ(Alias::resolve().schema, QStringLiteral("branch_2"));
 }
 
+qint64 sales(const QSqlDatabase& db) {
+    return scalar(db, QStringLiteral("SELECT COUNT(*) FROM invoice"), {}, "test").toLongLong();
+}
+
+void sale(const QSqlDatabase& db, const QString& number) {
+    runSql(db, QStringLiteral("INSERT INTO invoice (inv_no) VALUES (:N)"),
+           {{QStringLiteral("N"), number}}, "test");
+}
+
+TEST(AdminToolStore, BackupAndRestoreAskBeforeReplacingTheStore) {
+    TestDatabase t;
+    sale(t.db(), QStringLiteral("690110001"));
+    const QString file = t.folder() + QStringLiteral("/shop.tekvo-backup");
+    Result r = run({"backup", file});
+    ASSERT_EQ(r.status, AdminTool::Ok) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("layout version %1").arg(Schema::Version)));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("100%")));
+    sale(t.db(), QStringLiteral("690110002"));
+
+    // No terminal and no --yes: refused; "n" typed: nothing changes.
+    r = run({"restore", file});
+    EXPECT_EQ(r.status, AdminTool::BadArguments);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--yes")));
+    r = run({"restore", file}, QStringLiteral("n\n"));
+    EXPECT_EQ(r.status, AdminTool::Failed);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("[y/N]")));
+    EXPECT_EQ(sales(t.db()), 2);
+
+    r = run({"restore", file}, QStringLiteral("y\n"));
+    EXPECT_EQ(r.status, AdminTool::Ok) << r.err.toStdString();
+    EXPECT_EQ(sales(t.db()), 1);
+    sale(t.db(), QStringLiteral("690110002"));
+    r = run({"restore", file, "--yes", "--alias", "tekvo30"});
+    EXPECT_EQ(r.status, AdminTool::Ok) << r.err.toStdString();
+    EXPECT_EQ(sales(t.db()), 1);
+
+    // A file that is not a backup: one line on stderr, the store as it was.
+    r = run({"restore", t.folder() + QStringLiteral("/aliases.ini"), "--yes"});
+    EXPECT_EQ(r.status, AdminTool::Failed);
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(sales(t.db()), 1);
+    r = run({"backup", file, "--yes"});
+    EXPECT_EQ(r.status, AdminTool::BadArguments);
+}
+
 } // namespace

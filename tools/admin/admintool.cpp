@@ -98,7 +98,7 @@ void prepareSchema(const Connection& c, const AliasEntry& e) {
 AdminTool::AdminTool(QTextStream& out, QTextStream& err, QTextStream* terminal,
                      QTextStream* standardInput)
     : m_out(out), m_err(err), m_in(terminal), m_standardInput(standardInput),
-      m_parser(Program, commands()) {}
+      m_parser(Program, commands() + backupCommands()) {}
 
 std::optional<QString> AdminTool::ask(const QString& prompt, bool secret) {
     if (!m_in || m_in->atEnd())
@@ -224,6 +224,8 @@ int AdminTool::run(const QStringList& arguments) {
         m_out.flush();
         return Ok;
     }
+    if (line->command == QLatin1String("backup") || line->command == QLatin1String("restore"))
+        return backupOrRestore(*line);
     const QString name = line->argument(0, Alias::DefaultName);
     if (!validAliasName(name))
         return error(

@@ -42,6 +42,9 @@ private:
     int alias(const CommandLine& line);
     int check(const CommandLine& line);
     int upgrade(const CommandLine& line);
+    // backup FILE / restore FILE, in admintool_backup.cpp.
+    int backupOrRestore(const CommandLine& line);
+    static QList<CommandDef> backupCommands();
 
     int showAlias(const QString& name);
     int setAlias(const CommandLine& line);

@@ -67,6 +67,12 @@ std::optional<CommandLine> CommandLineParser::parse(const QStringList& arguments
             value = name.mid(equals + 1);
             name = name.left(equals);
         }
+        if (!inline_ && def->flags.contains(name)) {
+            if (line.options.contains(name))
+                return fail(QStringLiteral("%1: option --%2 given twice").arg(def->name, name));
+            line.options.insert(name, QString());
+            continue;
+        }
         if (!def->options.contains(name))
             return fail(QStringLiteral("%1: unknown option --%2").arg(def->name, name));
         if (!inline_) {

@@ -15,6 +15,7 @@ struct CommandDef {
     QStringList options; // option names without "--", each taking a value
     QString usage;       // the arguments part of the usage line(s), one form per line
     QString summary;
+    QStringList flags = {}; // option names without "--" that take no value ("--yes")
 };
 
 struct CommandLine {

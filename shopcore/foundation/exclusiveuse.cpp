@@ -1,9 +1,9 @@
 #include "exclusiveuse.h"
 
-#include "shopcore/foundation/connection.h"
-#include "shopcore/foundation/dialect.h"
-#include "shopcore/foundation/sql.h"
-#include "shopcore/foundation/storeerror.h"
+#include "connection.h"
+#include "dialect.h"
+#include "sql.h"
+#include "storeerror.h"
 
 #include <QSqlQuery>
 
@@ -33,15 +33,16 @@ const QString& ExclusiveUse::processingMessage() {
     return text;
 }
 
-ExclusiveUse::ExclusiveUse(const QSqlDatabase& db) : m_db(db) {
+ExclusiveUse::ExclusiveUse(const QSqlDatabase& db) : ExclusiveUse(db, busyMessage()) {}
+
+ExclusiveUse::ExclusiveUse(const QSqlDatabase& db, const QString& busy) : m_db(db) {
     if (isPostgres(db)) {
         const bool taken =
             scalar(db, QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(LockKey), {},
                    "ExclusiveUse")
                 .toBool();
         if (!taken)
-            throw StoreError(StoreError::Kind::Locked, QStringLiteral("ExclusiveUse"),
-                             busyMessage());
+            throw StoreError(StoreError::Kind::Locked, QStringLiteral("ExclusiveUse"), busy);
         return;
     }
     // The lock is kept after the transaction ends: exclusive locking mode never releases it.
@@ -52,8 +53,13 @@ ExclusiveUse::ExclusiveUse(const QSqlDatabase& db) : m_db(db) {
         runSql(db, QStringLiteral("BEGIN EXCLUSIVE"), "ExclusiveUse");
         runSql(db, QStringLiteral("COMMIT"), "ExclusiveUse");
     } catch (const StoreError&) {
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = NORMAL"));
-        throw StoreError(StoreError::Kind::Locked, QStringLiteral("ExclusiveUse"), busyMessage());
+        // Normal locking again, and the shared lock of the attempt let go at the next read.
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA locking_mode = NORMAL"));
+        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        throw StoreError(StoreError::Kind::Locked, QStringLiteral("ExclusiveUse"), busy);
     }
 }
 
