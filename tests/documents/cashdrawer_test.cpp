@@ -7,6 +7,7 @@
 #include "shopcore/documents/screens/cashdrawerwindow.h"
 #include "shopcore/foundation/records.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,12 +82,15 @@ TEST(CashDrawer, TheTillHoldsThePortAndSendsOneBytePerKick) {
 }
 
 TEST(CashDrawer, AMissingPortIsNamedWithItsCause) {
-    const auto error = OpenDrawerOnce(
-        DrawerPlace::DrawerWindow, QStringLiteral("2"),
-        aliasWith(QStringLiteral("/dev/null"), QStringLiteral("/nonexistent/ttyS9")));
+    // A name of its own: the port's lock file is taken by name, and the suite runs on both
+    // engines at once.
+    const QString missing =
+        QStringLiteral("/nonexistent/ttyS9-%1").arg(QCoreApplication::applicationPid());
+    const auto error = OpenDrawerOnce(DrawerPlace::DrawerWindow, QStringLiteral("2"),
+                                      aliasWith(QStringLiteral("/dev/null"), missing));
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->contains(QStringLiteral("COM2"))) << error->toStdString();
-    EXPECT_TRUE(error->contains(QStringLiteral("/nonexistent/ttyS9")));
+    EXPECT_TRUE(error->contains(missing));
     EXPECT_TRUE(error->contains(QStringLiteral("ไม่พบพอร์ต"))) << error->toStdString();
 }
 

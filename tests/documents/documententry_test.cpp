@@ -4,6 +4,7 @@
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -403,6 +404,56 @@ TEST_F(DocumentEntryTest, RentalPurchasesUseTheirTablesPrefixesAndQueue) {
     EXPECT_EQ(PosShop::queued(t.db(), "RENT_ORD_N"), *number);
     EXPECT_EQ(count(t.db(), "order_rent1"), 1);
     EXPECT_EQ(count(t.db(), "order1"), 0);
+}
+
+} // namespace
+
+namespace {
+
+class DocumentEntrySavingTest : public ::testing::Test {
+protected:
+    void SetUp() override { EntryShop::seed(t.db()); }
+    qint64 headers() const {
+        return scalar(t.db(), QStringLiteral("SELECT count(*) FROM invoice"), {}, "t").toLongLong();
+    }
+    TestDatabase t;
+};
+
+TEST_F(DocumentEntrySavingTest, TheTillAndTheDocumentScreenCountOnOneSeries) {
+    PosShop::setting(t.db(), "VIEW1", QStringLiteral("2")); // the till prints nothing
+    PosTill till(t);
+    EntryDesk desk(t, 1);
+    till.customer(QStringLiteral("00020"));
+    till.scan(QStringLiteral("8850001"));
+    EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
+    desk.start(QStringLiteral("00001"));
+    desk.line(QStringLiteral("8850001"), QStringLiteral("1"));
+    EXPECT_EQ(desk.save(), QStringLiteral("SALE1000002"));
+    EXPECT_EQ(PosShop::queued(t.db()), QStringLiteral("SALE1000002")) << "the queue follows";
+    till.customer(QStringLiteral("00020"));
+    till.scan(QStringLiteral("8850001"));
+    EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000003"));
+}
+
+TEST_F(DocumentEntrySavingTest, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
+    EntryDesk desk(t, 1);
+    desk.start(QStringLiteral("00001"));
+    desk.line(QStringLiteral("8850001"), QStringLiteral("2"));
+    Transaction::failNextCommit(Transaction::CommitFault::AnswerLost);
+    EXPECT_EQ(desk.save(), QStringLiteral("SALE1000001"));
+    EXPECT_EQ(desk.prompter().last(), EntryText::StoredAfterAll(QStringLiteral("SALE1000001")));
+    EXPECT_EQ(headers(), 3);
+
+    // Not written after all: said, kept on the screen, and saved once on the next try.
+    desk.start(QStringLiteral("00001"));
+    desk.line(QStringLiteral("8850004"), QStringLiteral("1"));
+    Transaction::failNextCommit(Transaction::CommitFault::NotWritten);
+    EXPECT_FALSE(desk.save());
+    EXPECT_TRUE(desk.prompter().last().startsWith(EntryText::SaveFailed));
+    EXPECT_EQ(desk->lines()->rowCount(), 1);
+    EXPECT_EQ(headers(), 3);
+    EXPECT_EQ(desk.save(), QStringLiteral("SALE1000002"));
+    EXPECT_EQ(headers(), 4);
 }
 
 } // namespace

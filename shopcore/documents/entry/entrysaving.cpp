@@ -98,6 +98,7 @@ bool DocumentEntry::saveDocument() {
         m_connectionSuspect = true;
         m_unconfirmed = e.written();
         try {
+            reconnectIfNeeded();
             if (settleUnconfirmed(doc))
                 return finishSaved(doc);
             m_prompter.information(EntryText::SaveFailed + QStringLiteral("\n\n") + UserMessage(e));
