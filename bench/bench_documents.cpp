@@ -2,6 +2,7 @@
 // from TEKVO_BENCH_OPEN_LINES, TEKVO_BENCH_DOCUMENTS and TEKVO_BENCH_PRODUCTS.
 #include "benchstore.h"
 #include "shopdata.h"
+#include "silentprompter.h"
 
 #include "shopcore/documents/documentnumbering.h"
 #include "shopcore/documents/documentstore.h"
@@ -18,22 +19,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The benchmarks answer no questions; a message is a failure of the run.
-class SilentPrompter : public Prompter {
-public:
-    void information(const QString& text) override { messages << text; }
-    bool askYesNo(const QString& text) override { return information(text), false; }
-    Answer askYesNoCancel(const QString& text) override {
-        information(text);
-        return Answer::Cancel;
-    }
-    std::optional<QString> input(const QString&, const QString& prompt, const QString&) override {
-        information(prompt);
-        return std::nullopt;
-    }
-    QStringList messages;
-};
 
 const SeriesPrefixes Prefixes{{QStringLiteral("SALE"), QStringLiteral("VATS"),
                                QStringLiteral("BUYN"), QStringLiteral("BUYV")}};

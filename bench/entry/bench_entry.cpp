@@ -5,6 +5,7 @@
 // one run.
 #include "benchstore.h"
 #include "shopdata.h"
+#include "silentprompter.h"
 
 #include "shopcore/documents/entry/documententry.h"
 #include "shopcore/foundation/connection.h"
@@ -19,22 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Any message is a failure of the run.
-class BenchPrompter : public Prompter {
-public:
-    void information(const QString& text) override { messages << text; }
-    bool askYesNo(const QString& text) override { return information(text), false; }
-    Answer askYesNoCancel(const QString& text) override {
-        information(text);
-        return Answer::Cancel;
-    }
-    std::optional<QString> input(const QString&, const QString& prompt, const QString&) override {
-        information(prompt);
-        return std::nullopt;
-    }
-    QStringList messages;
-};
 
 int products() {
     return int(BenchSize("PRODUCTS", 20000));
@@ -75,7 +60,7 @@ ProgramState& clerk() {
     return state;
 }
 
-void check(benchmark::State& state, const BenchPrompter& prompter) {
+void check(benchmark::State& state, const SilentPrompter& prompter) {
     if (!prompter.messages.isEmpty())
         state.SkipWithError(prompter.messages.join(QLatin1Char('|')).toStdString().c_str());
 }
@@ -84,7 +69,7 @@ void check(benchmark::State& state, const BenchPrompter& prompter) {
 
 void EntryOpen(benchmark::State& state) {
     BenchStore& s = shop();
-    BenchPrompter prompter;
+    SilentPrompter prompter;
     for (auto _ : state) {
         DocumentEntry entry(EntryProgram::Retail, s.alias(), 1, clerk(), prompter);
         entry.activate();
@@ -139,7 +124,7 @@ BENCHMARK(EntryOpen_BareSql)->Unit(benchmark::kMillisecond);
 
 void EntryMoveNext(benchmark::State& state) {
     BenchStore& s = shop();
-    BenchPrompter prompter;
+    SilentPrompter prompter;
     DocumentEntry entry(EntryProgram::Retail, s.alias(), 1, clerk(), prompter);
     entry.activate();
     entry.first();
@@ -195,7 +180,7 @@ BENCHMARK(EntryMoveNext_BareSql)->Unit(benchmark::kMillisecond);
 
 void EntrySave50Lines(benchmark::State& state) {
     BenchStore& s = shop();
-    BenchPrompter prompter;
+    SilentPrompter prompter;
     DocumentEntry entry(EntryProgram::Retail, s.alias(), 1, clerk(), prompter);
     entry.activate();
     using P = DocumentEntry::LinePanel;

@@ -56,3 +56,10 @@ NextNumber NumberAfter(const QString& head, const QString& last) {
                                .arg(head)};
     return {head + ZeroPad(QString::number(next), SequenceWidth), QString()};
 }
+
+QString SeriesUpperBound(const QString& head) {
+    QString upper = head;
+    if (!upper.isEmpty())
+        upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
+    return upper;
+}

@@ -29,6 +29,10 @@ struct SeriesPrefixes {
 // A prefix shorter than four characters gives a shorter head, which no stored number matches.
 QString SeriesHead(int kind, const SeriesPrefixes& prefixes);
 
+// The first text after every number of the series that begins with `head` (the head with its
+// last character raised by one), so that a range on the number key finds the series.
+QString SeriesUpperBound(const QString& head);
+
 // "TEMP" followed by a random number from 0 to 999998: the number of a document being entered.
 QString TemporaryNumber();
 bool IsTemporaryNumber(const QString& number);

@@ -40,12 +40,6 @@ std::optional<QString> firstNumber(const QString& head, Prompter& prompter) {
     return number;
 }
 
-QString upperBound(const QString& head) {
-    QString upper = head;
-    upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
-    return upper;
-}
-
 // The queue's last number, read with the Que record locked on PostgreSQL: every numbering
 // takes that lock, even of a series without a queue field, so numbers are issued one at a
 // time across stations. SQLite's write lock is already held by the save's transaction.
@@ -74,9 +68,10 @@ QString HighestDocumentNumber(const QSqlDatabase& db, const QString& headerTable
                                        "%2 < :UPPER AND substr(%2, 1, 5) = :HEAD "
                                        "ORDER BY %2 DESC LIMIT 1")
                             .arg(checkedName(headerTable), number);
-    return textOf(scalar(
-        db, sql, {{QStringLiteral("HEAD"), head}, {QStringLiteral("UPPER"), upperBound(head)}},
-        "HighestDocumentNumber"));
+    return textOf(
+        scalar(db, sql,
+               {{QStringLiteral("HEAD"), head}, {QStringLiteral("UPPER"), SeriesUpperBound(head)}},
+               "HighestDocumentNumber"));
 }
 
 DocumentNumbering::DocumentNumbering(QueueSeries series) : m_series(std::move(series)) {}

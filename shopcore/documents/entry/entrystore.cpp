@@ -10,17 +10,6 @@
 
 #include <QSqlQuery>
 
-namespace {
-
-QString upperBound(const QString& head) {
-    QString upper = head;
-    if (!upper.isEmpty())
-        upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
-    return upper;
-}
-
-} // namespace
-
 EntryParty EntryParty::fromRow(const QVariantMap& row) {
     EntryParty p;
     p.code = textOf(row, "CUST_NO");
@@ -82,7 +71,7 @@ QString EntryStore::oneNumber(const QString& where, const QString& order,
                                        "ORDER BY inv_no %3 LIMIT 1")
                             .arg(m_qHeader, where, order);
     QVariantMap binds{{QStringLiteral("HEAD"), m_head},
-                      {QStringLiteral("UPPER"), upperBound(m_head)}};
+                      {QStringLiteral("UPPER"), SeriesUpperBound(m_head)}};
     if (!from.isNull())
         binds.insert(QStringLiteral("FROM"), from);
     return textOf(scalar(m_db, sql, binds, "EntryStore::number"));
@@ -108,14 +97,14 @@ QList<EntrySearchRow> EntryStore::searchRows() const {
     QList<EntrySearchRow> rows;
     if (m_head.isEmpty())
         return rows;
-    QSqlQuery q =
-        runSql(m_db,
-               QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE inv_no "
-                              ">= :HEAD AND inv_no < :UPPER AND substr(inv_no, 1, 5) = "
-                              ":HEAD ORDER BY inv_no")
-                   .arg(m_qHeader),
-               {{QStringLiteral("HEAD"), m_head}, {QStringLiteral("UPPER"), upperBound(m_head)}},
-               "EntryStore::searchRows");
+    QSqlQuery q = runSql(
+        m_db,
+        QStringLiteral("SELECT inv_no, inv_date, cust_name FROM %1 WHERE inv_no "
+                       ">= :HEAD AND inv_no < :UPPER AND substr(inv_no, 1, 5) = "
+                       ":HEAD ORDER BY inv_no")
+            .arg(m_qHeader),
+        {{QStringLiteral("HEAD"), m_head}, {QStringLiteral("UPPER"), SeriesUpperBound(m_head)}},
+        "EntryStore::searchRows");
     while (q.next())
         rows << EntrySearchRow{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))};
     return rows;
