@@ -245,6 +245,10 @@ QString NumberRangeMessage(NumberRange range) {
     return QStringLiteral("เปอร์เซ็นต์ต้องอยู่ระหว่าง 0 ถึง 100");
 }
 
+QString NotANumberMessage(const QString& text) {
+    return QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(text.trimmed());
+}
+
 bool InNumberRange(Money value, NumberRange range) {
     if (range == NumberRange::Percent)
         return !value.isNegative() && value <= Money::fromInt(100);
@@ -255,7 +259,7 @@ bool InNumberRange(Money value, NumberRange range) {
 NumberReading ReadNumberText(const QString& text, NumberRange range) {
     const MoneyReading r = Money::read(text);
     if (r.status == MoneyReading::Status::NotANumber)
-        return {std::nullopt, NotANumberMessage};
+        return {std::nullopt, NotANumberMessage(text)};
     if (r.status == MoneyReading::Status::TooLarge || !InNumberRange(r.value, range))
         return {std::nullopt, NumberRangeMessage(range)};
     return {r.value, QString()};

@@ -125,7 +125,7 @@ TEST_F(RegisterWindow, NonNumericPriceKeepsTheCursorUntilCorrected) {
     typeHere("12x");
     press(Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(prompter.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
+    EXPECT_EQ(prompter.texts(), QStringList{"'12x' ไม่ใช่ตัวเลขที่ถูกต้อง"});
     EXPECT_EQ(focused(), "PRO_BPRICE");
     press(Qt::Key_Backspace);
     press(Qt::Key_Tab);
