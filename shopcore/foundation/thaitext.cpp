@@ -276,6 +276,16 @@ bool IsNumberText(const QString& text, Prompter& prompter, NumberRange range) {
     return NumberEntryValue(text, range, prompter).has_value();
 }
 
+QString EntryFigureText(double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    QString text = Money::fromDouble(value).plain(4);
+    // Trailing zeros beyond the second decimal go: "7.0000" is "7.00", "12.1250" "12.125".
+    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
+        text.chop(1);
+    return text;
+}
+
 QString QuantityText(double value) {
     if (!std::isfinite(value))
         return QStringLiteral("0");

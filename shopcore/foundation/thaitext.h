@@ -70,6 +70,11 @@ bool InNumberRange(Money value, NumberRange range);
 QString NotANumberMessage(const QString& text);
 QString NumberRangeMessage(NumberRange range);
 
+// A stored figure as a number entry shows it: at least two decimals, up to the four a stored
+// figure may carry (5.50, 7.00, 33.3333), without separators, so that showing a record and
+// saving it again never changes a figure.
+QString EntryFigureText(double value);
+
 // A quantity or stock figure as a plain decimal number, never in exponent form, without
 // separators and trailing zeros: 1000000, 2.5, -1, 0.0005.
 QString QuantityText(double value);

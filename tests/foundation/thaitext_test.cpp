@@ -135,6 +135,17 @@ TEST(IsNumberText, AcceptsNumbersAndTellsTheUserOtherwise) {
     }
 }
 
+TEST(EntryFigureText, ShowsTwoDecimalsOrTheFourAFigureIsStoredWith) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{7, "7.00"},         {5.5, "5.50"},      {0, "0.00"},
+                 {-2.5, "-2.50"},     {12.125, "12.125"}, {33.3333, "33.3333"},
+                 {1e6, "1000000.00"}, {0.00004, "0.00"},  {59.385, "59.385"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EntryFigureText(c.value), QString::fromLatin1(c.shown)) << c.value;
+}
+
 TEST(ReadNumberText, HoldsEachKindOfEntryToItsRange) {
     const QString amount = NumberRangeMessage(NumberRange::Amount);
     const QString quantity = NumberRangeMessage(NumberRange::Quantity);

@@ -324,7 +324,7 @@ TEST_P(RegisterNumbers, NonNumericTextIsRefusedOnLeavingANumberEntry) {
     EXPECT_DOUBLE_EQ(
         stored(f.t, QStringLiteral("SELECT %1 FROM %2").arg(c.numberField, c.table)).toDouble(),
         1250.5);
-    EXPECT_EQ(f.w->text(c.numberField), "1250.5");
+    EXPECT_EQ(f.w->text(c.numberField), "1250.50");
 }
 
 const auto caseName = [](const auto& info) { return std::string(info.param.name); };

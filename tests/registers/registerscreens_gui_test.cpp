@@ -113,7 +113,7 @@ TEST_F(RegisterWindow, ProductAddedWithKeysFollowsTheEnterOrder) {
     EXPECT_TRUE(prompter.asked().isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(stored(t, "SELECT pro_sp4 FROM product WHERE pro_no = '1234567890123'").toDouble(),
               120.0);
-    EXPECT_EQ(child<QLabel>(*screen, "balance")->text(), "0");
+    EXPECT_EQ(child<QLabel>(*screen, "balance")->text(), "0.00");
     EXPECT_TRUE(child(*screen, "addButton")->isEnabled());
 }
 
@@ -168,16 +168,16 @@ TEST_F(RegisterWindow, EditShowsTheStoredRecordAndASaveOverAnotherStationsIsRefu
     };
     open(productRegister());
     priceAtStationB(12);
-    EXPECT_EQ(shown("PRO_SPRICE"), "10");
+    EXPECT_EQ(shown("PRO_SPRICE"), "10.00");
     click("editButton");
-    EXPECT_EQ(shown("PRO_SPRICE"), "12");
+    EXPECT_EQ(shown("PRO_SPRICE"), "12.00");
 
     screen->entry("PRO_NAME")->setFocus();
     typeHere(QStringLiteral("แดง"));
     priceAtStationB(15);
     click("saveButton");
     EXPECT_EQ(prompter.texts(), QStringList{EditGuard::changedOnSaveMessage()});
-    EXPECT_EQ(shown("PRO_SPRICE"), "15");
+    EXPECT_EQ(shown("PRO_SPRICE"), "15.00");
     EXPECT_EQ(shown("PRO_NAME"), "ปากกา");
     EXPECT_TRUE(child<QAbstractButton>(*screen, "editButton")->isEnabled());
     EXPECT_EQ(stored(t, "SELECT pro_name FROM product").toString(), "ปากกา");
