@@ -242,6 +242,27 @@ TEST_F(RegisterWindow, SupplierSearchPanelFollowsTheTyping) {
     EXPECT_EQ(shown("CUST_NO"), "00002") << "browsing by code again";
 }
 
+TEST_F(RegisterWindow, OpeningTheSearchPanelKeepsTheFormItsSize) {
+    product(t, "A1", "ปากกา");
+    open(productRegister());
+    QWidget* price = screen->entry("PRO_SPRICE");
+    QWidget* name = screen->entry("PRO_NAME");
+    const QSize entrySize = price->size();
+    const int gap = price->y() - name->y();
+    const int width = screen->width();
+    click("searchButton");
+    QWidget* panel = child(*screen, "searchPanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(price->size(), entrySize);
+    EXPECT_EQ(price->y() - name->y(), gap) << "rows keep their spacing";
+    EXPECT_GT(screen->width(), width) << "the window grows for the panel";
+    EXPECT_GE(panel->x(), price->geometry().right()) << "the panel beside the form";
+    EXPECT_GE(panel->height(), 3 * entrySize.height()) << "a grid one can read";
+    press(Qt::Key_Return);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(price->size(), entrySize);
+}
+
 TEST_F(RegisterWindow, SalespersonDuplicateCodeKeepsTheCursorInTheCode) {
     put(t, "Sale", {{"SALE_NO", "S01"}, {"SALE_NAME", "สมชาย"}});
     open(salespersonRegister());
