@@ -20,3 +20,16 @@ function(tekvo_test_suite name)
   set_tests_properties(${name}_postgres PROPERTIES ENVIRONMENT "TEKVO_TEST_BACKEND=postgres;QT_QPA_PLATFORM=offscreen"
                                               SKIP_RETURN_CODE 77)
 endfunction()
+
+# tekvo_desktop_program(program folder name generic comment): the program's icon in the
+# desktop's icon theme folders and its desktop entry (menu item), which starts it in its own
+# folder below the install prefix (it finds its skins and help pages from there).
+function(tekvo_desktop_program program folder name generic comment)
+  foreach(size 16 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/icons/${program}-${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${program}.png)
+  endforeach()
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/desktopentry.cmake.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${program}-desktopentry.cmake @ONLY)
+  install(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/${program}-desktopentry.cmake)
+endfunction()

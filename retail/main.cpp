@@ -5,6 +5,7 @@
 #include "shopcore/foundation/storeatstart.h"
 #include "shopcore/ui/firstuserdialog.h"
 #include "shopcore/ui/messageboxprompter.h"
+#include "shopcore/ui/programicon.h"
 #include "shopcore/ui/thaitranslation.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallThaiTranslation(app);
+    ProgramIcon::install(app, QStringLiteral("mervand30"));
     // No display name: it would be added to every window title after the one the program sets.
     app.setApplicationName(MainWindowWorkflow::programTitle());
 

@@ -18,6 +18,23 @@ bool Dialect::isPlainName(const QString& name) {
     return plain.match(name).hasMatch();
 }
 
+QString Dialect::foldLatinCase(const QString& expression) const {
+    // SQLite's upper() folds a-z only.
+    if (!isPostgres())
+        return QStringLiteral("upper(%1)").arg(expression);
+    return QStringLiteral("translate(%1, 'abcdefghijklmnopqrstuvwxyz', "
+                          "'ABCDEFGHIJKLMNOPQRSTUVWXYZ')")
+        .arg(expression);
+}
+
+QString Dialect::likePattern(const QString& text) const {
+    if (!isPostgres())
+        return text;
+    QString pattern = text;
+    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return pattern;
+}
+
 QString Dialect::columnType(const Field& f) const {
     switch (f.type) {
     case FieldType::Text:

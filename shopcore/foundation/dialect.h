@@ -34,6 +34,14 @@ public:
     // lock from BEGIN IMMEDIATE already.
     QString lockRows() const;
 
+    // A text expression with the Latin letters a-z in upper case and every other character as
+    // it is, the same on both engines (PostgreSQL's upper() would fold other letters too, by
+    // the server's locale): searches that ignore case ignore it alike.
+    QString foldLatinCase(const QString& expression) const;
+    // A LIKE pattern for the text: "%" and "_" stay wildcards on both engines, a backslash is a
+    // plain character on both (PostgreSQL would take it as its escape character).
+    QString likePattern(const QString& text) const;
+
     // Classifies an engine error of a write.
     static bool isDuplicateKey(const QSqlError& error);
     static bool isLockConflict(const QSqlError& error);

@@ -245,6 +245,10 @@ QString NumberRangeMessage(NumberRange range) {
     return QStringLiteral("เปอร์เซ็นต์ต้องอยู่ระหว่าง 0 ถึง 100");
 }
 
+QString NotANumberMessage(const QString& text) {
+    return QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(text.trimmed());
+}
+
 bool InNumberRange(Money value, NumberRange range) {
     if (range == NumberRange::Percent)
         return !value.isNegative() && value <= Money::fromInt(100);
@@ -255,7 +259,7 @@ bool InNumberRange(Money value, NumberRange range) {
 NumberReading ReadNumberText(const QString& text, NumberRange range) {
     const MoneyReading r = Money::read(text);
     if (r.status == MoneyReading::Status::NotANumber)
-        return {std::nullopt, NotANumberMessage};
+        return {std::nullopt, NotANumberMessage(text)};
     if (r.status == MoneyReading::Status::TooLarge || !InNumberRange(r.value, range))
         return {std::nullopt, NumberRangeMessage(range)};
     return {r.value, QString()};
@@ -270,6 +274,16 @@ std::optional<Money> NumberEntryValue(const QString& text, NumberRange range, Pr
 
 bool IsNumberText(const QString& text, Prompter& prompter, NumberRange range) {
     return NumberEntryValue(text, range, prompter).has_value();
+}
+
+QString EntryFigureText(double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    QString text = Money::fromDouble(value).plain(4);
+    // Trailing zeros beyond the second decimal go: "7.0000" is "7.00", "12.1250" "12.125".
+    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
+        text.chop(1);
+    return text;
 }
 
 QString QuantityText(double value) {

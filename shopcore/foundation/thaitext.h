@@ -55,7 +55,8 @@ struct NumberReading {
 };
 // The one rule of every number entry. The text is a number as Money::read has it (blanks
 // around, a sign, commas only between groups of three before the point, "1e3"); one that is
-// not gets "ตัวเลข...ไม่ถูกต้อง ", one outside the range of its kind the message of that range.
+// not gets NotANumberMessage naming it, one outside the range of its kind the message of that
+// range.
 // The value keeps four decimals.
 NumberReading ReadNumberText(const QString& text, NumberRange range);
 // ReadNumberText showing its refusal through the prompter: the value, or nullopt once told.
@@ -65,9 +66,14 @@ bool IsNumberText(const QString& text, Prompter& prompter, NumberRange range = N
 // True when the value lies within the range of its kind (a line amount computed from entries,
 // for instance).
 bool InNumberRange(Money value, NumberRange range);
-// The messages of ReadNumberText.
-inline const QString NotANumberMessage = QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
+// The messages of ReadNumberText: "'12a' ไม่ใช่ตัวเลขที่ถูกต้อง" names the text (trimmed).
+QString NotANumberMessage(const QString& text);
 QString NumberRangeMessage(NumberRange range);
+
+// A stored figure as a number entry shows it: at least two decimals, up to the four a stored
+// figure may carry (5.50, 7.00, 33.3333), without separators, so that showing a record and
+// saving it again never changes a figure.
+QString EntryFigureText(double value);
 
 // A quantity or stock figure as a plain decimal number, never in exponent form, without
 // separators and trailing zeros: 1000000, 2.5, -1, 0.0005.

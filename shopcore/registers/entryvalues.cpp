@@ -17,7 +17,7 @@ QString toText(const RegisterEntry& entry, const QVariant& stored) {
     if (stored.isNull())
         return {};
     if (entry.kind == EntryKind::Number)
-        return QuantityText(stored.toDouble());
+        return EntryFigureText(stored.toDouble());
     return textOf(stored);
 }
 

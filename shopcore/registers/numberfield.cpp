@@ -9,8 +9,6 @@ Reading read(const QString& text, NumberRange range) {
     const NumberReading r = ReadNumberText(t, range);
     if (r.value)
         return {QVariant(r.value->toDouble()), QString()};
-    if (r.refusal == NotANumberMessage)
-        return {std::nullopt, QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(t)};
     return {std::nullopt, r.refusal};
 }
 

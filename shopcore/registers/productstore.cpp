@@ -1,6 +1,10 @@
 #include "productstore.h"
 
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/thaiorder.h"
+
+#include <algorithm>
 
 namespace ProductStore {
 
@@ -16,30 +20,37 @@ QList<double> priceLevelQuantities(const QSqlDatabase& db) {
 }
 
 QList<Row> search(const QSqlDatabase& db, SearchMode mode, const QString& text, SearchSort sort) {
-    QString where;
-    QString pattern = text;
+    const Dialect dialect = Dialect::of(db);
+    QString field;
+    QString pattern = dialect.likePattern(text);
     switch (mode) {
     case SearchMode::Name:
-        where = QStringLiteral("coalesce(pro_name, '') LIKE :MSPR_NO");
+        field = QStringLiteral("coalesce(pro_name, '')");
         break;
     case SearchMode::PartOfName:
-        where = QStringLiteral("coalesce(pro_name, '') LIKE :MSPR_NO");
-        pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        field = QStringLiteral("coalesce(pro_name, '')");
+        pattern = QLatin1Char('%') + pattern + QLatin1Char('%');
         break;
     case SearchMode::Code:
-        where = QStringLiteral("pro_no LIKE :MSPR_NO");
+        field = QStringLiteral("pro_no");
         break;
     case SearchMode::PartOfCode:
-        where = QStringLiteral("pro_no LIKE :MSPR_NO");
-        pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        field = QStringLiteral("pro_no");
+        pattern = QLatin1Char('%') + pattern + QLatin1Char('%');
         break;
     case SearchMode::Group:
-        where = QStringLiteral("coalesce(pro_group, '') LIKE :MSPR_NO");
-        pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        field = QStringLiteral("coalesce(pro_group, '')");
+        pattern = QLatin1Char('%') + pattern + QLatin1Char('%');
         break;
     case SearchMode::All:
         break;
     }
+    // Latin letters match without regard to case on both engines ("nb" finds "NB-001").
+    const QString where = field.isEmpty()
+                              ? QString()
+                              : QStringLiteral("%1 LIKE %2")
+                                    .arg(dialect.foldLatinCase(field),
+                                         dialect.foldLatinCase(QStringLiteral(":MSPR_NO")));
     QString sql = QStringLiteral("SELECT pro_no, pro_name, pro_unit, pro_group, last_buy, "
                                  "last_sale, pro_total, pro_bprice, pro_sprice FROM product");
     QVariantMap binds;
@@ -47,15 +58,20 @@ QList<Row> search(const QSqlDatabase& db, SearchMode mode, const QString& text, 
         sql += QStringLiteral(" WHERE ") + where;
         binds.insert(QStringLiteral("MSPR_NO"), pattern);
     }
-    // Products without a name sort first on both engines.
-    sql += sort == SearchSort::ByName ? QStringLiteral(" ORDER BY coalesce(pro_name, ''), pro_no")
-                                      : QStringLiteral(" ORDER BY pro_no");
     QList<Row> rows;
     QSqlQuery q = runSql(db, sql, binds, "ProductStore::search");
     while (q.next())
         rows << Row{textOf(q.value(0)),    textOf(q.value(1)),    textOf(q.value(2)),
                     textOf(q.value(3)),    textOf(q.value(4)),    textOf(q.value(5)),
                     q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble()};
+    // Sorted here rather than by the engine, whose collation depends on how its server was
+    // set up: names in Thai dictionary order, codes by character, the same on every engine.
+    std::sort(rows.begin(), rows.end(), [sort](const Row& a, const Row& b) {
+        if (sort == SearchSort::ByName)
+            if (const int c = ThaiOrder::compare(a.name, b.name); c != 0)
+                return c < 0;
+        return QString::compare(a.code, b.code) < 0;
+    });
     return rows;
 }
 

@@ -141,7 +141,10 @@ std::optional<QVariantMap> RegisterStore::nearest(RegisterOrder order, const QSt
 
 std::optional<QVariantMap> RegisterStore::findCodeIgnoringCase(const QString& text) const {
     // A short register (customers): the comparison cannot use the index and need not.
-    return one(select(QStringLiteral("upper(%1) = upper(:TEXT)").arg(m_qCode), m_qCode, 1),
+    const Dialect dialect = Dialect::of(m_db);
+    return one(select(dialect.foldLatinCase(m_qCode) + QStringLiteral(" = ") +
+                          dialect.foldLatinCase(QStringLiteral(":TEXT")),
+                      m_qCode, 1),
                {{"TEXT", text}});
 }
 

@@ -124,7 +124,7 @@ void RegisterWorkflow::show(const std::optional<QVariantMap>& record) {
     m_record = record;
     m_balance.clear();
     if (m_record && m_config.balance && !isEditing())
-        m_balance = QuantityText(m_config.balance(m_store.db(), *m_record));
+        m_balance = Money::fromDouble(m_config.balance(m_store.db(), *m_record)).format(2);
     showTexts();
 }
 

@@ -6,6 +6,7 @@
 #include "registersearchpanel.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/registers/registerworkflow.h"
+#include "windowfit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,6 +19,9 @@
 #include <QVBoxLayout>
 
 using Command = RegisterWorkflow::Command;
+
+// What the search panel adds to the window's width: room for a 13-digit code and a name.
+constexpr int SearchPanelWidth = 460;
 
 RegisterScreen::RegisterScreen(RegisterConfig config, const QSqlDatabase& db, Prompter& prompter,
                                QWidget* parent)
@@ -176,10 +180,18 @@ void RegisterScreen::build() {
     command(Command::Close, QStringLiteral("เ&ลิก"), QStringLiteral("closeButton"),
             [this] { closeWindowOf(this); });
 
+    // The search panel has its own area beside the form: opening it widens the window and
+    // never takes height from the entries.
+    m_formArea = new QWidget(this);
+    auto* left = new QVBoxLayout(m_formArea);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addLayout(form);
+    left->addLayout(navigator);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_formArea, 1);
+    body->addWidget(m_search, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(navigator);
-    layout->addWidget(m_search, 1);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
 }
 
@@ -215,7 +227,26 @@ void RegisterScreen::followState() {
     const bool editing = m_workflow->isEditing();
     for (QWidget* entry : std::as_const(m_entries))
         EntryFactory::setEditable(entry, editing);
+    const bool searchWasOpen = m_search->isVisibleTo(this);
     m_search->follow();
+    const bool searchOpen = m_search->isVisibleTo(this);
+    if (searchOpen == searchWasOpen || !isVisible())
+        return;
+    // The form keeps the width it has; the window widens by the panel and narrows again.
+    const int spacing = qMax(0, layout()->spacing());
+    if (searchOpen) {
+        m_search->hide(); // the width the form has now, without the panel
+        layout()->activate();
+        m_formArea->setFixedWidth(m_formArea->width());
+        m_search->show();
+        widenBy(this, qMin(m_search->sizeHint().width(), SearchPanelWidth) + spacing);
+    } else {
+        const int panelWidth = m_search->width() + spacing;
+        m_formArea->setMinimumWidth(0);
+        m_formArea->setMaximumWidth(QWIDGETSIZE_MAX);
+        layout()->activate(); // the window's least width without the panel
+        widenBy(this, -panelWidth);
+    }
 }
 
 void RegisterScreen::focusEntry(const QString& field) {

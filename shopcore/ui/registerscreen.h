@@ -52,6 +52,7 @@ private:
     QHash<QObject*, QString> m_fieldOf; // line entry -> field
     QHash<QString, QLabel*> m_beside;   // field -> text beside the entry
     QLabel* m_balance = nullptr;
+    QWidget* m_formArea = nullptr; // entries and navigator, left of the search panel
     RegisterSearchPanel* m_search = nullptr;
     QList<std::pair<RegisterWorkflow::Command, QWidget*>> m_commands;
     std::function<void(const QVariantMap&)> m_envelopePrinter;

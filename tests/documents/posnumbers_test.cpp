@@ -22,8 +22,6 @@ protected:
     TestDatabase t;
 };
 
-const QString NotANumber = QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
-
 TEST_F(PosNumbersTest, HugeOrMalformedEntriesAreRefusedAndChangeNothing) {
     enum Field { Quantity, LineDiscount, CashDiscount };
     struct Case {
@@ -40,15 +38,15 @@ TEST_F(PosNumbersTest, HugeOrMalformedEntriesAreRefusedAndChangeNothing) {
         {"line discount 1e308", LineDiscount, "1e308", percent},
         {"line discount over a hundred", LineDiscount, "100.01", percent},
         {"negative line discount", LineDiscount, "-5", percent},
-        {"line discount with a bad comma", LineDiscount, "1,5", NotANumber},
+        {"line discount with a bad comma", LineDiscount, "1,5", NotANumberMessage("1,5")},
         {"cash discount 1e15", CashDiscount, "1e15", amount},
         {"cash discount 1e308", CashDiscount, "1e308", amount},
         {"cash discount past int64", CashDiscount, "922337203685478", amount},
         {"cash discount of a thousand million", CashDiscount, "1,000,000,000", amount},
-        {"cash discount with a decimal comma", CashDiscount, "12,50", NotANumber},
+        {"cash discount with a decimal comma", CashDiscount, "12,50", NotANumberMessage("12,50")},
         {"quantity 1e15", Quantity, "1e15", quantity},
         {"quantity of a thousand million", Quantity, "1000000000", quantity},
-        {"quantity with a decimal comma", Quantity, "1,5", NotANumber},
+        {"quantity with a decimal comma", Quantity, "1,5", NotANumberMessage("1,5")},
     };
     for (const Case& c : cases) {
         PosTill till(t, 2);

@@ -247,13 +247,15 @@ TEST_F(PosSaleTest, AQuantityOrDiscountThatIsNoNumberIsNotTaken) {
         till.customer(QStringLiteral("00001"));
         till.scan(QStringLiteral("8850001"));
         const QString f = QString::fromLatin1(field);
+        QString typed;
         if (f == QLatin1String("quantity"))
-            till.quantity(QStringLiteral("สอง"));
+            till.quantity(typed = QStringLiteral("สอง"));
         else if (f == QLatin1String("discount"))
-            till.lineDiscount(QStringLiteral("10%"));
+            till.lineDiscount(typed = QStringLiteral("10%"));
         else
-            till.cashDiscount(QStringLiteral("5 บาท"));
-        EXPECT_EQ(till.prompter().texts(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")})
+            till.cashDiscount(typed = QStringLiteral("5 บาท"));
+        EXPECT_EQ(till.prompter().texts(),
+                  QStringList{QStringLiteral("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(typed)})
             << field;
         EXPECT_NE(till->focus(), Focus::ProductCode) << field << ": the cursor stays in the field";
         // The sale goes on as before.

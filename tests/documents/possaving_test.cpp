@@ -190,7 +190,7 @@ TEST_F(PosSavingTest, PaymentTakesCashGivesChangeAndPrintsTheSlip) {
         {"with thousands", "1,000.5", "1,000.50", "945.00", {}},
         {"exact", "55.5", "55.50", "0.00", {}},
         {"too little", "50", "", "", {PosText::NotEnoughMoney}},
-        {"not a number", "ห้าสิบ", "", "", {QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")}},
+        {"not a number", "ห้าสิบ", "", "", {QStringLiteral("'ห้าสิบ' ไม่ใช่ตัวเลขที่ถูกต้อง")}},
     };
     for (const Case& c : cases) {
         TestDatabase fresh;

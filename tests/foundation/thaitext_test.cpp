@@ -128,15 +128,28 @@ TEST(IsNumberText, AcceptsNumbersAndTellsTheUserOtherwise) {
     for (const char* bad : {"", "abc", "1.2.3", "12a", "nan", "inf", "-", "12,50", "1,5", ",5"}) {
         ScriptedPrompter prompter;
         EXPECT_FALSE(IsNumberText(QString::fromLatin1(bad), prompter)) << bad;
-        EXPECT_EQ(prompter.texts(), QStringList{u("ตัวเลข...ไม่ถูกต้อง ")}) << bad;
+        // The refusal names what was typed, without the blanks around it.
+        EXPECT_EQ(prompter.texts(),
+                  QStringList{u("'%1' ไม่ใช่ตัวเลขที่ถูกต้อง").arg(QString::fromLatin1(bad).trimmed())})
+            << bad;
     }
+}
+
+TEST(EntryFigureText, ShowsTwoDecimalsOrTheFourAFigureIsStoredWith) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{7, "7.00"},         {5.5, "5.50"},      {0, "0.00"},
+                 {-2.5, "-2.50"},     {12.125, "12.125"}, {33.3333, "33.3333"},
+                 {1e6, "1000000.00"}, {0.00004, "0.00"},  {59.385, "59.385"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EntryFigureText(c.value), QString::fromLatin1(c.shown)) << c.value;
 }
 
 TEST(ReadNumberText, HoldsEachKindOfEntryToItsRange) {
     const QString amount = NumberRangeMessage(NumberRange::Amount);
     const QString quantity = NumberRangeMessage(NumberRange::Quantity);
     const QString percent = NumberRangeMessage(NumberRange::Percent);
-    const QString notANumber = u("ตัวเลข...ไม่ถูกต้อง ");
     const struct {
         const char* name;
         const char* text;
@@ -159,8 +172,8 @@ TEST(ReadNumberText, HoldsEachKindOfEntryToItsRange) {
         {"percent over 100", "100.0001", NumberRange::Percent, nullptr, percent},
         {"negative percent", "-0.5", NumberRange::Percent, nullptr, percent},
         {"huge percent", "1e308", NumberRange::Percent, nullptr, percent},
-        {"decimal comma", "12,50", NumberRange::Amount, nullptr, notANumber},
-        {"comma in a percent", "1,5", NumberRange::Percent, nullptr, notANumber},
+        {"decimal comma", "12,50", NumberRange::Amount, nullptr, u("'12,50' ไม่ใช่ตัวเลขที่ถูกต้อง")},
+        {"comma in a percent", "1,5", NumberRange::Percent, nullptr, u("'1,5' ไม่ใช่ตัวเลขที่ถูกต้อง")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,8 +76,8 @@ TEST_F(ProductRegister, NumberEntriesHoldTheirRangeAndTakeCommasOnlyBetweenThous
     product(f.t, QStringLiteral("A1"), QStringLiteral("ปากกา"),
             {{"PRO_SPRICE", 1e6}, {"PRO_TOTAL", 2e6}});
     open();
-    EXPECT_EQ(f.w->text(QStringLiteral("PRO_SPRICE")), "1000000") << "a plain figure";
-    EXPECT_EQ(f.w->balanceText(), "2000000");
+    EXPECT_EQ(f.w->text(QStringLiteral("PRO_SPRICE")), "1000000.00") << "no separators to edit";
+    EXPECT_EQ(f.w->balanceText(), "2,000,000.00");
     struct Case {
         const char* name;
         const char* field;
@@ -89,8 +89,8 @@ TEST_F(ProductRegister, NumberEntriesHoldTheirRangeAndTakeCommasOnlyBetweenThous
         {"price 1e15", "PRO_SPRICE", "1e15", NumberRangeMessage(NumberRange::Amount), 0},
         {"price past int64", "PRO_BPRICE", "922337203685478",
          NumberRangeMessage(NumberRange::Amount), 0},
-        {"decimal comma", "PRO_SPRICE", "12,50", QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), 0},
-        {"comma in one digit", "PRO_SP2", "1,5", QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), 0},
+        {"decimal comma", "PRO_SPRICE", "12,50", QStringLiteral("'12,50' ไม่ใช่ตัวเลขที่ถูกต้อง"), 0},
+        {"comma in one digit", "PRO_SP2", "1,5", QStringLiteral("'1,5' ไม่ใช่ตัวเลขที่ถูกต้อง"), 0},
         {"reorder point of a thousand million", "PRO_RORDER", "1e9",
          NumberRangeMessage(NumberRange::Quantity), 0},
         {"thousands commas", "PRO_SPRICE", "1,250.50", {}, 1250.5},
@@ -130,9 +130,9 @@ TEST_F(ProductRegister, AddACopyTakesNamePricesAndGroupButNotCodeOrReorderPoint)
     open();
     f.w->addCopy();
     const QMap<QString, QString> expected = {
-        {"PRO_NO", ""},        {"PRO_NAME", "ปากกา"}, {"PRO_UNIT", "ด้าม"}, {"PRO_GROUP", "PEN"},
-        {"PRO_BPRICE", "7.5"}, {"PRO_SPRICE", "10"},  {"PRO_SP2", "9.5"},  {"PRO_SP3", "9"},
-        {"PRO_SP4", "8.5"},    {"PRO_SP5", "8"},      {"PRO_RORDER", "0"}, {"WARN_TERM", ""}};
+        {"PRO_NO", ""},         {"PRO_NAME", "ปากกา"},   {"PRO_UNIT", "ด้าม"}, {"PRO_GROUP", "PEN"},
+        {"PRO_BPRICE", "7.50"}, {"PRO_SPRICE", "10.00"}, {"PRO_SP2", "9.50"}, {"PRO_SP3", "9.00"},
+        {"PRO_SP4", "8.50"},    {"PRO_SP5", "8.00"},     {"PRO_RORDER", "0"}, {"WARN_TERM", ""}};
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(f.w->text(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(f.lastFocus(), "PRO_NO");
@@ -158,6 +158,21 @@ TEST_F(ProductRegister, BarcodeSheetOnlyForThirteenCharacterCodes) {
     EXPECT_EQ(asked, QStringList{"8850000000012"});
 }
 
+TEST_F(ProductRegister, FiguresShowTwoDecimalsAndKeepTheFourTheyAreStoredWith) {
+    product(f.t, QStringLiteral("A1"), QStringLiteral("ปากกา"),
+            {{"PRO_SPRICE", 5.5}, {"PRO_SP2", 7.0}, {"PRO_BPRICE", 33.3333}, {"PRO_RORDER", 2.0}});
+    open();
+    EXPECT_EQ(f.w->text(QStringLiteral("PRO_SPRICE")), "5.50");
+    EXPECT_EQ(f.w->text(QStringLiteral("PRO_SP2")), "7.00");
+    EXPECT_EQ(f.w->text(QStringLiteral("PRO_BPRICE")), "33.3333");
+    EXPECT_EQ(f.w->text(QStringLiteral("PRO_RORDER")), "2.00");
+    f.w->edit();
+    ASSERT_TRUE(f.w->save());
+    EXPECT_DOUBLE_EQ(stored(f.t, QStringLiteral("SELECT pro_bprice FROM product")).toDouble(),
+                     33.3333)
+        << "saving a record shown never rounds its figures";
+}
+
 TEST_F(ProductRegister, BalanceIsTheStockOnHandOfTheRecordShown) {
     product(f.t, QStringLiteral("A1"), QStringLiteral("ปากกา"), {{"PRO_TOTAL", 10.0}});
     product(f.t, QStringLiteral("A2"), QStringLiteral("ดินสอ"), {{"PRO_TOTAL", 4.0}});
@@ -166,13 +181,13 @@ TEST_F(ProductRegister, BalanceIsTheStockOnHandOfTheRecordShown) {
     line(f.t, QStringLiteral("Invoice1"), QStringLiteral("A1"), 50, 0); // folded already
     line(f.t, QStringLiteral("Order1"), QStringLiteral("A2"), 1, 2);
     open();
-    EXPECT_EQ(f.w->balanceText(), "5");
+    EXPECT_EQ(f.w->balanceText(), "5.00");
     f.w->first();
-    EXPECT_EQ(f.w->balanceText(), "12");
+    EXPECT_EQ(f.w->balanceText(), "12.00");
     line(f.t, QStringLiteral("Service1"), QStringLiteral("A1"), 2, 1);
     f.w->next();
     f.w->prior();
-    EXPECT_EQ(f.w->balanceText(), "10") << "repair withdrawals count, read again on each move";
+    EXPECT_EQ(f.w->balanceText(), "10.00") << "repair withdrawals count, read again on each move";
     f.w->add();
     EXPECT_EQ(f.w->balanceText(), QString());
 }

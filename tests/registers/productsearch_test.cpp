@@ -2,6 +2,7 @@
 
 #include "shopcore/registers/productsearch.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +61,55 @@ TEST_F(ProductSearchTest, EachModeRunsItsQuery) {
     }
 }
 
+TEST_F(ProductSearchTest, LettersMatchWithoutCaseAndBackslashesAsTypedOnEveryEngine) {
+    product(t, QStringLiteral("NB-001"), QStringLiteral("Notebook ปกแข็ง"));
+    product(t, QStringLiteral("nb-002"), QStringLiteral("notebook ปกอ่อน"));
+    product(t, QStringLiteral("A\\B"), QStringLiteral("ตัวแปลง a\\b"));
+    product(t, QStringLiteral("AB"), QStringLiteral("ตัวแปลง ab"));
+    const struct {
+        const char* name;
+        Mode mode;
+        QString text;
+        QStringList expected; // sorted by code
+    } cases[] = {
+        {"code in small letters", Mode::Code, "nb-001", {"NB-001"}},
+        {"part of the code", Mode::PartOfCode, "Nb-", {"NB-001", "nb-002"}},
+        {"name in capitals", Mode::Name, "NOTEBOOK%", {"NB-001", "nb-002"}},
+        {"part of the name", Mode::PartOfName, "BOOK ปกอ", {"nb-002"}},
+        {"a backslash is a character", Mode::PartOfCode, "a\\b", {"A\\B"}},
+        {"a backslash in a name", Mode::PartOfName, "a\\", {"A\\B"}},
+        {"a percent is still a wildcard", Mode::Code, "A%B", {"AB", "A\\B"}},
+    };
+    ProductSearch s(t.db(), prompter);
+    s.setSort(Sort::ByCode);
+    for (const auto& c : cases) {
+        s.setText(c.text);
+        s.setMode(c.mode);
+        EXPECT_EQ(codes(s), c.expected) << c.name;
+    }
+}
+
+TEST_F(ProductSearchTest, NamesSortInThaiDictionaryOrder) {
+    for (const auto& [code, name] : QList<QPair<QString, QString>>{{"T1", "ขวด"},
+                                                                   {"T2", "ไก่"},
+                                                                   {"T3", "เกลือ"},
+                                                                   {"T4", "กา"},
+                                                                   {"T5", "ฮก"},
+                                                                   {"T6", "โคม"}})
+        product(t, code, name);
+    ProductSearch s(t.db(), prompter);
+    s.setText(QStringLiteral("T"));
+    s.setMode(Mode::PartOfCode);
+    QStringList names;
+    for (int r = 0; r < s.model()->rowCount(); ++r)
+        names << s.model()->row(r).name;
+    // A leading vowel sorts by the consonant after it: the words of "ก" first, "ฮ" last.
+    ASSERT_EQ(names.size(), 6);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.begin() + 3), (QSet<QString>{"ไก่", "เกลือ", "กา"}))
+        << names.join(' ').toStdString();
+    EXPECT_EQ(names.mid(3), (QStringList{"ขวด", "โคม", "ฮก"})) << names.join(' ').toStdString();
+}
+
 TEST_F(ProductSearchTest, SortsByNameOrCodeAndRunsOnEveryChange) {
     ProductSearch s(t.db(), prompter);
     s.activate();
@@ -68,8 +118,9 @@ TEST_F(ProductSearchTest, SortsByNameOrCodeAndRunsOnEveryChange) {
     EXPECT_TRUE(s.modeChosen());
     s.setMode(Mode::All);
     EXPECT_EQ(s.entryLabel(), "สินค้าทั้งหมด");
-    // By name: the unnamed product first, then ดินสอ, ปากกาน้ำเงิน, ปากกาแดง.
-    EXPECT_EQ(codes(s), QStringList({"Z900", "X100", "P002", "P001"}));
+    // By name: the unnamed product first, then ดินสอ, ปากกาแดง, ปากกาน้ำเงิน (Thai order: "แดง"
+    // sorts by its "ด").
+    EXPECT_EQ(codes(s), QStringList({"Z900", "X100", "P001", "P002"}));
     s.setSort(Sort::ByCode);
     EXPECT_EQ(codes(s), QStringList({"P001", "P002", "X100", "Z900"}));
     s.setMode(Mode::Code);

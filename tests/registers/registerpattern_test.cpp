@@ -313,7 +313,7 @@ TEST_P(RegisterNumbers, NonNumericTextIsRefusedOnLeavingANumberEntry) {
     f.w->edit();
     f.type(c.numberField, QStringLiteral("12a"));
     EXPECT_FALSE(f.w->leave(c.numberField));
-    EXPECT_EQ(f.prompter.last(), "ตัวเลข...ไม่ถูกต้อง ");
+    EXPECT_EQ(f.prompter.last(), "'12a' ไม่ใช่ตัวเลขที่ถูกต้อง");
     EXPECT_EQ(f.lastFocus(), c.numberField);
     f.w->enter(c.numberField);
     EXPECT_EQ(f.lastFocus(), c.numberField) << "Enter does not move past it either";
@@ -324,7 +324,7 @@ TEST_P(RegisterNumbers, NonNumericTextIsRefusedOnLeavingANumberEntry) {
     EXPECT_DOUBLE_EQ(
         stored(f.t, QStringLiteral("SELECT %1 FROM %2").arg(c.numberField, c.table)).toDouble(),
         1250.5);
-    EXPECT_EQ(f.w->text(c.numberField), "1250.5");
+    EXPECT_EQ(f.w->text(c.numberField), "1250.50");
 }
 
 const auto caseName = [](const auto& info) { return std::string(info.param.name); };

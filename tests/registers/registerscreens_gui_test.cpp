@@ -113,7 +113,7 @@ TEST_F(RegisterWindow, ProductAddedWithKeysFollowsTheEnterOrder) {
     EXPECT_TRUE(prompter.asked().isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(stored(t, "SELECT pro_sp4 FROM product WHERE pro_no = '1234567890123'").toDouble(),
               120.0);
-    EXPECT_EQ(child<QLabel>(*screen, "balance")->text(), "0");
+    EXPECT_EQ(child<QLabel>(*screen, "balance")->text(), "0.00");
     EXPECT_TRUE(child(*screen, "addButton")->isEnabled());
 }
 
@@ -125,7 +125,7 @@ TEST_F(RegisterWindow, NonNumericPriceKeepsTheCursorUntilCorrected) {
     typeHere("12x");
     press(Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(prompter.texts(), QStringList{"ตัวเลข...ไม่ถูกต้อง "});
+    EXPECT_EQ(prompter.texts(), QStringList{"'12x' ไม่ใช่ตัวเลขที่ถูกต้อง"});
     EXPECT_EQ(focused(), "PRO_BPRICE");
     press(Qt::Key_Backspace);
     press(Qt::Key_Tab);
@@ -168,16 +168,16 @@ TEST_F(RegisterWindow, EditShowsTheStoredRecordAndASaveOverAnotherStationsIsRefu
     };
     open(productRegister());
     priceAtStationB(12);
-    EXPECT_EQ(shown("PRO_SPRICE"), "10");
+    EXPECT_EQ(shown("PRO_SPRICE"), "10.00");
     click("editButton");
-    EXPECT_EQ(shown("PRO_SPRICE"), "12");
+    EXPECT_EQ(shown("PRO_SPRICE"), "12.00");
 
     screen->entry("PRO_NAME")->setFocus();
     typeHere(QStringLiteral("แดง"));
     priceAtStationB(15);
     click("saveButton");
     EXPECT_EQ(prompter.texts(), QStringList{EditGuard::changedOnSaveMessage()});
-    EXPECT_EQ(shown("PRO_SPRICE"), "15");
+    EXPECT_EQ(shown("PRO_SPRICE"), "15.00");
     EXPECT_EQ(shown("PRO_NAME"), "ปากกา");
     EXPECT_TRUE(child<QAbstractButton>(*screen, "editButton")->isEnabled());
     EXPECT_EQ(stored(t, "SELECT pro_name FROM product").toString(), "ปากกา");
@@ -240,6 +240,27 @@ TEST_F(RegisterWindow, SupplierSearchPanelFollowsTheTyping) {
     EXPECT_EQ(shown("CUST_NAME"), "ชูใจ");
     click("priorButton");
     EXPECT_EQ(shown("CUST_NO"), "00002") << "browsing by code again";
+}
+
+TEST_F(RegisterWindow, OpeningTheSearchPanelKeepsTheFormItsSize) {
+    product(t, "A1", "ปากกา");
+    open(productRegister());
+    QWidget* price = screen->entry("PRO_SPRICE");
+    QWidget* name = screen->entry("PRO_NAME");
+    const QSize entrySize = price->size();
+    const int gap = price->y() - name->y();
+    const int width = screen->width();
+    click("searchButton");
+    QWidget* panel = child(*screen, "searchPanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(price->size(), entrySize);
+    EXPECT_EQ(price->y() - name->y(), gap) << "rows keep their spacing";
+    EXPECT_GT(screen->width(), width) << "the window grows for the panel";
+    EXPECT_GE(panel->x(), price->geometry().right()) << "the panel beside the form";
+    EXPECT_GE(panel->height(), 3 * entrySize.height()) << "a grid one can read";
+    press(Qt::Key_Return);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(price->size(), entrySize);
 }
 
 TEST_F(RegisterWindow, SalespersonDuplicateCodeKeepsTheCursorInTheCode) {

@@ -50,7 +50,7 @@ TEST_F(TwoStations, RegisterEditStartsFromWhatAnotherStationSavedSinceItWasShown
     b.setText(QStringLiteral("PRO_SPRICE"), QStringLiteral("12.75"));
     ASSERT_TRUE(b.save());
 
-    EXPECT_EQ(a.text(QStringLiteral("PRO_SPRICE")), "10") << "shown before station B saved";
+    EXPECT_EQ(a.text(QStringLiteral("PRO_SPRICE")), "10.00") << "shown before station B saved";
     a.edit();
     EXPECT_EQ(a.text(QStringLiteral("PRO_SPRICE")), "12.75");
     a.setText(QStringLiteral("PRO_NAME"), QStringLiteral("ปากกาลูกลื่น"));
@@ -73,7 +73,7 @@ TEST_F(TwoStations, ARegisterPriceSavedMeanwhileIsNotUndoneByANameChange) {
     b.setText(QStringLiteral("PRO_NAME"), QStringLiteral("ปากกาแดง"));
     EXPECT_FALSE(b.save());
     EXPECT_EQ(secondPrompter.last(), EditGuard::changedOnSaveMessage());
-    EXPECT_EQ(b.text(QStringLiteral("PRO_SPRICE")), "15");
+    EXPECT_EQ(b.text(QStringLiteral("PRO_SPRICE")), "15.00");
     EXPECT_EQ(b.text(QStringLiteral("PRO_NAME")), "ปากกา");
     EXPECT_DOUBLE_EQ(productField("PRO_SPRICE").toDouble(), 15.0);
     EXPECT_EQ(productField("PRO_NAME").toString(), "ปากกา");

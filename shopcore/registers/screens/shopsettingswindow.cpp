@@ -101,7 +101,13 @@ QWidget* ShopSettingsWindow::addChoice(const QString& field, const QString& capt
                                        QWidget* parent) {
     auto* box = new QGroupBox(caption, parent);
     auto* group = new QButtonGroup(box);
-    auto* layout = new QVBoxLayout(box);
+    // A choice of two or three short words takes one row: the system tab then fits a
+    // 1366x768 screen in every skin, buttons included. Longer lists stay one choice a row.
+    QBoxLayout* layout = nullptr;
+    if (labels.size() <= 3)
+        layout = new QHBoxLayout(box);
+    else
+        layout = new QVBoxLayout(box);
     for (int i = 0; i < labels.size(); ++i) {
         auto* choice = new QRadioButton(labels[i], box);
         group->addButton(choice, i);
