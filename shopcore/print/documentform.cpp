@@ -58,6 +58,7 @@ public:
         Report r;
         r.title = m_titles.thai.isEmpty() ? m_doc.header.number
                                           : m_titles.thai + QLatin1Char(' ') + m_doc.header.number;
+        r.documentNumber = DocumentParts::printedNumber(m_doc.header.number);
         r.paper = m_style.halfPage ? PaperSize::halfLetter() : PaperSize::letter();
         r.margins = formMargins(m_doc.shop, m_style.halfPage);
         r.bands << pageHeader() << columnHeader() << detail() << summary() << pageFooter();

@@ -14,6 +14,7 @@ public:
         if (m_report.beforePrint)
             m_report.beforePrint(m_report);
         m_out.title = m_report.title;
+        m_out.documentNumber = m_report.documentNumber;
         m_out.paper = m_report.paper;
         m_out.margins = m_report.margins;
     }

@@ -20,6 +20,7 @@ ReportFont slipFont(bool bold = false) {
 Report slipReport(const PrintDocument& doc, const QString& title) {
     Report r;
     r.title = title + QLatin1Char(' ') + doc.header.number;
+    r.documentNumber = DocumentParts::printedNumber(doc.header.number);
     r.paper = PaperSize::letter();
     r.margins = formMargins(doc.shop, false);
     return r;
