@@ -21,6 +21,7 @@ QVariantMap shopRecord() {
     r[QStringLiteral("LINE4")] = QStringLiteral("0");
     r[QStringLiteral("LINE5")] = QStringLiteral("0");
     r[QStringLiteral("VIEW1")] = QStringLiteral("0");
+    r[QStringLiteral("VIEW3")] = QStringLiteral("0");
     r[QStringLiteral("PRN_TOP")] = 0.0;
     r[QStringLiteral("PRN_LEFT")] = 0.0;
     r[QStringLiteral("COM_PORT")] = QStringLiteral("0");

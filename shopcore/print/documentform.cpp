@@ -41,7 +41,7 @@ struct Metrics {
     double logo;    // logo square, mm
 };
 const Metrics Full{10, 9, 14, 16, 7, 74, 8, 66, 24};
-const Metrics Half{9, 8, 12, 13, 4.6, 42, 6, 30, 16};
+const Metrics Half{9, 8, 12, 13, 4.6, 42, 6, 36.5, 16};
 
 QString number(double value) {
     return QuantityText(value);
@@ -58,6 +58,7 @@ public:
         Report r;
         r.title = m_titles.thai.isEmpty() ? m_doc.header.number
                                           : m_titles.thai + QLatin1Char(' ') + m_doc.header.number;
+        r.documentNumber = DocumentParts::printedNumber(m_doc.header.number);
         r.paper = m_style.halfPage ? PaperSize::halfLetter() : PaperSize::letter();
         r.margins = formMargins(m_doc.shop, m_style.halfPage);
         r.bands << pageHeader() << columnHeader() << detail() << summary() << pageFooter();
@@ -386,10 +387,11 @@ private:
         // Right: the totals.
         totalsBlock(e, row);
 
-        // Bottom: a signature line per signer.
+        // Bottom: a signature line per signer, below the totals box with room to sign above
+        // the line (the half page has no room beside the box).
         const QStringList signers = signatures();
         const double slot = Width / signers.size();
-        const double signTop = m_m.summary - (half ? 4.5 : 12);
+        const double signTop = half ? totalsBottom(row) + 5 : m_m.summary - 12;
         for (int i = 0; i < signers.size(); ++i) {
             const double x = Left + i * slot;
             ReportElement line =
@@ -403,6 +405,8 @@ private:
         return band;
     }
 
+    static double totalsBottom(double row) { return 0.5 + 5 * row + 1; }
+
     void totalsBlock(QList<ReportElement>& e, double row) const {
         const bool half = m_style.halfPage;
         // A tax that went into the total is always shown.
@@ -412,7 +416,7 @@ private:
         const double capWidth = half ? 22 : 34;
         const double valueLeft = 132 + capWidth;
         const double valueWidth = Right - 1 - valueLeft;
-        e << frame(QStringLiteral("frame.totals"), QRectF(132, 0.5, 68, 5 * row + 1));
+        e << frame(QStringLiteral("frame.totals"), QRectF(132, 0.5, 68, totalsBottom(row) - 0.5));
         struct Row {
             const char* caption;
             QString captionText;

@@ -117,7 +117,7 @@ public:
     }
 };
 
-// The till slips: a narrow column on a Letter sheet.
+// The till slips: on the shop's slip roll, 80 mm wide or 58 mm (VIEW3), as long as the content.
 class tPos_Slip3 final : public DocumentLayout {
 public:
     QString name() const override { return QStringLiteral("tPos_Slip3"); }

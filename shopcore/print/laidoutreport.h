@@ -40,6 +40,7 @@ struct LaidOutPage {
 
 struct LaidOutReport {
     QString title;
+    QString documentNumber;
     PaperSize paper;
     PageMargins margins;
     QList<LaidOutPage> pages;

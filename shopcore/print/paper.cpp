@@ -12,3 +12,12 @@ PaperSize PaperSize::halfLetter() {
 PaperSize PaperSize::envelope() {
     return {QStringLiteral("DL"), {220, 110}};
 }
+
+PaperSize PaperSize::slipRoll(double width) {
+    // The height is a bound until the layout sets the content's.
+    return {QStringLiteral("Roll %1 mm").arg(width), {width, 3000}, true};
+}
+
+double PaperSize::rollPrintWidth(double rollWidth) {
+    return rollWidth <= RollNarrow ? 48 : 72;
+}

@@ -3,21 +3,27 @@
 #include <QSizeF>
 #include <QString>
 
-// A sheet of paper in millimetres, as the report sees it (wider than high: landscape).
+// A sheet of paper in millimetres, as the report sees it (a sheet wider than high: landscape).
 struct PaperSize {
     QString name;
     QSizeF size; // width x height, mm
+    // A roll: the layout never breaks the page and the paper ends where the printing does,
+    // so the height is that of the content once laid out.
+    bool roll = false;
 
     static PaperSize letter();     // 8.5 x 11 in
     static PaperSize halfLetter(); // 8.5 x 5.5 in, the short document forms
     static PaperSize envelope();   // DL envelope, 220 x 110 mm, printed lying down
-    // Till slips print in a column 2.5 in wide at the left of a Letter sheet; the roll printer
-    // simply stops where the printing ends.
-    static constexpr double SlipColumnWidth = 63.5;
+    // The till slip roll, 80 or 58 mm wide.
+    static PaperSize slipRoll(double width);
+    static constexpr double RollWide = 80;
+    static constexpr double RollNarrow = 58;
+    // What a roll printer prints of that roll, centred on it: 72 mm of 80, 48 mm of 58.
+    static double rollPrintWidth(double rollWidth);
 
     double width() const { return size.width(); }
     double height() const { return size.height(); }
-    bool landscape() const { return width() > height(); }
+    bool landscape() const { return !roll && width() > height(); }
     bool operator==(const PaperSize&) const = default;
 };
 

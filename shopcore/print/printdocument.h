@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopcore/foundation/money.h"
+#include "shopcore/print/paper.h"
 
 #include <QImage>
 #include <QList>
@@ -20,7 +21,12 @@ struct ShopRecord {
     QString logoSetting = QStringLiteral("0");  // LINE4: "0" no logo
     double printTop = 0;                        // PRN_TOP, mm
     double printLeft = 0;                       // PRN_LEFT, mm
+    QString rollSetting;                        // VIEW3: "1" the 58 mm slip roll, else 80 mm
 
+    double rollWidth() const {
+        return rollSetting.trimmed() == QLatin1String("1") ? PaperSize::RollNarrow
+                                                           : PaperSize::RollWide;
+    }
     bool preprintedPaper() const { return paperSetting.trimmed() == QLatin1String("0"); }
     // An empty setting counts as "no logo", as a new installation stores "0".
     bool printsLogo() const {

@@ -152,6 +152,7 @@ ShopRecord PrintDocumentStore::shop() const {
     s.logoSetting = textOf(r, "LINE4");
     s.printTop = real(r, "PRN_TOP");
     s.printLeft = real(r, "PRN_LEFT");
+    s.rollSetting = textOf(r, "VIEW3");
     return s;
 }
 

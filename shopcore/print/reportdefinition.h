@@ -100,7 +100,8 @@ struct BandPrinting {
 };
 
 struct Report {
-    QString title; // document name of the print job and the PDF
+    QString title;          // document name of the print job and the PDF
+    QString documentNumber; // the printed document's number, empty for lists; names its PDF
     PaperSize paper = PaperSize::letter();
     PageMargins margins;
     QList<ReportBand> bands;

@@ -14,6 +14,7 @@ public:
         if (m_report.beforePrint)
             m_report.beforePrint(m_report);
         m_out.title = m_report.title;
+        m_out.documentNumber = m_report.documentNumber;
         m_out.paper = m_report.paper;
         m_out.margins = m_report.margins;
     }
@@ -71,6 +72,12 @@ private:
         return m_report.paper.height() - m_report.margins.bottom - (footer ? footer->height : 0);
     }
 
+    // A band that does not fit above the footer starts a new page, unless the page is empty
+    // (a band taller than a page is printed anyway rather than looping for ever) or a roll.
+    bool overflows(double height) const {
+        return !m_report.paper.roll && m_pageHasBody && m_y + height > footerTop() + Tolerance;
+    }
+
     int pageNumber() const { return int(m_out.pages.size()); }
 
     void startPage() {
@@ -88,9 +95,13 @@ private:
 
     void finishPage() {
         if (const ReportBand* footer = m_report.band(BandKind::PageFooter)) {
-            m_y = footerTop();
+            // A roll's footer follows the content.
+            if (!m_report.paper.roll)
+                m_y = footerTop();
             placeHere(*footer, NoRow);
         }
+        if (m_report.paper.roll)
+            m_out.paper.size.setHeight(m_y + m_report.margins.bottom);
     }
 
     // Runs the hook on this printing's copy; false when the band is left out.
@@ -111,8 +122,7 @@ private:
         ReportBand copy = band;
         if (!prepare(copy, row))
             return;
-        // A band taller than an empty page is printed anyway rather than looping for ever.
-        if (m_y + copy.height > footerTop() + Tolerance && m_pageHasBody) {
+        if (overflows(copy.height)) {
             finishPage();
             startPage();
         }
@@ -124,11 +134,11 @@ private:
         ReportBand copy = band;
         if (!prepare(copy, NoRow))
             return;
-        if (m_y + copy.height > footerTop() + Tolerance && m_pageHasBody) {
+        if (overflows(copy.height)) {
             finishPage();
             startPage();
         }
-        if (copy.atPageBottom)
+        if (copy.atPageBottom && !m_report.paper.roll)
             m_y = std::max(m_y, footerTop() - copy.height);
         put(copy, NoRow);
     }

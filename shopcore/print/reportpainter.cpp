@@ -12,7 +12,9 @@ namespace {
 QPageLayout pageLayoutOf(const LaidOutReport& report) {
     const PaperSize& paper = report.paper;
     const QSizeF portrait = paper.landscape() ? paper.size.transposed() : paper.size;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, paper.name),
+    // A roll's page is exactly its content's length, never the nearest standard sheet.
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, paper.name,
+                                 paper.roll ? QPageSize::ExactMatch : QPageSize::FuzzyMatch),
                        paper.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }

@@ -2,13 +2,26 @@
 
 #include "shopcore/foundation/thaitext.h"
 
-// The till slips: a column 2.5 in wide at the left of a Letter sheet, the shop, the customer,
-// the number and date, the amounts of the sale and the cash taken.
+// The till slips: on the shop's roll (80 or 58 mm) as long as the content, the shop, the
+// customer, the number and date, the amounts of the sale and the cash taken.
 namespace {
 
-constexpr double Left = 2;
-constexpr double Width = PaperSize::SlipColumnWidth - 2 * Left;
 constexpr double Row = 5;
+constexpr double MinimumWidth = 30; // mm, whatever the left offset takes
+
+// The printed column of the roll: centred where the printer reaches, narrowed by PRN_LEFT
+// (which moves the whole slip right).
+struct SlipColumn {
+    double left;
+    double width;
+};
+
+SlipColumn columnOf(const ShopRecord& shop) {
+    const double roll = shop.rollWidth();
+    const double print = PaperSize::rollPrintWidth(roll);
+    return {(roll - print) / 2, std::max(MinimumWidth, print - std::max(0.0, shop.printLeft))};
+}
+
 const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -20,53 +33,58 @@ ReportFont slipFont(bool bold = false) {
 Report slipReport(const PrintDocument& doc, const QString& title) {
     Report r;
     r.title = title + QLatin1Char(' ') + doc.header.number;
-    r.paper = PaperSize::letter();
+    r.documentNumber = DocumentParts::printedNumber(doc.header.number);
+    r.paper = PaperSize::slipRoll(doc.shop.rollWidth());
     r.margins = formMargins(doc.shop, false);
     return r;
 }
 
 // Shop name, customer, number and date, from the top of the column.
-ReportBand slipHead(const PrintDocument& doc) {
+ReportBand slipHead(const PrintDocument& doc, const SlipColumn& c) {
+    const double left = c.left;
+    const double width = c.width;
     ReportBand band{BandKind::Title, QStringLiteral("head"), 0};
     auto& e = band.elements;
     const QString shop = doc.shop.name.trimmed();
     const ReportFont shopFont = ReportFont::sans(10, true);
-    const double shopHeight = textWidthMm(shop, shopFont) > Width ? 2 * Row + 1 : Row + 1;
+    const double shopHeight = textWidthMm(shop, shopFont) > width ? 2 * Row + 1 : Row + 1;
     ReportElement name =
-        ReportElement::label(QStringLiteral("shopName"), QRectF(Left, 1, Width, shopHeight), shop,
+        ReportElement::label(QStringLiteral("shopName"), QRectF(left, 1, width, shopHeight), shop,
                              shopFont, CentreMiddle);
     name.wrap = true;
     e << name;
     double y = 1 + shopHeight;
-    e << ReportElement::label(QStringLiteral("partyName"), QRectF(Left, y, Width, Row),
+    e << ReportElement::label(QStringLiteral("partyName"), QRectF(left, y, width, Row),
                               doc.header.partyName.trimmed(), slipFont());
     y += Row;
-    e << ReportElement::label(QStringLiteral("number"), QRectF(Left, y, Width * 0.6, Row),
+    e << ReportElement::label(QStringLiteral("number"), QRectF(left, y, width * 0.6, Row),
                               DocumentParts::printedNumber(doc.header.number), slipFont());
     e << ReportElement::label(QStringLiteral("date"),
-                              QRectF(Left + Width * 0.6, y, Width * 0.4, Row),
+                              QRectF(left + width * 0.6, y, width * 0.4, Row),
                               doc.header.date.trimmed(), slipFont(), RightMiddle);
     y += Row;
-    e << ReportElement::line(QStringLiteral("rule.head"), QPointF(Left, y + 0.5),
-                             QPointF(Left + Width, y + 0.5));
+    e << ReportElement::line(QStringLiteral("rule.head"), QPointF(left, y + 0.5),
+                             QPointF(left + width, y + 0.5));
     band.height = y + 1;
     return band;
 }
 
 // Caption and amount rows, then the footer.
-void amountRows(ReportBand& band, double y,
+void amountRows(ReportBand& band, const SlipColumn& c, double y,
                 const QList<std::tuple<QString, QString, QString>>& rows, const QString& footer) {
+    const double left = c.left;
+    const double width = c.width;
     for (const auto& [name, caption, amount] : rows) {
         band.elements << ReportElement::label(
-            QStringLiteral("cap.") + name, QRectF(Left, y, Width * 0.45, Row), caption, slipFont());
+            QStringLiteral("cap.") + name, QRectF(left, y, width * 0.45, Row), caption, slipFont());
         band.elements << ReportElement::label(
-            name, QRectF(Left + Width * 0.45, y, Width * 0.55, Row), amount,
+            name, QRectF(left + width * 0.45, y, width * 0.55, Row), amount,
             slipFont(name == QLatin1String("amountDue") || name == QLatin1String("net")),
             RightMiddle);
         y += Row;
     }
     y += 1;
-    band.elements << ReportElement::label(QStringLiteral("footer"), QRectF(Left, y, Width, Row),
+    band.elements << ReportElement::label(QStringLiteral("footer"), QRectF(left, y, width, Row),
                                           footer, slipFont(), CentreMiddle);
     band.height = y + Row + 1;
 }
@@ -76,9 +94,10 @@ void amountRows(ReportBand& band, double y,
 Report tPos_Slip3::report(const PrintRequest& request) const {
     const PrintDocument& doc = request.document;
     Report r = slipReport(doc, QStringLiteral("ใบเสร็จรับเงิน"));
-    ReportBand head = slipHead(doc);
+    const SlipColumn c = columnOf(doc.shop);
+    ReportBand head = slipHead(doc, c);
     amountRows(
-        head, head.height + 1,
+        head, c, head.height + 1,
         {{QStringLiteral("amountDue"), QStringLiteral("รวมเงิน"), doc.header.amountDue.format(2)},
          {QStringLiteral("received"), QStringLiteral("รับมา"), request.payment.received.format(2)},
          {QStringLiteral("change"), QStringLiteral("เงินทอน"), request.payment.change.format(2)}},
@@ -90,35 +109,38 @@ Report tPos_Slip3::report(const PrintRequest& request) const {
 Report tPos_Slip4::report(const PrintRequest& request) const {
     const PrintDocument& doc = request.document;
     Report r = slipReport(doc, QStringLiteral("ใบเสร็จรับเงิน"));
-    r.bands << slipHead(doc);
+    const SlipColumn c = columnOf(doc.shop);
+    const double left = c.left;
+    const double width = c.width;
+    r.bands << slipHead(doc, c);
 
     const double qty = 11;
     const double amount = 17;
-    const double name = Width - qty - amount;
+    const double name = width - qty - amount;
     ReportBand columns{BandKind::ColumnHeader, QStringLiteral("columns"), Row + 1};
-    columns.elements << ReportElement::label(QStringLiteral("col.qty"), QRectF(Left, 0, qty, Row),
+    columns.elements << ReportElement::label(QStringLiteral("col.qty"), QRectF(left, 0, qty, Row),
                                              QStringLiteral("จำนวน"), slipFont())
                      << ReportElement::label(QStringLiteral("col.name"),
-                                             QRectF(Left + qty, 0, name, Row),
+                                             QRectF(left + qty, 0, name, Row),
                                              QStringLiteral("รายการ"), slipFont())
                      << ReportElement::label(QStringLiteral("col.amount"),
-                                             QRectF(Left + qty + name, 0, amount, Row),
+                                             QRectF(left + qty + name, 0, amount, Row),
                                              QStringLiteral("จำนวนเงิน"), slipFont(), RightMiddle)
                      << ReportElement::line(QStringLiteral("rule.columns"),
-                                            QPointF(Left, Row + 0.5),
-                                            QPointF(Left + Width, Row + 0.5));
+                                            QPointF(left, Row + 0.5),
+                                            QPointF(left + width, Row + 0.5));
     r.bands << columns;
 
     const double lineRow = millimetresFromBandUnits(25) - 0.3;
     ReportBand line{BandKind::Detail, QStringLiteral("line"), millimetresFromBandUnits(25)};
     line.elements << ReportElement::value(QStringLiteral("line.qty"),
-                                          QRectF(Left, 0, qty - 1, lineRow),
+                                          QRectF(left, 0, qty - 1, lineRow),
                                           QStringLiteral("PRO_QTY"), {}, slipFont(), RightMiddle)
                   << ReportElement::value(QStringLiteral("line.name"),
-                                          QRectF(Left + qty + 0.5, 0, name - 1, lineRow),
+                                          QRectF(left + qty + 0.5, 0, name - 1, lineRow),
                                           QStringLiteral("PRO_NAME"), {}, slipFont())
                   << ReportElement::value(QStringLiteral("line.amount"),
-                                          QRectF(Left + qty + name, 0, amount, lineRow),
+                                          QRectF(left + qty + name, 0, amount, lineRow),
                                           QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"),
                                           slipFont(), RightMiddle);
     line.elements[1].wrap = true;
@@ -150,9 +172,9 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
          << std::tuple{QStringLiteral("change"), QStringLiteral("เงินทอน"),
                        request.payment.change.format(2)};
     ReportBand summary{BandKind::Summary, QStringLiteral("totals"), 0};
-    summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(Left, 0.5),
-                                            QPointF(Left + Width, 0.5));
-    amountRows(summary, 1, rows, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี>"));
+    summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(left, 0.5),
+                                            QPointF(left + width, 0.5));
+    amountRows(summary, c, 1, rows, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี>"));
     r.bands << summary;
     return r;
 }

@@ -8,14 +8,14 @@ namespace ShopSettingsStore {
 
 const QStringList& editedFields() {
     static const QStringList fields = {
-        QStringLiteral("OF_NAME"),       QStringLiteral("OF_TAXID"), QStringLiteral("OF_ADD1"),
-        QStringLiteral("OF_ADD2"),       QStringLiteral("OF_ADD4"),  QStringLiteral("OF_ZIP"),
-        QStringLiteral("OF_TEL"),        QStringLiteral("OF_FAX"),   QStringLiteral("OF_EMAIL"),
-        QStringLiteral("OF_LOGO"),       QStringLiteral("LINE1"),    QStringLiteral("LINE5"),
-        QStringLiteral("PREFIX1"),       QStringLiteral("PREFIX2"),  QStringLiteral("PREFIX3"),
-        QStringLiteral("PREFIX4"),       QStringLiteral("LINE4"),    QStringLiteral("VIEW1"),
-        QStringLiteral("COM_PORT"),      QStringLiteral("PRN_TOP"),  QStringLiteral("PRN_LEFT"),
-        QStringLiteral("SKIN_BUSINESS"),
+        QStringLiteral("OF_NAME"),  QStringLiteral("OF_TAXID"),      QStringLiteral("OF_ADD1"),
+        QStringLiteral("OF_ADD2"),  QStringLiteral("OF_ADD4"),       QStringLiteral("OF_ZIP"),
+        QStringLiteral("OF_TEL"),   QStringLiteral("OF_FAX"),        QStringLiteral("OF_EMAIL"),
+        QStringLiteral("OF_LOGO"),  QStringLiteral("LINE1"),         QStringLiteral("LINE5"),
+        QStringLiteral("PREFIX1"),  QStringLiteral("PREFIX2"),       QStringLiteral("PREFIX3"),
+        QStringLiteral("PREFIX4"),  QStringLiteral("LINE4"),         QStringLiteral("VIEW1"),
+        QStringLiteral("VIEW3"),    QStringLiteral("COM_PORT"),      QStringLiteral("PRN_TOP"),
+        QStringLiteral("PRN_LEFT"), QStringLiteral("SKIN_BUSINESS"),
     };
     return fields;
 }
@@ -34,6 +34,9 @@ QVariantMap fromRow(const QVariantMap& row) {
         else
             out.insert(f, textOf(v));
     }
+    // The slip roll of a store from before the setting is the 80 mm one.
+    if (out.value(QStringLiteral("VIEW3")).toString().trimmed().isEmpty())
+        out.insert(QStringLiteral("VIEW3"), QStringLiteral("0"));
     return out;
 }
 

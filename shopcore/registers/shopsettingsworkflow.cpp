@@ -16,8 +16,8 @@ QStringList ShopSettingsWorkflow::templateNames(const QString& edition) {
     if (edition == QLatin1String("Pellun"))
         return {QStringLiteral("แบบที่  1  กระดาษสั้น 8.5 * 5.5 นิ้ว "),
                 QStringLiteral("แบบที่  2  กระดาษยาว 8.5 * 11 นิ้ว "),
-                QStringLiteral("แบบที่  3  ม้วน กว้าง 2.5 นิ้ว สรุป "),
-                QStringLiteral("แบบที่  4  ม้วนกว้าง 2.5 นิ้ว รายละเอียด "),
+                QStringLiteral("แบบที่  3  กระดาษม้วน สรุป "),
+                QStringLiteral("แบบที่  4  กระดาษม้วน รายละเอียด "),
                 QStringLiteral("แบบที่  5  ลูกค้าสั่งทำพิเศษ ")};
     return {QStringLiteral("แบบที่  1  กระดาษสั้น (รหัส) 8.5 * 5.5 นิ้ว "),
             QStringLiteral("แบบที่  2  กระดาษยาว (รหัส) 8.5 * 11 นิ้ว "),

@@ -425,7 +425,7 @@ TEST(DocumentLayouts, TillSlips) {
               QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"));
     EXPECT_TRUE(slip3.itemsNamed(QStringLiteral("line.name")).isEmpty());
     for (const PageItem& i : slip3.items)
-        EXPECT_LE(i.rect.right(), PaperSize::SlipColumnWidth) << i.name.toStdString();
+        EXPECT_LE(i.rect.right(), PaperSize::RollWide) << i.name.toStdString();
 
     const LaidOutPage slip4 = laidOut(QStringLiteral("tPos_Slip4"), doc, {}, paid).pages[0];
     QStringList names;
@@ -452,6 +452,60 @@ TEST(DocumentLayouts, TillSlips) {
     EXPECT_EQ(slip4vat.text(QStringLiteral("net")), QStringLiteral("120.00"));
     EXPECT_EQ(slip4vat.text(QStringLiteral("tax")), QStringLiteral("8.40"));
     EXPECT_EQ(slip4vat.text(QStringLiteral("total")), QStringLiteral("128.40"));
+}
+
+// The slips print on the roll: 80 mm wide unless the shop chose 58 mm, inside what the printer
+// reaches, on one page exactly as long as the content, however many lines.
+TEST(DocumentLayouts, TillSlipsPrintOnARollAsLongAsTheContent) {
+    struct Case {
+        const char* layout;
+        const char* setting; // VIEW3
+        double roll;
+    };
+    const Case cases[] = {{"tPos_Slip3", "0", 80},
+                          {"tPos_Slip4", "", 80},
+                          {"tPos_Slip3", "1", 58},
+                          {"tPos_Slip4", "1", 58}};
+    const PosPayment paid{Money::fromInt(2000), Money::fromInt(5)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " VIEW3 '" + c.setting + "'");
+        PrintDocument doc = fixtureDocument(1);
+        doc.shop.rollSetting = QString::fromLatin1(c.setting);
+        doc.shop.name = QStringLiteral("ร้านทดสอบชื่อยาวมากพอที่จะขึ้นบรรทัดที่สองบนกระดาษม้วน");
+        const LaidOutReport few = laidOut(QString::fromLatin1(c.layout), doc, {}, paid);
+        for (int i = 1; i <= 60; ++i)
+            doc.lines << fixtureLine(QStringLiteral("L%1").arg(i), 1, 10);
+        const LaidOutReport many = laidOut(QString::fromLatin1(c.layout), doc, {}, paid);
+
+        for (const LaidOutReport* r : {&few, &many}) {
+            EXPECT_DOUBLE_EQ(r->paper.width(), c.roll);
+            EXPECT_TRUE(r->paper.roll);
+            EXPECT_FALSE(r->paper.landscape()) << "a short slip is still fed upright";
+            ASSERT_EQ(r->pages.size(), 1);
+            double bottom = 0;
+            const double edge = (c.roll - PaperSize::rollPrintWidth(c.roll)) / 2;
+            for (const PageItem& i : r->pages[0].items) {
+                bottom = std::max(bottom, i.rect.bottom());
+                EXPECT_GE(i.rect.left(), edge - 0.01) << i.name.toStdString();
+                EXPECT_LE(i.rect.right(), c.roll - edge + 0.01) << i.name.toStdString();
+            }
+            const PlacedBand last = r->pages[0].bands.last();
+            EXPECT_DOUBLE_EQ(r->paper.height(), last.top + last.height + r->margins.bottom);
+            EXPECT_GE(r->paper.height(), bottom);
+            EXPECT_LE(r->paper.height() - bottom, r->margins.bottom + 2) << "no page of blank";
+            EXPECT_EQ(r->pages[0].text(QStringLiteral("change")), QStringLiteral("5.00"));
+        }
+        EXPECT_LT(few.paper.height(), 120);
+        if (QString::fromLatin1(c.layout) == QLatin1String("tPos_Slip4")) {
+            EXPECT_EQ(many.pages[0].itemsNamed(QStringLiteral("line.name")).size(), 61);
+            EXPECT_GT(many.paper.height(),
+                      few.paper.height() + 60 * millimetresFromBandUnits(25) - 0.01);
+        } else {
+            EXPECT_DOUBLE_EQ(many.paper.height(), few.paper.height()) << "slip 3 prints no lines";
+        }
+    }
+    // The other forms keep their sheets.
+    EXPECT_FALSE(laidOut(QStringLiteral("TPosDO4s"), fixtureDocument(1)).paper.roll);
 }
 
 TEST(DocumentLayouts, LayoutChosenByTemplateKindAndVariant) {

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -118,6 +119,26 @@ TEST(PdfOutput, BarcodeSheetDrawsThirtySymbols) {
         // Bars cover roughly half of the symbol.
         EXPECT_GT(ink, area / 4);
         EXPECT_LT(ink, area * 3 / 4);
+    }
+}
+
+// The PDF page of a till slip is the roll's width and the slip's length, in points.
+TEST(PdfOutput, TillSlipPageIsTheRoll) {
+    for (const char* setting : {"0", "1"}) {
+        SCOPED_TRACE(setting);
+        PrintDocument doc = fixtureDocument(1);
+        doc.shop.rollSetting = QString::fromLatin1(setting);
+        const LaidOutReport slip = layoutReport(
+            documentLayout(QStringLiteral("tPos_Slip4"))->report({doc, PrintVariant::Receipt, {}}));
+        const QByteArray pdf = pdfOf(slip);
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                .match(QString::fromLatin1(pdf));
+        ASSERT_TRUE(box.hasMatch());
+        const double pointsPerMm = 72 / 25.4;
+        EXPECT_NEAR(box.captured(1).toDouble(), slip.paper.width() * pointsPerMm, 1);
+        EXPECT_NEAR(box.captured(2).toDouble(), slip.paper.height() * pointsPerMm, 1);
+        EXPECT_NEAR(box.captured(1).toDouble(), (setting[0] == '1' ? 58 : 80) * pointsPerMm, 1);
     }
 }
 

@@ -11,11 +11,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -75,6 +79,66 @@ TEST(ReportPreviewWindow, OffersSaveAsPdfBesideThePrintButtons) {
     EXPECT_FALSE(preview->saveAsPdf(QStringLiteral("/no/such/folder/receipt.pdf")));
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("ไม่สามารถบันทึกไฟล์ PDF ได้")));
     closePreviews();
+}
+
+// A home of its own for one test, so that its Documents folder starts out missing.
+class FreshHome {
+public:
+    FreshHome()
+        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")),
+          m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        qputenv("HOME", m_dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral(".config")).toUtf8());
+    }
+    ~FreshHome() {
+        qputenv("HOME", m_home);
+        if (m_hadConfig)
+            qputenv("XDG_CONFIG_HOME", m_config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    QString documents() const { return m_dir.filePath(QStringLiteral("Documents")); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home, m_config;
+    bool m_hadConfig;
+};
+
+TEST(ReportPreviewWindow, SaveAsPdfOpensInDocumentsNamedByTheDocumentNumber) {
+    FreshHome home;
+    ASSERT_FALSE(QFileInfo::exists(home.documents()));
+    ScriptedPrompter prompter;
+    PrintDocument doc = fixtureDocument(2);
+    const LaidOutReport report = layoutReport(
+        documentLayout(QStringLiteral("TPrnDO8"))->report({doc, PrintVariant::Receipt, {}}));
+    ReportPreview* preview = previewReport(nullptr, prompter, report);
+
+    QString folder, file;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                folder = dialog->directory().absolutePath();
+                file = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+    });
+    preview->saveAsPdfAction()->trigger();
+    EXPECT_EQ(folder, home.documents()) << "the Documents folder, made for the dialog";
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("SALE-2-000001.pdf"));
+    EXPECT_TRUE(prompter.asked().isEmpty()) << "cancelled: nothing written, nothing said";
+    closePreviews();
+
+    // Tills and lists: the slip by its number, a list without one by its title, and never a
+    // character a file name cannot hold.
+    const LaidOutReport slip = layoutReport(
+        documentLayout(QStringLiteral("tPos_Slip3"))->report({doc, PrintVariant::Receipt, {}}));
+    EXPECT_EQ(ReportPreview::suggestedPdfPath(slip),
+              QDir(home.documents()).filePath(QStringLiteral("SALE-2-000001.pdf")));
+    LaidOutReport list;
+    list.title = QStringLiteral("รายงาน 01/02/2567: สินค้า");
+    EXPECT_EQ(QFileInfo(ReportPreview::suggestedPdfPath(list)).fileName(),
+              QStringLiteral("รายงาน 01-02-2567- สินค้า.pdf"));
 }
 
 TEST(PrintEntryPoints, DocumentsPreviewFromTheDatabaseOrSayWhyNot) {

@@ -153,6 +153,9 @@ TEST(PrintDocumentStore, ShopRecordWithLogoAndSettings) {
     EXPECT_EQ(shop.logo.size(), QSize(8, 6));
     EXPECT_DOUBLE_EQ(shop.printTop, 5.5);
     EXPECT_DOUBLE_EQ(shop.printLeft, 3);
+    EXPECT_DOUBLE_EQ(shop.rollWidth(), PaperSize::RollWide) << "a fresh store's roll is 80 mm";
+    Records::updateSingle(t.db(), "Kelmsys", {{"VIEW3", "1"}}, "test");
+    EXPECT_DOUBLE_EQ(PrintDocumentStore(t.db()).shop().rollWidth(), PaperSize::RollNarrow);
 }
 
 TEST(PrintDocumentStore, CustomerAndProductList) {

@@ -110,6 +110,23 @@ TEST_F(RegistersGui, SettingsAreEditedWithKeysAndTheLogoIsPastedWhileEditing) {
     EXPECT_EQ(storedLogo.size(), QSize(32, 16));
 }
 
+TEST_F(RegistersGui, TheSlipRollIs80MillimetresUntil58IsChosen) {
+    // A store from before the setting holds no value: it reads as the 80 mm roll.
+    Records::updateSingle(t.db(), "Kelmsys", {{"VIEW3", QVariant()}}, "test");
+    ShopSettingsWindow w(context);
+    activate(w);
+    QButtonGroup* roll = w.choice(QStringLiteral("VIEW3"));
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->button(1)->text(), QStringLiteral("กว้าง 58 มม."));
+    EXPECT_TRUE(roll->button(0)->isChecked());
+    QTest::mouseClick(w.editButton(), Qt::LeftButton);
+    showTab(w, 1);
+    clickChoice(roll->button(1));
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("VIEW3")),
+              QVariant(QStringLiteral("1")));
+}
+
 TEST_F(RegistersGui, EnterInTheFirstPrefixRestartsTheSeriesAndShowsItsHead) {
     ShopSettingsWindow w(context);
     activate(w);

@@ -166,7 +166,7 @@ TEST(ShopSettingsTemplates, NamedByTheEdition) {
     ASSERT_EQ(ortiga.size(), 5);
     ASSERT_EQ(pellun.size(), 5);
     EXPECT_EQ(ortiga[0], QStringLiteral("แบบที่  1  กระดาษสั้น (รหัส) 8.5 * 5.5 นิ้ว "));
-    EXPECT_EQ(pellun[2], QStringLiteral("แบบที่  3  ม้วน กว้าง 2.5 นิ้ว สรุป "));
+    EXPECT_EQ(pellun[2], QStringLiteral("แบบที่  3  กระดาษม้วน สรุป "));
     EXPECT_EQ(ortiga[4], pellun[4]);
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -33,13 +34,26 @@ void ReportPreview::paint(QPrinter* printer) {
         m_prompter.information(QStringLiteral("ไม่สามารถพิมพ์ได้ ตรวจสอบเครื่องพิมพ์ แล้วลองใหม่อีกครั้ง"));
 }
 
+QString ReportPreview::suggestedPdfPath(const LaidOutReport& report) {
+    // The file dialog shows the program's working folder when the folder it is given does not
+    // exist, as the Documents folder of a fresh account often does not.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        folder = QDir::homePath();
+    QString name = report.documentNumber.trimmed();
+    if (name.isEmpty())
+        name = report.title.trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("-"));
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void ReportPreview::askForPdfFile() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString name = m_report.title.trimmed();
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("บันทึกเป็น PDF"), QDir(folder).filePath(name + QStringLiteral(".pdf")),
-        QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("บันทึกเป็น PDF"),
+                                     suggestedPdfPath(m_report), QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         saveAsPdf(path);
 }

@@ -17,6 +17,9 @@ public:
     QAction* saveAsPdfAction() const { return m_saveAsPdf; }
     // Writes the PDF; on failure tells the user and returns false.
     bool saveAsPdf(const QString& path);
+    // Where "บันทึกเป็น PDF" proposes to save: the user's Documents folder (made when missing,
+    // the home folder when it cannot be), named after the document number or else the title.
+    static QString suggestedPdfPath(const LaidOutReport& report);
 
 private:
     void paint(QPrinter* printer);

@@ -200,6 +200,9 @@ QWidget* ShopSettingsWindow::buildSystemTab() {
                               {QStringLiteral("ไม่มีโลโก้"), QStringLiteral("มีโลโก้")}, two, tab);
     QWidget* view = addChoice(QStringLiteral("VIEW1"), QStringLiteral("ใบสำคัญ"),
                               {QStringLiteral("ดูก่อนพิมพ์"), QStringLiteral("พิมพ์เลย")}, two, tab);
+    QWidget* roll =
+        addChoice(QStringLiteral("VIEW3"), QStringLiteral("  กระดาษม้วนพิมพ์ใบเสร็จ  "),
+                  {QStringLiteral("กว้าง 80 มม."), QStringLiteral("กว้าง 58 มม.")}, two, tab);
     QWidget* drawer =
         addChoice(QStringLiteral("COM_PORT"), QStringLiteral("  ลิ้นชักเก็บเงิน ต่อที่ COM PORT "),
                   {QStringLiteral("ไม่ต่อ"), QStringLiteral("1"), QStringLiteral("2")}, three, tab);
@@ -249,7 +252,8 @@ QWidget* ShopSettingsWindow::buildSystemTab() {
     grid->addWidget(drawer, 3, 1);
     grid->addLayout(offsets, 4, 0);
     grid->addWidget(skin, 4, 1);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(roll, 5, 0);
+    grid->setRowStretch(6, 1);
     return tab;
 }
 
