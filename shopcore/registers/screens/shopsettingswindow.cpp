@@ -248,12 +248,16 @@ QWidget* ShopSettingsWindow::buildSystemTab() {
     grid->addWidget(templates, 0, 1, 2, 1);
     grid->addWidget(prefixes, 1, 0, 2, 1);
     grid->addWidget(logo, 2, 1);
-    grid->addWidget(view, 3, 0);
+    // The roll width sits beside the print choice, so that the tab keeps its height on a
+    // 1366 x 768 screen in every skin.
+    auto* printChoices = new QHBoxLayout;
+    printChoices->addWidget(view);
+    printChoices->addWidget(roll);
+    grid->addLayout(printChoices, 3, 0);
     grid->addWidget(drawer, 3, 1);
     grid->addLayout(offsets, 4, 0);
     grid->addWidget(skin, 4, 1);
-    grid->addWidget(roll, 5, 0);
-    grid->setRowStretch(6, 1);
+    grid->setRowStretch(5, 1);
     return tab;
 }
 
