@@ -256,4 +256,26 @@ TEST_F(PosScreenTest, TheTotalsPanelIsYellowOrRedAndClosingAsksForAnOpenSale) {
     EXPECT_EQ(PosShop::savedNumbers(t.db()), QStringList());
 }
 
+TEST_F(PosScreenTest, CommandCharactersInsideAScannedCodeAreTyped) {
+    Tpos2& w = open();
+    startSale();
+    const QStringList codes = {QStringLiteral("NB-001"), QStringLiteral("X*2"),
+                               QStringLiteral("A/B"), QStringLiteral("P+1"), QStringLiteral("Q?")};
+    for (const QString& code : codes)
+        PosShop::product(t.db(), {code.toLatin1().constData(), "สมุด", 20, 50});
+    for (const QString& code : codes)
+        scan(code);
+    EXPECT_TRUE(prompter.asked().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
+    QStringList rung;
+    for (int r = 0; r < w.linesView()->model()->rowCount(); ++r)
+        rung << w.linesView()->model()->index(r, PosLinesModel::Code).data().toString();
+    EXPECT_EQ(rung, codes);
+    EXPECT_TRUE(w.productCodeEdit()->hasFocus());
+    // In the empty field the same key is still the command.
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_Minus);
+    EXPECT_TRUE(w.linesView()->hasFocus());
+}
+
+
 } // namespace

@@ -426,4 +426,22 @@ TEST_F(PosSaleTest, TheSearchPanelFindsByCodeExactlyAndByNameNearest) {
     EXPECT_EQ(till->lines()->lines().at(1).proNo, QStringLiteral("8850004"));
 }
 
+TEST_F(PosSaleTest, CommandCharactersAreCommandsOnlyInAnEmptyCodeField) {
+    PosTill till(t);
+    till.customer(QStringLiteral("00001"));
+    for (char k : {'*', '/', '-', '+', '?'}) {
+        till->setCodeText(QStringLiteral("NB"));
+        EXPECT_FALSE(till->productCodeKey(QChar::fromLatin1(k))) << k;
+        EXPECT_EQ(till->focus(), Focus::ProductCode) << k;
+    }
+    EXPECT_FALSE(till->quantityVisible());
+    EXPECT_FALSE(till->discountVisible());
+    EXPECT_FALSE(till->searchVisible());
+    EXPECT_TRUE(till.prompter().asked().isEmpty());
+    // Alt+1 and Alt+3 are no characters of a code: they work in a filled field too.
+    EXPECT_TRUE(till->productCodeKey(QChar(3)));
+    EXPECT_EQ(till->focus(), Focus::Salesperson);
+}
+
+
 } // namespace

@@ -263,6 +263,10 @@ void PosSale::addLine(const PosProduct& product) {
 bool PosSale::productCodeKey(QChar key) {
     if (!m_active || m_step != Step::SaleOpen)
         return false;
+    // A scanned code may hold these characters ("NB-001"): only an empty field takes them as
+    // commands.
+    if (!m_codeText.isEmpty() && QStringLiteral("*/-+?").contains(key))
+        return false;
     switch (key.unicode()) {
     case u'*':
         m_quantityVisible = true;

@@ -156,7 +156,8 @@ public:
     void clickCustomer(int row);
     void closeCustomerList(int row); // Enter in the list, or "ปิด"
 
-    // Product code field: Enter, and the command keys (true when the key was one).
+    // Product code field: Enter, and the command keys (true when the key was one). The keys
+    // * / - + ? are commands only in an empty field; inside a code they are characters.
     void enterProductCode();
     bool productCodeKey(QChar key);
     void enterQuantity();
