@@ -278,4 +278,28 @@ TEST_F(PosScreenTest, CommandCharactersInsideAScannedCodeAreTyped) {
 }
 
 
+TEST_F(PosScreenTest, PrefilledEntriesOpenSelectedSoTypingReplacesThem) {
+    Tpos2& w = open(2);
+    startSale();
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_Asterisk);
+    ASSERT_TRUE(w.quantityEdit()->hasFocus());
+    EXPECT_EQ(w.quantityEdit()->selectedText(), QStringLiteral("1"));
+    type(w.quantityEdit(), QStringLiteral("3"));
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_Slash);
+    ASSERT_TRUE(w.lineDiscountEdit()->hasFocus());
+    EXPECT_EQ(w.lineDiscountEdit()->selectedText(), QStringLiteral("0"));
+    type(w.lineDiscountEdit(), QStringLiteral("10"));
+    scan(QStringLiteral("8850001"));
+    ASSERT_EQ(w.sale().lines()->rowCount(), 1);
+    EXPECT_EQ(w.sale().lines()->lines().at(0).proQty, 3) << "typing 3 over the 1 gives 3";
+    EXPECT_EQ(w.sale().lines()->lines().at(0).discount, 10);
+
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(w.cashDiscountEdit()->hasFocus());
+    EXPECT_EQ(w.cashDiscountEdit()->selectedText(), QStringLiteral("0"));
+    type(w.cashDiscountEdit(), QStringLiteral("7"));
+    EXPECT_EQ(w.sale().totals().discount, Money::fromInt(7));
+}
+
+
 } // namespace

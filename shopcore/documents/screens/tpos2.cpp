@@ -479,6 +479,10 @@ void Tpos2::applyFocus() {
         target = m_thankYou;
         break;
     }
-    if (target && target->isEnabled() && target->isVisibleTo(this) && !target->hasFocus())
+    if (target && target->isEnabled() && target->isVisibleTo(this) && !target->hasFocus()) {
         target->setFocus();
+        // A field that opens filled ("1", "0") opens selected: what is typed replaces it.
+        if (auto* edit = qobject_cast<QLineEdit*>(target))
+            edit->selectAll();
+    }
 }
