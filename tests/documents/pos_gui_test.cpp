@@ -302,4 +302,23 @@ TEST_F(PosScreenTest, PrefilledEntriesOpenSelectedSoTypingReplacesThem) {
 }
 
 
+TEST_F(PosScreenTest, EnterPressesTheThankYouButton) {
+    Tpos2& w = open();
+    startSale();
+    scan(QStringLiteral("8850001"));
+    prompter.yes();
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
+    type(w.receivedEdit(), QStringLiteral("20"));
+    ASSERT_TRUE(w.thankYouButton()->hasFocus());
+    EXPECT_TRUE(w.paymentPanel()->isVisible()) << "the Enter of the cash does not finish too";
+    EXPECT_TRUE(printed.isEmpty());
+    prompter.yes();
+    QTest::keyClick(w.thankYouButton(), Qt::Key_Return);
+    EXPECT_EQ(prompter.last(), PosText::PrintQuestion);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_FALSE(w.paymentPanel()->isVisible());
+    EXPECT_TRUE(w.customerCodeEdit()->hasFocus());
+}
+
+
 } // namespace

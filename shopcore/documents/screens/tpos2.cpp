@@ -214,6 +214,8 @@ QFrame* Tpos2::buildPayment() {
     m_received->setAlignment(Qt::AlignRight);
     m_thankYou = new QPushButton(QStringLiteral("ขอบคุณทุกท่านที่ใช้บริการ"));
     m_thankYou->setObjectName(QStringLiteral("thankYou"));
+    // Enter presses it as Space does: the cashier's hand stays on the keypad.
+    m_thankYou->setAutoDefault(true);
     grid->addWidget(m_shopName, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("รวมเงิน")), 1, 0);
     grid->addWidget(m_paymentTotal, 1, 1);
