@@ -2,6 +2,7 @@
 #include "posfixture.h"
 
 #include "shopcore/documents/screens/tpos2.h"
+#include "shopcore/foundation/sql.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -318,6 +320,95 @@ TEST_F(PosScreenTest, EnterPressesTheThankYouButton) {
     ASSERT_EQ(printed.size(), 1);
     EXPECT_FALSE(w.paymentPanel()->isVisible());
     EXPECT_TRUE(w.customerCodeEdit()->hasFocus());
+}
+
+
+TEST_F(PosScreenTest, EscapeReturnsToTheCodeFieldFromEveryPanel) {
+    // No salesperson registered: the list is empty.
+    runSql(t.db(), QStringLiteral("DELETE FROM sale"), "test");
+    Tpos2& w = open(2);
+    startSale();
+    scan(QStringLiteral("8850001"));
+    const QString due = w.amountDueLabel()->text();
+
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<QWidget*()> panel; // visible while open, hidden after Escape
+        std::function<QWidget*()> focused;
+    };
+    const Case cases[] = {
+        {"quantity", [&] { QTest::keyClick(w.productCodeEdit(), Qt::Key_Asterisk); },
+         [&] { return w.quantityEdit(); }, [&] { return w.quantityEdit(); }},
+        {"line discount", [&] { QTest::keyClick(w.productCodeEdit(), Qt::Key_Slash); },
+         [&] { return w.lineDiscountEdit(); }, [&] { return w.lineDiscountEdit(); }},
+        {"cash discount",
+         [&] { QTest::keyClick(w.productCodeEdit(), Qt::Key_A, Qt::ControlModifier); },
+         [&] { return w.cashDiscountPanel(); }, [&] { return w.cashDiscountEdit(); }},
+        {"empty salesperson list",
+         [&] { QTest::keyClick(w.productCodeEdit(), Qt::Key_3, Qt::AltModifier); },
+         [&] { return w.salespersonList(); }, [&] { return w.salespersonList(); }},
+        {"search field", [&] { QTest::keyClick(w.productCodeEdit(), Qt::Key_Return); },
+         [&] { return w.searchPanel(); }, [&] { return w.searchEdit(); }},
+        {"search grid",
+         [&] {
+             QTest::keyClick(w.productCodeEdit(), Qt::Key_Return);
+             w.searchView()->setFocus();
+         },
+         [&] { return w.searchPanel(); }, [&] { return w.searchView(); }},
+        {"lines after minus", [&] { QTest::keyClick(w.productCodeEdit(), Qt::Key_Minus); },
+         [&]() -> QWidget* { return nullptr; }, [&] { return w.linesView(); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        ASSERT_TRUE(c.focused()->hasFocus()) << c.name;
+        if (QWidget* panel = c.panel()) {
+            EXPECT_TRUE(panel->isVisible()) << c.name;
+        }
+        if (c.focused() == w.cashDiscountEdit())
+            QTest::keyClicks(w.cashDiscountEdit(), QStringLiteral("9")); // typed, not taken
+        QTest::keyClick(c.focused(), Qt::Key_Escape);
+        EXPECT_TRUE(w.productCodeEdit()->hasFocus()) << c.name;
+        EXPECT_TRUE(w.productCodeEdit()->text().isEmpty()) << c.name;
+        if (QWidget* panel = c.panel()) {
+            EXPECT_FALSE(panel->isVisible()) << c.name;
+        }
+        EXPECT_EQ(w.amountDueLabel()->text(), due) << c.name;
+        EXPECT_EQ(w.sale().lines()->rowCount(), 1) << c.name;
+    }
+    EXPECT_TRUE(prompter.asked().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
+
+    // Enter on the empty salesperson list also goes back.
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_3, Qt::AltModifier);
+    ASSERT_TRUE(w.salespersonList()->hasFocus());
+    QTest::keyClick(w.salespersonList(), Qt::Key_Return);
+    EXPECT_TRUE(w.productCodeEdit()->hasFocus());
+    EXPECT_FALSE(w.salespersonList()->isVisible());
+
+    // What was typed into a closed field is not taken: the next line is one at no discount.
+    scan(QStringLiteral("8850001"));
+    ASSERT_EQ(w.sale().lines()->rowCount(), 2);
+    EXPECT_EQ(w.sale().lines()->lines().at(1).proQty, 1);
+    EXPECT_EQ(w.sale().lines()->lines().at(1).discount, 0);
+}
+
+
+TEST_F(PosScreenTest, EscapeAndEnterLeaveEmptyListsBeforeTheSale) {
+    runSql(t.db(), QStringLiteral("DELETE FROM customer"), "test");
+    Tpos2& w = open();
+    QTest::keyClick(w.customerCodeEdit(), Qt::Key_Return);
+    ASSERT_TRUE(w.customerListPanel()->isVisible());
+    ASSERT_TRUE(w.customerListView()->hasFocus());
+    QTest::keyClick(w.customerListView(), Qt::Key_Escape);
+    EXPECT_FALSE(w.customerListPanel()->isVisible());
+    EXPECT_TRUE(w.customerCodeEdit()->hasFocus());
+    QTest::keyClick(w.customerCodeEdit(), Qt::Key_Return);
+    ASSERT_TRUE(w.customerListView()->hasFocus());
+    QTest::keyClick(w.customerListView(), Qt::Key_Return);
+    EXPECT_FALSE(w.customerListPanel()->isVisible());
+    EXPECT_TRUE(w.customerCodeEdit()->hasFocus());
+    EXPECT_TRUE(prompter.asked().isEmpty());
 }
 
 

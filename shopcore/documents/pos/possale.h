@@ -173,6 +173,9 @@ public:
     void searchType(const QString& text);
     void searchClick(int row);
     void searchEnter();
+    // Escape: the panel or field the cursor is in closes without taking what was typed, and
+    // the cursor goes back to the code field (the customer code before a sale is open).
+    void escape();
 
     void save(); // "+"
     void enterReceived();
@@ -195,6 +198,7 @@ private:
     enum class Settled { Nothing, Stored, NotStored };
     enum class Tell { Nothing, Stored, Both }; // which findings the cashier is told
     Settled settleUnconfirmed(Tell tell);
+    void closePanel(); // Escape within an open sale
     void startSale(const PosCustomer& customer);
     void addLine(const PosProduct& product);
     void recompute();
@@ -233,6 +237,7 @@ private:
     PosCustomerList m_customerList;
     PosTotalsResult m_totals;
     std::optional<Money> m_cashDiscount;
+    std::optional<Money> m_cashDiscountBefore; // in force when the panel was opened
     double m_nextQuantity = 0;
     double m_nextDiscount = 0;
     int m_salespersonIndex = -1;

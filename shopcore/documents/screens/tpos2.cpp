@@ -22,6 +22,10 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+bool isEscape(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == 0;
+}
+
 void selectRow(QTableView* view, int row) {
     if (view->model() && row >= 0 && row < view->model()->rowCount())
         view->setCurrentIndex(view->model()->index(row, 0));
@@ -304,10 +308,15 @@ void Tpos2::connectFields() {
     connect(m_received, &QLineEdit::returnPressed, s, &PosSale::enterReceived);
     connect(m_thankYou, &QPushButton::clicked, s, &PosSale::finish);
 
-    for (QObject* o : {static_cast<QObject*>(m_productCode), static_cast<QObject*>(m_lines),
-                       static_cast<QObject*>(m_customerList), static_cast<QObject*>(m_salesperson),
-                       static_cast<QObject*>(m_searchGrid)})
-        o->installEventFilter(this);
+    // Every field and list the cursor can be in: Escape leaves any of them.
+    for (QWidget* w : {static_cast<QWidget*>(m_customerCode), static_cast<QWidget*>(m_productCode),
+                       static_cast<QWidget*>(m_quantity), static_cast<QWidget*>(m_lineDiscount),
+                       static_cast<QWidget*>(m_lines), static_cast<QWidget*>(m_customerList),
+                       static_cast<QWidget*>(m_customerListClose),
+                       static_cast<QWidget*>(m_salesperson), static_cast<QWidget*>(m_cashDiscount),
+                       static_cast<QWidget*>(m_searchByCode), static_cast<QWidget*>(m_searchByName),
+                       static_cast<QWidget*>(m_searchText), static_cast<QWidget*>(m_searchGrid)})
+        w->installEventFilter(this);
 }
 
 void Tpos2::showEvent(QShowEvent* event) {
@@ -358,6 +367,10 @@ bool Tpos2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (isEscape(key)) {
+        m_sale->escape();
+        return true;
+    }
     if (watched == m_productCode)
         return productCodeKey(key);
     if (!isEnter(key))
