@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,6 +412,37 @@ TEST_F(PosScreenTest, EscapeAndEnterLeaveEmptyListsBeforeTheSale) {
     EXPECT_FALSE(w.customerListPanel()->isVisible());
     EXPECT_TRUE(w.customerCodeEdit()->hasFocus());
     EXPECT_TRUE(prompter.asked().isEmpty());
+}
+
+
+TEST_F(PosScreenTest, TheCodeColumnFitsThirteenDigitsAndTheNameTakesTheRest) {
+    Tpos2& w = open();
+    QHeaderView* header = w.linesView()->horizontalHeader();
+    const int digits =
+        w.linesView()->fontMetrics().horizontalAdvance(QStringLiteral("8850123456787"));
+    EXPECT_GT(header->sectionSize(PosLinesModel::Code), digits);
+    EXPECT_LT(header->sectionSize(PosLinesModel::Code), digits * 3 / 2);
+    int others = 0;
+    for (int c = 0; c < PosLinesModel::ColumnCount; ++c)
+        others += c == PosLinesModel::Name ? 0 : header->sectionSize(c);
+    EXPECT_EQ(header->sectionSize(PosLinesModel::Name) + others,
+              w.linesView()->viewport()->width());
+}
+
+
+TEST_F(PosScreenTest, TheAmountDueKeepsItsSizeInEverySkin) {
+    const QStringList skins = QDir(QStringLiteral(SKINS_DIR)).entryList({QStringLiteral("*.skn")});
+    ASSERT_FALSE(skins.isEmpty());
+    for (const QString& name : skins) {
+        QFile file(QDir(QStringLiteral(SKINS_DIR)).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        Tpos2& w = open();
+        EXPECT_EQ(w.amountDueLabel()->font().pointSize(), 36) << name.toStdString();
+        EXPECT_TRUE(w.amountDueLabel()->font().bold()) << name.toStdString();
+        screen.reset();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 

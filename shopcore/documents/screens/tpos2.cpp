@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -52,6 +53,9 @@ Tpos2::Tpos2(std::unique_ptr<PosSale> sale, const LocalFiles& files, QWidget* pa
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->verticalHeader()->hide();
+    // The figures take what they need, the code thirteen digits, the name the rest.
+    m_lines->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::Code, QHeaderView::Fixed);
     m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::Name, QHeaderView::Stretch);
     middle->addWidget(m_lines, 3);
     auto* side = new QVBoxLayout;
@@ -141,10 +145,9 @@ QWidget* Tpos2::buildTotals() {
     m_amountDue = new QLabel;
     m_amountDue->setObjectName(QStringLiteral("amountDue"));
     m_amountDue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont huge = m_amountDue->font();
-    huge.setPointSize(36);
-    huge.setBold(true);
-    m_amountDue->setFont(huge);
+    // Its own style sheet, so that a skin's font for every widget leaves the figure large.
+    m_amountDue->setStyleSheet(QStringLiteral("QLabel#amountDue { font-size: 36pt; "
+                                              "font-weight: bold; }"));
     m_onHand = new QLabel;
     m_onHand->setObjectName(QStringLiteral("onHand"));
     m_tax = new QLabel;
@@ -319,8 +322,17 @@ void Tpos2::connectFields() {
         w->installEventFilter(this);
 }
 
+void Tpos2::fitCodeColumn() {
+    // Thirteen digits of an EAN-13 code and the cell's margins; the name takes the rest.
+    const int digits = m_lines->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000"));
+    const int margin =
+        2 * (m_lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1) + 8;
+    m_lines->horizontalHeader()->resizeSection(PosLinesModel::Code, digits + margin);
+}
+
 void Tpos2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    fitCodeColumn();
     // The first activation reads the settings; coming back to the window reads nothing.
     if (m_activated)
         return;
@@ -362,6 +374,11 @@ bool Tpos2::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && m_sale->focus() == PosSale::Focus::Salesperson)
             m_sale->chooseSalesperson(m_salesperson->currentIndex());
+        return false;
+    }
+    if (watched == m_lines &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        fitCodeColumn();
         return false;
     }
     if (event->type() != QEvent::KeyPress)
