@@ -1,8 +1,10 @@
 // The till screen with real keys on real widgets: the scanner types a code and Enter.
 #include "posfixture.h"
 
+#include "shopcore/documents/screens/posslipprinting.h"
 #include "shopcore/documents/screens/tpos2.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/preview/reportpreview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,13 +28,17 @@ class PosScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { PosShop::seed(t.db()); }
 
-    Tpos2& open(int kind = 1) {
+    enum class Slips { Recorded, Printed };
+    Tpos2& open(int kind = 1, Slips slips = Slips::Recorded) {
         program.loginName = QStringLiteral("cashier1");
         auto sale = std::make_unique<PosSale>(t.alias(), kind, program, prompter);
         sale->setClock([] { return PosShop::Now; });
         sale->setSlipPrinter(
             [this](const PosSlipRequest& request, const QSqlDatabase&) { printed << request; });
+        PosSale* made = sale.get();
         screen = std::make_unique<Tpos2>(std::move(sale));
+        if (slips == Slips::Printed)
+            made->setSlipPrinter(PosSlipPrinting(screen.get(), prompter));
         screen->resize(1024, 700);
         screen->show();
         screen->activateWindow();
@@ -282,7 +288,6 @@ TEST_F(PosScreenTest, CommandCharactersInsideAScannedCodeAreTyped) {
     EXPECT_TRUE(w.linesView()->hasFocus());
 }
 
-
 TEST_F(PosScreenTest, PrefilledEntriesOpenSelectedSoTypingReplacesThem) {
     Tpos2& w = open(2);
     startSale();
@@ -306,7 +311,6 @@ TEST_F(PosScreenTest, PrefilledEntriesOpenSelectedSoTypingReplacesThem) {
     EXPECT_EQ(w.sale().totals().discount, Money::fromInt(7));
 }
 
-
 TEST_F(PosScreenTest, EnterPressesTheThankYouButton) {
     Tpos2& w = open();
     startSale();
@@ -324,7 +328,6 @@ TEST_F(PosScreenTest, EnterPressesTheThankYouButton) {
     EXPECT_FALSE(w.paymentPanel()->isVisible());
     EXPECT_TRUE(w.customerCodeEdit()->hasFocus());
 }
-
 
 TEST_F(PosScreenTest, EscapeReturnsToTheCodeFieldFromEveryPanel) {
     // No salesperson registered: the list is empty.
@@ -396,7 +399,6 @@ TEST_F(PosScreenTest, EscapeReturnsToTheCodeFieldFromEveryPanel) {
     EXPECT_EQ(w.sale().lines()->lines().at(1).discount, 0);
 }
 
-
 TEST_F(PosScreenTest, EscapeAndEnterLeaveEmptyListsBeforeTheSale) {
     runSql(t.db(), QStringLiteral("DELETE FROM customer"), "test");
     Tpos2& w = open();
@@ -414,7 +416,6 @@ TEST_F(PosScreenTest, EscapeAndEnterLeaveEmptyListsBeforeTheSale) {
     EXPECT_TRUE(prompter.asked().isEmpty());
 }
 
-
 TEST_F(PosScreenTest, TheCodeColumnFitsThirteenDigitsAndTheNameTakesTheRest) {
     Tpos2& w = open();
     QHeaderView* header = w.linesView()->horizontalHeader();
@@ -428,7 +429,6 @@ TEST_F(PosScreenTest, TheCodeColumnFitsThirteenDigitsAndTheNameTakesTheRest) {
     EXPECT_EQ(header->sectionSize(PosLinesModel::Name) + others,
               w.linesView()->viewport()->width());
 }
-
 
 TEST_F(PosScreenTest, TheAmountDueKeepsItsSizeInEverySkin) {
     const QStringList skins = QDir(QStringLiteral(SKINS_DIR)).entryList({QStringLiteral("*.skn")});
@@ -445,5 +445,33 @@ TEST_F(PosScreenTest, TheAmountDueKeepsItsSizeInEverySkin) {
     qApp->setStyleSheet(QString());
 }
 
+TEST_F(PosScreenTest, TheSlipOfASaleUnderAShortPrefixPrints) {
+    // A store from before prefixes had to be four characters long: the number alone
+    // ("S1000001") does not tell the kind.
+    PosShop::setting(t.db(), "PREFIX1", QStringLiteral("S"));
+    PosShop::setting(t.db(), "PREFIX2", QStringLiteral("V"));
+    for (int kind : {1, 2}) {
+        Tpos2& w = open(kind, Slips::Printed);
+        startSale();
+        scan(QStringLiteral("8850001"));
+        prompter.yes().type(QStringLiteral("000001")); // the series has no number yet
+        QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
+        const QString number = w.sale().currentNumber();
+        ASSERT_EQ(number, kind == 1 ? QStringLiteral("S1000001") : QStringLiteral("V2000001"));
+        type(w.receivedEdit(), QStringLiteral("100"));
+        const QString change = w.changeLabel()->text();
+        EXPECT_EQ(change, kind == 1 ? QStringLiteral("90.00") : QStringLiteral("89.30"));
+        prompter.clear();
+        prompter.yes();
+        QTest::keyClick(w.thankYouButton(), Qt::Key_Space);
+        EXPECT_EQ(prompter.texts(), QStringList{PosText::PrintQuestion}) << kind;
+        const QList<ReportPreview*> previews = w.findChildren<ReportPreview*>();
+        ASSERT_EQ(previews.size(), 1) << kind;
+        EXPECT_EQ(previews[0]->report().pages[0].text(QStringLiteral("change")).toStdString(),
+                  change.toStdString());
+        previews[0]->close();
+        screen.reset();
+    }
+}
 
 } // namespace

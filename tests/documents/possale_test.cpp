@@ -443,7 +443,6 @@ TEST_F(PosSaleTest, CommandCharactersAreCommandsOnlyInAnEmptyCodeField) {
     EXPECT_EQ(till->focus(), Focus::Salesperson);
 }
 
-
 TEST_F(PosSaleTest, EscapeClosesThePanelWithoutTakingWhatWasTyped) {
     PosTill till(t, 2);
     till.customer(QStringLiteral("00001"));
@@ -482,7 +481,6 @@ TEST_F(PosSaleTest, EscapeClosesThePanelWithoutTakingWhatWasTyped) {
     EXPECT_TRUE(till.prompter().asked().isEmpty());
 }
 
-
 TEST_F(PosSaleTest, AChosenSalespersonStaysShownAfterEscape) {
     PosTill till(t);
     till.customer(QStringLiteral("00001"));
@@ -498,5 +496,18 @@ TEST_F(PosSaleTest, AChosenSalespersonStaysShownAfterEscape) {
     EXPECT_EQ(till->focus(), Focus::ProductCode);
 }
 
+TEST_F(PosSaleTest, TheSlipIsAskedForInTheKindOfTheSale) {
+    for (int kind : {1, 2}) {
+        PosTill till(t, kind);
+        till.customer(QStringLiteral("00001"));
+        till.scan(QStringLiteral("8850001"));
+        ASSERT_TRUE(till.saveYes());
+        till.received(QStringLiteral("100"));
+        till.prompter().yes();
+        till->finish();
+        ASSERT_EQ(till.printed().size(), 1) << kind;
+        EXPECT_EQ(till.printed()[0].kind, kind);
+    }
+}
 
 } // namespace

@@ -49,6 +49,7 @@ inline const QString NotStoredAfterAll = QStringLiteral("ตรวจแล้�
 // preview or printer by VIEW1, and the cash of the payment step for the slips.
 struct PosSlipRequest {
     QString number;
+    int kind = 1;       // the sale's kind: the number alone does not tell it under a short prefix
     int slipLayout = 0; // 0 TPosDO4s, 1 TPosDO8, 2 tPos_Slip3, 3 tPos_Slip4
     bool preview = true;
     Money received;
