@@ -4,8 +4,8 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
-#include "shopcore/ui/registerscreen.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/ui/registerscreen.h"
 #include "shopcore/ui/skin.h"
 
 #include <QCloseEvent>
@@ -20,6 +20,8 @@ TMAIN::TMAIN(const AliasEntry& alias, Prompter& prompter, ProgramState& state,
     : QMainWindow(parent), m_alias(alias), m_prompter(prompter), m_state(state), m_files(files),
       m_workflow(state, prompter), m_workspace(new QMdiArea(this)) {
     setCentralWidget(m_workspace);
+    // The till fills the workspace; a window opened over it keeps its own size.
+    m_workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     registerRetailScreens(m_registry);
     Skin::apply(m_workflow.readSkin(m_alias), m_files);
     buildMenus();
@@ -84,8 +86,9 @@ void TMAIN::run(const MenuEntry& entry) {
                     m_documentWindow, &ProgramState::documentWindowOpen);
         break;
     case MenuCommand::Kind::PosSale:
+        // The cashier works the till all day: it opens filling the workspace.
         openGuarded(m_workflow.openPos(command.documentKind), command.screen, m_posWindow,
-                    &ProgramState::posWindowOpen);
+                    &ProgramState::posWindowOpen, Size::Maximised);
         break;
     case MenuCommand::Kind::HelpPage:
         openHelpPage(command.page);
@@ -134,13 +137,13 @@ QMdiSubWindow* TMAIN::openWindow(RetailScreen screen) {
 }
 
 void TMAIN::openGuarded(MainWindowWorkflow::Open how, RetailScreen screen,
-                        QPointer<QMdiSubWindow>& open, bool ProgramState::*flag) {
+                        QPointer<QMdiSubWindow>& open, bool ProgramState::*flag, Size size) {
     switch (how) {
     case MainWindowWorkflow::Open::Refused:
         return;
     case MainWindowWorkflow::Open::Restore:
         if (open) {
-            open->showNormal();
+            size == Size::Maximised ? open->showMaximized() : open->showNormal();
             m_workspace->setActiveSubWindow(open);
         }
         return;
@@ -150,6 +153,8 @@ void TMAIN::openGuarded(MainWindowWorkflow::Open how, RetailScreen screen,
     QMdiSubWindow* sub = openWindow(screen);
     if (!sub)
         return;
+    if (size == Size::Maximised)
+        sub->showMaximized();
     // The flag stays set for as long as the window lives, however it is closed.
     open = sub;
     m_state.*flag = true;

@@ -42,8 +42,10 @@ private:
     void syncMenus();
     void run(const MenuEntry& entry);
     QMdiSubWindow* openWindow(RetailScreen screen);
+    enum class Size { AsBuilt, Maximised };
     void openGuarded(MainWindowWorkflow::Open how, RetailScreen screen,
-                     QPointer<QMdiSubWindow>& open, bool ProgramState::*flag);
+                     QPointer<QMdiSubWindow>& open, bool ProgramState::*flag,
+                     Size size = Size::AsBuilt);
     void openHelpPage(const QString& page);
 
     AliasEntry m_alias;

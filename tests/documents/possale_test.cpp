@@ -428,4 +428,88 @@ TEST_F(PosSaleTest, TheSearchPanelFindsByCodeExactlyAndByNameNearest) {
     EXPECT_EQ(till->lines()->lines().at(1).proNo, QStringLiteral("8850004"));
 }
 
+TEST_F(PosSaleTest, CommandCharactersAreCommandsOnlyInAnEmptyCodeField) {
+    PosTill till(t);
+    till.customer(QStringLiteral("00001"));
+    for (char k : {'*', '/', '-', '+', '?'}) {
+        till->setCodeText(QStringLiteral("NB"));
+        EXPECT_FALSE(till->productCodeKey(QChar::fromLatin1(k))) << k;
+        EXPECT_EQ(till->focus(), Focus::ProductCode) << k;
+    }
+    EXPECT_FALSE(till->quantityVisible());
+    EXPECT_FALSE(till->discountVisible());
+    EXPECT_FALSE(till->searchVisible());
+    EXPECT_TRUE(till.prompter().asked().isEmpty());
+    // Alt+1 and Alt+3 are no characters of a code: they work in a filled field too.
+    EXPECT_TRUE(till->productCodeKey(QChar(3)));
+    EXPECT_EQ(till->focus(), Focus::Salesperson);
+}
+
+TEST_F(PosSaleTest, EscapeClosesThePanelWithoutTakingWhatWasTyped) {
+    PosTill till(t, 2);
+    till.customer(QStringLiteral("00001"));
+    till.scan(QStringLiteral("8850001"));
+    till.cashDiscount(QStringLiteral("2"));
+    const Money due = till->totals().amountDue;
+
+    till.key('*');
+    till->setQuantityText(QStringLiteral("5"));
+    till->escape();
+    EXPECT_FALSE(till->quantityVisible());
+    till.key('/');
+    till->setDiscountText(QStringLiteral("50"));
+    till->escape();
+    EXPECT_FALSE(till->discountVisible());
+    till.key(1);
+    till->setCashDiscountText(QStringLiteral("9"));
+    till->escape();
+    EXPECT_FALSE(till->cashDiscountVisible());
+    EXPECT_EQ(till->totals().amountDue, due) << "the cash discount before stays";
+    till.key('-');
+    till->escape();
+    EXPECT_TRUE(till->codeText().isEmpty());
+    till->gridEnter(0);
+    EXPECT_TRUE(till.prompter().asked().isEmpty()) << "no longer deleting";
+    till.scan(QString());
+    ASSERT_TRUE(till->searchVisible());
+    till->escape();
+    EXPECT_FALSE(till->searchVisible());
+    EXPECT_EQ(till->focus(), Focus::ProductCode);
+
+    till.scan(QStringLiteral("8850001"));
+    ASSERT_EQ(till->lines()->rowCount(), 2);
+    EXPECT_EQ(till->lines()->lines().at(1).proQty, 1);
+    EXPECT_EQ(till->lines()->lines().at(1).discount, 0);
+    EXPECT_TRUE(till.prompter().asked().isEmpty());
+}
+
+TEST_F(PosSaleTest, AChosenSalespersonStaysShownAfterEscape) {
+    PosTill till(t);
+    till.customer(QStringLiteral("00001"));
+    till.key(3);
+    till->escape();
+    EXPECT_FALSE(till->salespersonVisible()) << "nobody chosen";
+    till.key(3);
+    till->chooseSalesperson(0);
+    till.key(3);
+    till->escape();
+    EXPECT_TRUE(till->salespersonVisible());
+    EXPECT_EQ(till->header().saleNo, QStringLiteral("S01"));
+    EXPECT_EQ(till->focus(), Focus::ProductCode);
+}
+
+TEST_F(PosSaleTest, TheSlipIsAskedForInTheKindOfTheSale) {
+    for (int kind : {1, 2}) {
+        PosTill till(t, kind);
+        till.customer(QStringLiteral("00001"));
+        till.scan(QStringLiteral("8850001"));
+        ASSERT_TRUE(till.saveYes());
+        till.received(QStringLiteral("100"));
+        till.prompter().yes();
+        till->finish();
+        ASSERT_EQ(till.printed().size(), 1) << kind;
+        EXPECT_EQ(till.printed()[0].kind, kind);
+    }
+}
+
 } // namespace

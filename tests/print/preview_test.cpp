@@ -154,7 +154,7 @@ TEST(PrintEntryPoints, DocumentsPreviewFromTheDatabaseOrSayWhyNot) {
     EXPECT_EQ(shown.pages[0].text(QStringLiteral("title")), QStringLiteral("ใบเสร็จรับเงิน"));
     closePreviews();
 
-    EXPECT_TRUE(printPosDocument(nullptr, prompter, t.db(), QStringLiteral("SALE1000007"),
+    EXPECT_TRUE(printPosDocument(nullptr, prompter, t.db(), QStringLiteral("SALE1000007"), 1,
                                  {Money::fromInt(100), Money::fromInt(50)}, QStringLiteral("2"),
                                  PrintMode::Preview));
     ASSERT_EQ(openPreviews().size(), 1);
@@ -177,7 +177,7 @@ TEST(PrintEntryPoints, PrinterModeWithoutAPrinterSaysSo) {
     TestDatabase t;
     addSale(t, QStringLiteral("SALE2000001"));
     ScriptedPrompter prompter;
-    EXPECT_FALSE(printPosDocument(nullptr, prompter, t.db(), QStringLiteral("SALE2000001"), {},
+    EXPECT_FALSE(printPosDocument(nullptr, prompter, t.db(), QStringLiteral("SALE2000001"), 2, {},
                                   QStringLiteral("1"), PrintMode::Printer));
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("ไม่พบเครื่องพิมพ์")));
     EXPECT_EQ(printModeOf(QStringLiteral("0")), PrintMode::Preview);

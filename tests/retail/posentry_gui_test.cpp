@@ -51,4 +51,34 @@ TEST(PosEntry, ThePellunEditionOpensOneTillInTheKindOfItsEntry) {
     EXPECT_TRUE(prompter.texts().isEmpty());
 }
 
+TEST(PosEntry, TheTillFillsTheWorkspaceAndOtherWindowsKeepTheirSize) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    ProgramState state;
+    state.edition = QStringLiteral("Pellun");
+    TMAIN w(t.alias(), prompter, state);
+    w.resize(1366, 768);
+    w.show();
+    w.applyAccessLevel(5);
+
+    w.action(C::PosSaleFlat)->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    QMdiSubWindow* till = w.workspace()->subWindowList().first();
+    EXPECT_TRUE(till->isMaximized());
+    EXPECT_EQ(till->size(), w.workspace()->viewport()->size());
+
+    // Brought back after it was made small, it fills the workspace again.
+    till->showMinimized();
+    w.action(C::PosSaleFlat)->trigger();
+    EXPECT_TRUE(till->isMaximized());
+
+    // A register opened over it opens in its own size and leaves the till as it is.
+    w.action(C::CustomerRegister)->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 2);
+    QMdiSubWindow* other = w.workspace()->activeSubWindow();
+    ASSERT_NE(other, till);
+    EXPECT_FALSE(other->isMaximized());
+    EXPECT_TRUE(till->isMaximized());
+}
+
 } // namespace

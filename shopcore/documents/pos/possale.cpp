@@ -263,6 +263,10 @@ void PosSale::addLine(const PosProduct& product) {
 bool PosSale::productCodeKey(QChar key) {
     if (!m_active || m_step != Step::SaleOpen)
         return false;
+    // A scanned code may hold these characters ("NB-001"): only an empty field takes them as
+    // commands.
+    if (!m_codeText.isEmpty() && QStringLiteral("*/-+?").contains(key))
+        return false;
     switch (key.unicode()) {
     case u'*':
         m_quantityVisible = true;
@@ -327,7 +331,8 @@ void PosSale::gridEnter(int row) {
     guarded([this, row] {
         if (m_step != Step::SaleOpen)
             return;
-        if (m_deletingLine) {
+        // An empty grid has no line to ask about.
+        if (m_deletingLine && row >= 0 && row < m_lines.rowCount()) {
             switch (m_prompter.askYesNoCancel(PosText::DeleteLine)) {
             case Prompter::Answer::Yes:
                 if (row >= 0 && row < m_lines.rowCount())
@@ -353,6 +358,7 @@ void PosSale::openCashDiscount() {
         if (m_step != Step::SaleOpen)
             return;
         m_cashDiscountVisible = true;
+        m_cashDiscountBefore = m_cashDiscount;
         m_cashDiscount = Money();
         m_cashDiscountText = QStringLiteral("0");
         recompute();
@@ -390,9 +396,14 @@ void PosSale::openSalespeople() {
 
 void PosSale::chooseSalesperson(int index) {
     guarded([this, index] {
-        if (m_step != Step::SaleOpen || !m_salespersonVisible || index < 0 ||
-            index >= m_salespeople.size())
+        if (m_step != Step::SaleOpen || !m_salespersonVisible)
             return;
+        if (index < 0 || index >= m_salespeople.size()) {
+            // Enter on an empty list (no salesperson registered) goes back to the code field.
+            if (m_focus == Focus::Salesperson)
+                closePanel();
+            return;
+        }
         m_salespersonIndex = index;
         m_header.saleNo = m_salespeople.at(index).code;
         m_header.saleName = m_salespeople.at(index).name;
@@ -441,4 +452,52 @@ void PosSale::searchEnter() {
         else
             m_prompter.information(PosText::CodeNotFound);
     });
+}
+
+// --- Escape --------------------------------------------------------------------------------
+
+void PosSale::escape() {
+    if (!m_active)
+        return;
+    if (m_customerListVisible) {
+        closeCustomerList(-1);
+        return;
+    }
+    if (m_step == Step::SaleOpen)
+        closePanel();
+    emit changed();
+}
+
+void PosSale::closePanel() {
+    switch (m_focus) {
+    case Focus::Quantity:
+        m_quantityVisible = false;
+        m_quantityText = QStringLiteral("0");
+        m_nextQuantity = 0;
+        break;
+    case Focus::LineDiscount:
+        m_discountVisible = false;
+        m_discountText = QStringLiteral("0");
+        m_nextDiscount = 0;
+        break;
+    case Focus::CashDiscount:
+        m_cashDiscountVisible = false;
+        m_cashDiscount = m_cashDiscountBefore;
+        m_cashDiscountText.clear();
+        recompute();
+        break;
+    case Focus::Salesperson:
+        // A salesperson chosen before stays shown beside the code field.
+        m_salespersonVisible = m_salespersonChosen;
+        break;
+    case Focus::Lines:
+        m_deletingLine = false;
+        m_codeText.clear();
+        break;
+    default:
+        break;
+    }
+    // The search grid keeps the focus of its field; the panel closes from either.
+    m_searchVisible = false;
+    m_focus = Focus::ProductCode;
 }

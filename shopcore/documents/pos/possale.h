@@ -49,6 +49,7 @@ inline const QString NotStoredAfterAll = QStringLiteral("ตรวจแล้�
 // preview or printer by VIEW1, and the cash of the payment step for the slips.
 struct PosSlipRequest {
     QString number;
+    int kind = 1;       // the sale's kind: the number alone does not tell it under a short prefix
     int slipLayout = 0; // 0 TPosDO4s, 1 TPosDO8, 2 tPos_Slip3, 3 tPos_Slip4
     bool preview = true;
     Money received;
@@ -156,7 +157,8 @@ public:
     void clickCustomer(int row);
     void closeCustomerList(int row); // Enter in the list, or "ปิด"
 
-    // Product code field: Enter, and the command keys (true when the key was one).
+    // Product code field: Enter, and the command keys (true when the key was one). The keys
+    // * / - + ? are commands only in an empty field; inside a code they are characters.
     void enterProductCode();
     bool productCodeKey(QChar key);
     void enterQuantity();
@@ -172,6 +174,9 @@ public:
     void searchType(const QString& text);
     void searchClick(int row);
     void searchEnter();
+    // Escape: the panel or field the cursor is in closes without taking what was typed, and
+    // the cursor goes back to the code field (the customer code before a sale is open).
+    void escape();
 
     void save(); // "+"
     void enterReceived();
@@ -194,6 +199,7 @@ private:
     enum class Settled { Nothing, Stored, NotStored };
     enum class Tell { Nothing, Stored, Both }; // which findings the cashier is told
     Settled settleUnconfirmed(Tell tell);
+    void closePanel(); // Escape within an open sale
     void startSale(const PosCustomer& customer);
     void addLine(const PosProduct& product);
     void recompute();
@@ -232,6 +238,7 @@ private:
     PosCustomerList m_customerList;
     PosTotalsResult m_totals;
     std::optional<Money> m_cashDiscount;
+    std::optional<Money> m_cashDiscountBefore; // in force when the panel was opened
     double m_nextQuantity = 0;
     double m_nextDiscount = 0;
     int m_salespersonIndex = -1;

@@ -249,6 +249,7 @@ void PosSale::finishSale() {
     if (m_settings.printMode != 2 && m_prompter.askYesNo(PosText::PrintQuestion) && m_printer) {
         PosSlipRequest request;
         request.number = m_currentNumber;
+        request.kind = m_kind;
         request.slipLayout = m_settings.slipLayout;
         request.preview = m_settings.printMode != 1;
         if (!credit) {

@@ -8,8 +8,8 @@
 PosSlipPrinter PosSlipPrinting(QWidget* parent, Prompter& prompter) {
     QPointer<QWidget> over(parent);
     return [over, &prompter](const PosSlipRequest& slip, const QSqlDatabase& db) {
-        printPosDocument(over, prompter, db, slip.number, PosPayment{slip.received, slip.change},
-                         QString::number(slip.slipLayout),
+        printPosDocument(over, prompter, db, slip.number, slip.kind,
+                         PosPayment{slip.received, slip.change}, QString::number(slip.slipLayout),
                          slip.preview ? PrintMode::Preview : PrintMode::Printer);
     };
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,6 +21,10 @@ namespace {
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool isEscape(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == 0;
 }
 
 void selectRow(QTableView* view, int row) {
@@ -48,6 +53,9 @@ Tpos2::Tpos2(std::unique_ptr<PosSale> sale, const LocalFiles& files, QWidget* pa
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->verticalHeader()->hide();
+    // The figures take what they need, the code thirteen digits, the name the rest.
+    m_lines->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::Code, QHeaderView::Fixed);
     m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::Name, QHeaderView::Stretch);
     middle->addWidget(m_lines, 3);
     auto* side = new QVBoxLayout;
@@ -137,10 +145,9 @@ QWidget* Tpos2::buildTotals() {
     m_amountDue = new QLabel;
     m_amountDue->setObjectName(QStringLiteral("amountDue"));
     m_amountDue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont huge = m_amountDue->font();
-    huge.setPointSize(36);
-    huge.setBold(true);
-    m_amountDue->setFont(huge);
+    // Its own style sheet, so that a skin's font for every widget leaves the figure large.
+    m_amountDue->setStyleSheet(QStringLiteral("QLabel#amountDue { font-size: 36pt; "
+                                              "font-weight: bold; }"));
     m_onHand = new QLabel;
     m_onHand->setObjectName(QStringLiteral("onHand"));
     m_tax = new QLabel;
@@ -214,6 +221,8 @@ QFrame* Tpos2::buildPayment() {
     m_received->setAlignment(Qt::AlignRight);
     m_thankYou = new QPushButton(QStringLiteral("ขอบคุณทุกท่านที่ใช้บริการ"));
     m_thankYou->setObjectName(QStringLiteral("thankYou"));
+    // Enter presses it as Space does: the cashier's hand stays on the keypad.
+    m_thankYou->setAutoDefault(true);
     grid->addWidget(m_shopName, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("รวมเงิน")), 1, 0);
     grid->addWidget(m_paymentTotal, 1, 1);
@@ -302,14 +311,28 @@ void Tpos2::connectFields() {
     connect(m_received, &QLineEdit::returnPressed, s, &PosSale::enterReceived);
     connect(m_thankYou, &QPushButton::clicked, s, &PosSale::finish);
 
-    for (QObject* o : {static_cast<QObject*>(m_productCode), static_cast<QObject*>(m_lines),
-                       static_cast<QObject*>(m_customerList), static_cast<QObject*>(m_salesperson),
-                       static_cast<QObject*>(m_searchGrid)})
-        o->installEventFilter(this);
+    // Every field and list the cursor can be in: Escape leaves any of them.
+    for (QWidget* w : {static_cast<QWidget*>(m_customerCode), static_cast<QWidget*>(m_productCode),
+                       static_cast<QWidget*>(m_quantity), static_cast<QWidget*>(m_lineDiscount),
+                       static_cast<QWidget*>(m_lines), static_cast<QWidget*>(m_customerList),
+                       static_cast<QWidget*>(m_customerListClose),
+                       static_cast<QWidget*>(m_salesperson), static_cast<QWidget*>(m_cashDiscount),
+                       static_cast<QWidget*>(m_searchByCode), static_cast<QWidget*>(m_searchByName),
+                       static_cast<QWidget*>(m_searchText), static_cast<QWidget*>(m_searchGrid)})
+        w->installEventFilter(this);
+}
+
+void Tpos2::fitCodeColumn() {
+    // Thirteen digits of an EAN-13 code and the cell's margins; the name takes the rest.
+    const int digits = m_lines->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000"));
+    const int margin =
+        2 * (m_lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1) + 8;
+    m_lines->horizontalHeader()->resizeSection(PosLinesModel::Code, digits + margin);
 }
 
 void Tpos2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    fitCodeColumn();
     // The first activation reads the settings; coming back to the window reads nothing.
     if (m_activated)
         return;
@@ -353,9 +376,18 @@ bool Tpos2::eventFilter(QObject* watched, QEvent* event) {
             m_sale->chooseSalesperson(m_salesperson->currentIndex());
         return false;
     }
+    if (watched == m_lines &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        fitCodeColumn();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (isEscape(key)) {
+        m_sale->escape();
+        return true;
+    }
     if (watched == m_productCode)
         return productCodeKey(key);
     if (!isEnter(key))
@@ -479,6 +511,10 @@ void Tpos2::applyFocus() {
         target = m_thankYou;
         break;
     }
-    if (target && target->isEnabled() && target->isVisibleTo(this) && !target->hasFocus())
+    if (target && target->isEnabled() && target->isVisibleTo(this) && !target->hasFocus()) {
         target->setFocus();
+        // A field that opens filled ("1", "0") opens selected: what is typed replaces it.
+        if (auto* edit = qobject_cast<QLineEdit*>(target))
+            edit->selectAll();
+    }
 }

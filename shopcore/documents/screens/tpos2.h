@@ -69,6 +69,7 @@ private:
     void connectFields();
     void refresh();
     void applyFocus();
+    void fitCodeColumn();
     bool productCodeKey(QKeyEvent* event);
 
     std::unique_ptr<PosSale> m_sale;

@@ -91,9 +91,9 @@ bool printEntryDocument(QWidget* parent, Prompter& prompter, const QSqlDatabase&
 }
 
 bool printPosDocument(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
-                      const QString& number, const PosPayment& payment, const QString& template5,
-                      PrintMode mode) {
-    return printDocumentLayout(parent, prompter, db, posLayoutName(template5), number, 0,
+                      const QString& number, int kind, const PosPayment& payment,
+                      const QString& template5, PrintMode mode) {
+    return printDocumentLayout(parent, prompter, db, posLayoutName(template5), number, kind,
                                PrintVariant::DeliveryOrInvoice, payment, mode);
 }
 

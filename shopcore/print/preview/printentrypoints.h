@@ -33,11 +33,11 @@ bool outputReport(QWidget* parent, Prompter& prompter, const LaidOutReport& repo
 bool printEntryDocument(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
                         const QString& number, int kind, PrintVariant variant,
                         const QString& template5, PrintMode mode);
-// POS: the sale just saved, in the layout chosen by LINE5; the slips print the cash received
-// and the change of the payment step.
+// POS: the sale just saved, of `kind` (1 or 2), in the layout chosen by LINE5; the slips
+// print the cash received and the change of the payment step.
 bool printPosDocument(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
-                      const QString& number, const PosPayment& payment, const QString& template5,
-                      PrintMode mode);
+                      const QString& number, int kind, const PosPayment& payment,
+                      const QString& template5, PrintMode mode);
 // Any document layout by name (documentlayouts.h).
 bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
                          const QString& layoutName, const QString& number, int kind,
