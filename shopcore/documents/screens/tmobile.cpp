@@ -11,11 +11,11 @@
 #include "shopcore/ui/windowcontext.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,8 +76,6 @@ Tmobile::Tmobile(std::unique_ptr<DocumentEntry> entry, QWidget* parent)
     connectPages();
     connect(m_entry.get(), &DocumentEntry::changed, this, [this] { refresh(); });
     refresh();
-    // The whole header, the grid and the line panel without scrolling on a 1366 x 768 screen.
-    resize(1280, 660);
 }
 
 Tmobile::~Tmobile() = default;
@@ -336,7 +334,12 @@ void Tmobile::showEvent(QShowEvent* event) {
         m_staff->addItems(m_entry->staffNames());
     }
     m_productList->setModel(m_entry->productList());
-    m_productList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The figures as wide as they need, the name the rest.
+    m_productList->setColumnWidth(PosProductSearch::Code, 120);
+    m_productList->horizontalHeader()->setSectionResizeMode(PosProductSearch::Name,
+                                                            QHeaderView::Stretch);
+    for (int c : {PosProductSearch::OnHand, PosProductSearch::Cost, PosProductSearch::Price})
+        m_productList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     m_partyGrid->setModel(m_entry->partyLookup());
     m_partyGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     refresh();

@@ -83,6 +83,9 @@ public:
     QPushButton* quickAddSaveButton() const { return m_quickSave; }
     QPushButton* quickAddCancelButton() const { return m_quickCancel; }
 
+    // The whole header, the grid and the line panel without squeezing on a 1366 x 768 screen.
+    QSize sizeHint() const override { return QSize(1280, 680); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
