@@ -492,12 +492,6 @@ void DocumentEntry::partySearchCancel() {
     });
 }
 
-void DocumentEntry::quickAddEnter(PartyLookup::Field field) {
-    // The page's own Enter order ends at its save button; the screen moves the cursor.
-    Q_UNUSED(field);
-    emit changed();
-}
-
 void DocumentEntry::quickAddSave() {
     guarded([this] {
         const auto code = m_partyLookup->saveQuickAdd();

@@ -61,7 +61,6 @@ public:
         LineOk,
         PartySearchText,
         QuickAddCode,
-        QuickAddAddress1,
         SearchGrid,
     };
 
@@ -148,8 +147,6 @@ public:
     void closeSearch();
     void searchSelect(int row);
     void print(int button);
-    // The screen is closing: unsaved changes are given up (the screen asks first).
-    bool hasUnsavedChanges() const { return editing(); }
     // Asks whether the document being entered may be given up; gives it up on Yes.
     bool confirmGiveUp();
 
@@ -170,7 +167,6 @@ public:
     void partySearchClick(int row);
     void partySearchUse();
     void partySearchCancel();
-    void quickAddEnter(PartyLookup::Field field);
     void quickAddSave();
     void quickAddCancel();
 

@@ -487,9 +487,6 @@ void Tmobile::applyFocus() {
         m_quickTerm->setCurrentIndex(-1);
         target = quickAddEdit(PartyLookup::Field::Code);
         break;
-    case F::QuickAddAddress1:
-        target = quickAddEdit(PartyLookup::Field::Address1);
-        break;
     case F::SearchGrid:
         selectRow(m_searchGrid, m_entry->searchRow());
         target = m_searchGrid;
