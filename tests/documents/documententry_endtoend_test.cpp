@@ -1,9 +1,9 @@
 // A tax invoice from the first key to its printed pages in a PDF file, on the real screen
 // and the real printing.
 #include "entryfixture.h"
+#include "openpreview.h"
 
 #include "shopcore/documents/screens/tmobile.h"
-#include "shopcore/print/preview/reportpreview.h"
 #include "shopcore/ui/windowcontext.h"
 
 #include <QApplication>
@@ -16,18 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void type(QWidget* w, const QString& text) {
-    QTest::keyClicks(w, text);
-    QTest::keyClick(w, Qt::Key_Return);
-}
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 TEST(DocumentEntryEndToEnd, ATaxInvoiceTypedOnTheScreenPrintsToPdf) {
     TestDatabase t;
@@ -49,12 +37,12 @@ TEST(DocumentEntryEndToEnd, ATaxInvoiceTypedOnTheScreenPrintsToPdf) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
 
     QTest::keyClick(w->addButton(), Qt::Key_Space);
-    type(w->partyCodeEdit(), QStringLiteral("00001"));
+    typeAndEnter(w->partyCodeEdit(), QStringLiteral("00001"));
     QTest::keyClick(w->staffList(), Qt::Key_Return);
-    type(w->lineCodeEdit(), QStringLiteral("8850004"));
+    typeAndEnter(w->lineCodeEdit(), QStringLiteral("8850004"));
     QTest::keyClick(w->serialEdit(), Qt::Key_Return);
     QTest::keyClick(w->detailEdit(), Qt::Key_Return);
-    type(w->quantityEdit(), QStringLiteral("3"));
+    typeAndEnter(w->quantityEdit(), QStringLiteral("3"));
     QTest::keyClick(w->priceEdit(), Qt::Key_Return);
     QTest::keyClick(w->lineDiscountEdit(), Qt::Key_Return);
     QTest::keyClick(w->lineOkButton(), Qt::Key_Return);

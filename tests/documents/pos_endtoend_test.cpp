@@ -1,9 +1,9 @@
 // A sale from the first key to its slip in a PDF file, on the real screen and printing.
+#include "openpreview.h"
 #include "posfixture.h"
 
 #include "shopcore/documents/screens/posslipprinting.h"
 #include "shopcore/documents/screens/tpos2.h"
-#include "shopcore/print/preview/reportpreview.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,18 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void type(QWidget* w, const QString& text) {
-    QTest::keyClicks(w, text);
-    QTest::keyClick(w, Qt::Key_Return);
-}
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 TEST(PosEndToEnd, ASaleRungUpOnTheScreenPrintsItsSlipToPdf) {
     TestDatabase t;
@@ -41,12 +29,12 @@ TEST(PosEndToEnd, ASaleRungUpOnTheScreenPrintsItsSlipToPdf) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
-    type(w.customerCodeEdit(), QStringLiteral("00001"));
-    type(w.productCodeEdit(), QStringLiteral("8850001"));
-    type(w.productCodeEdit(), QStringLiteral("8850003"));
+    typeAndEnter(w.customerCodeEdit(), QStringLiteral("00001"));
+    typeAndEnter(w.productCodeEdit(), QStringLiteral("8850001"));
+    typeAndEnter(w.productCodeEdit(), QStringLiteral("8850003"));
     prompter.yes();
     QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
-    type(w.receivedEdit(), QStringLiteral("100"));
+    typeAndEnter(w.receivedEdit(), QStringLiteral("100"));
     prompter.yes();
     QTest::keyClick(w.thankYouButton(), Qt::Key_Space);
     EXPECT_EQ(prompter.texts(), (QStringList{PosText::SaveQuestion, PosText::PrintQuestion}));
