@@ -1,0 +1,39 @@
+#include "reportdata.h"
+
+#include "shopcore/foundation/sql.h"
+
+namespace ReportData {
+
+void document(const QSqlDatabase& db, const QString& table, const Doc& d) {
+    runSql(
+        db,
+        QStringLiteral("INSERT INTO %1 (inv_no, inv_type, inv_date, due_date, cust_no, cust_name,"
+                       " total, tax, sum_total, fg_ok) VALUES (:no, :type, :date, :due, :party,"
+                       " :name, :total, :tax, :sum, :state)")
+            .arg(table.toLower()),
+        {{QStringLiteral("no"), d.number},
+         {QStringLiteral("type"), d.number.mid(4, 1)},
+         {QStringLiteral("date"), d.date},
+         {QStringLiteral("due"), d.due},
+         {QStringLiteral("party"), d.party},
+         {QStringLiteral("name"), d.partyName},
+         {QStringLiteral("total"), d.total},
+         {QStringLiteral("tax"), d.tax},
+         {QStringLiteral("sum"), d.sumTotal},
+         {QStringLiteral("state"), d.state}},
+        "ReportData::document");
+}
+
+void party(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name) {
+    runSql(db,
+           QStringLiteral("INSERT INTO %1 (cust_no, cust_name) VALUES (:code, :name)")
+               .arg(table.toLower()),
+           {{QStringLiteral("code"), code}, {QStringLiteral("name"), name}}, "ReportData::party");
+}
+
+void shop(const QSqlDatabase& db, const QString& name, const QString& taxId) {
+    runSql(db, QStringLiteral("UPDATE kelmsys SET of_name = :name, of_taxid = :id"),
+           {{QStringLiteral("name"), name}, {QStringLiteral("id"), taxId}}, "ReportData::shop");
+}
+
+} // namespace ReportData
