@@ -323,7 +323,7 @@ bool ReportWindow::run() {
             m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("report"));
         DialogProgress progress(this, m_progressDelay);
         if (auto result = m_config.rules->compute(m_connection->db(), p, &progress)) {
-            show(*result);
+            showResult(*result);
             done = true;
         }
     } catch (const StoreError& e) {
@@ -336,7 +336,7 @@ bool ReportWindow::run() {
     return done;
 }
 
-void ReportWindow::show(const ReportResult& result) {
+void ReportWindow::showResult(const ReportResult& result) {
     m_result = result;
     for (int i = 0; i < m_models.size(); ++i) {
         const auto shows = m_config.tabs.isEmpty() ? nullptr : m_config.tabs[i].shows;

@@ -64,7 +64,7 @@ private:
     void periodChanged();
     void choiceChanged(const ReportChoice& choice);
     bool run();
-    void show(const ReportResult& result);
+    void showResult(const ReportResult& result);
     void showTotals();
     void showChart();
     void refreshTitle(const QString& suffix = {});
