@@ -55,6 +55,9 @@ void registerRetailScreens(WindowRegistry<RetailScreen>& registry) {
     registry.add(RetailScreen::PurchaseTaxReport, createPurchaseTaxReport);
     registry.add(RetailScreen::SalesJournal, createSalesJournal);
     registry.add(RetailScreen::PurchaseJournal, createPurchaseJournal);
+    registry.add(RetailScreen::SalesBySalesperson, createSalesBySalesperson);
+    registry.add(RetailScreen::IncomeExpenses, createIncomeExpenses);
+    registry.add(RetailScreen::SalespersonList, previewSalespersonList);
     // The document entry of the kind the menu entry set; the main window keeps it to one.
     registry.add(RetailScreen::DocumentEntry, [](const WindowContext& context) -> QWidget* {
         return createDocumentEntry(EntryProgram::Retail, context);

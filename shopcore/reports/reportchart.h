@@ -11,9 +11,9 @@
 // The figures of a report's chart, computed from the same rows as its grid: amounts per day
 // of the period, or per month when the period is longer than two months.
 struct ChartSeriesSpec {
-    QString name;                                  // "ยอดขาย"
-    QString valueField;                            // a Money field of the rows
-    std::function<bool(const QVariantMap&)> takes; // empty: every row
+    QString name;                                       // "ยอดขาย"
+    QString valueField;                                 // a Money field of the rows
+    std::function<bool(const QVariantMap&)> takes = {}; // empty: every row
 };
 
 struct ChartSeries {

@@ -16,6 +16,7 @@ struct ReportParameters {
     QString month; // "01" .. "12" and "2547" of a month
     QString year;
     QMap<QString, int> choices; // index of the option chosen, by choice name
+    QString pick;               // the entry chosen in the window's name list (a salesperson)
 
     int choice(const QString& name) const { return choices.value(name, 0); }
 };

@@ -97,7 +97,11 @@ Report TabularReport(const TabularLayout& layout, const ReportResult& result) {
         const QString key = c.field.isEmpty() ? QStringLiteral("number") : c.field;
         heads.elements << ReportElement::label(QStringLiteral("col.") + key, cell, c.caption, bold,
                                                c.align);
-        if (c.field.isEmpty())
+        if (c.writeOn)
+            detail.elements << ReportElement::line(QStringLiteral("rule.") + key,
+                                                   QPointF(x + 1, Row - 0.5),
+                                                   QPointF(x + c.width - 1, Row - 0.5), 0.1);
+        else if (c.field.isEmpty())
             detail.elements << ReportElement::system(QStringLiteral("cell.number"), cell,
                                                      TextSource::LineNumber, QStringLiteral("%1"),
                                                      font, c.align);

@@ -19,6 +19,7 @@ struct TabularColumn {
     QString mask;      // display mask (displaymask.h)
     double width = 20; // mm
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool writeOn = false; // no value: a blank rule to write on ("rule.FIELD")
 };
 
 struct TabularHeading {

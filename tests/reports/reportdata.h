@@ -16,12 +16,16 @@ struct Doc {
     QString due = QStringLiteral("  /  /    ");
     QString party = QStringLiteral("C0001");
     QString partyName = QStringLiteral("ลูกค้าทดสอบ");
+    QString salespersonCode = {};
+    QString salespersonName = {};
 };
 
 // A header in Invoice, Order0, ...
 void document(const QSqlDatabase& db, const QString& table, const Doc& doc);
 // A customer ("Customer") or supplier ("Supply") with its code and name.
 void party(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name);
+void salesperson(const QSqlDatabase& db, const QString& code, const QString& name, double rate,
+                 const QString& tel = {});
 void shop(const QSqlDatabase& db, const QString& name, const QString& taxId);
 
 } // namespace ReportData

@@ -2,7 +2,9 @@
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/preview/reportpreview.h"
+#include "shopcore/reports/salespeople.h"
 #include "shopcore/reports/screens/retailreportwindows.h"
 #include "shopcore/ui/windowcontext.h"
 
@@ -209,6 +211,104 @@ TEST(ReportWindowGui, SalesJournalDatesChoicesTabsChartAndCancel) {
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที")});
     EXPECT_EQ(cancelling->runs, 2);
     EXPECT_EQ(w.totalLabel(QStringLiteral("all"))->text(), QStringLiteral("187.00"));
+}
+
+ReportData::Doc sold(const char* number, const char* date, double amount, const char* code,
+                     const char* name) {
+    ReportData::Doc d{number, date, amount, 0, amount};
+    d.salespersonCode = QString::fromLatin1(code);
+    d.salespersonName = QString::fromLatin1(name);
+    return d;
+}
+
+TEST(ReportWindowGui, SalesBySalespersonOnePersonOnlyAfterARun) {
+    TestDatabase t;
+    ReportData::salesperson(t.db(), QStringLiteral("S01"), QStringLiteral("Anan"), 5);
+    ReportData::salesperson(t.db(), QStringLiteral("S02"), QStringLiteral("Boon"), 10);
+    ReportData::document(t.db(), QStringLiteral("Invoice"),
+                         sold("SALE1000001", "10/03/2547", 1000, "S01", "Anan"));
+    ReportData::document(t.db(), QStringLiteral("Invoice"),
+                         sold("SALE1000002", "11/03/2547", 500, "S02", "Boon"));
+    ReportData::document(t.db(), QStringLiteral("Invoice"),
+                         sold("SALE1000003", "12/03/2547", 200, "S01", "Anan"));
+    ScriptedPrompter prompter;
+    std::unique_ptr<ReportWindow> w(createSalesBySalesperson(contextOf(t, prompter)));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" ผลงานพนักงานขาย"));
+    EXPECT_EQ(w->fromLabel()->text(), QStringLiteral("วันที่ส่งของตั้งแต่"));
+    EXPECT_FALSE(w->namePicker()->isVisible());
+
+    press(w->choiceButton(SalesBySalesperson::Show, 1));
+    EXPECT_EQ(prompter.texts(), QStringList{SalesBySalesperson::MustRunFirst});
+    EXPECT_TRUE(w->choiceButton(SalesBySalesperson::Show, 0)->isChecked()) << "back to everyone";
+    EXPECT_FALSE(w->namePicker()->isVisible());
+    EXPECT_EQ(w->grid()->model()->rowCount(), 0);
+
+    typeDate(w->fromEdit(), QStringLiteral("01032547"));
+    EXPECT_EQ(w->toEdit()->displayText(), QStringLiteral("31/03/2547"));
+    press(w->processButton());
+    EXPECT_EQ(column(w->grid(), 0),
+              QStringList({QStringLiteral("SALE1000003"), QStringLiteral("SALE1000002"),
+                           QStringLiteral("SALE1000001")}));
+    EXPECT_EQ(w->totalLabel(QStringLiteral("sales"))->text(), QStringLiteral("1,700.00"));
+    EXPECT_EQ(w->totalLabel(QStringLiteral("commission"))->text(), QStringLiteral("110.00"));
+    ASSERT_EQ(w->namePicker()->count(), 2);
+    EXPECT_EQ(w->namePicker()->itemText(0), QStringLiteral("Boon"));
+
+    press(w->choiceButton(SalesBySalesperson::Show, 1));
+    EXPECT_TRUE(w->namePicker()->isVisible());
+    EXPECT_EQ(column(w->grid(), 0), QStringList{QStringLiteral("SALE1000002")});
+    EXPECT_EQ(w->totalLabel(QStringLiteral("commission"))->text(), QStringLiteral("50.00"));
+    w->namePicker()->setFocus();
+    QTest::keyClick(w->namePicker(), Qt::Key_Down);
+    EXPECT_EQ(column(w->grid(), 0),
+              QStringList({QStringLiteral("SALE1000003"), QStringLiteral("SALE1000001")}));
+    EXPECT_EQ(w->namePicker()->count(), 2) << "the list keeps its entries";
+
+    const QModelIndex first = w->grid()->model()->index(0, 0);
+    QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {},
+                      w->grid()->visualRect(first).center());
+    EXPECT_EQ(prompter.last(), QStringLiteral("หมายเลขใบส่งของ = SALE1000003"));
+
+    press(w->choiceButton(SalesBySalesperson::SelectBy, 1));
+    EXPECT_EQ(w->fromLabel()->text(), QStringLiteral("วันที่ครบชำระตั้งแต่"));
+    EXPECT_TRUE(w->choiceButton(SalesBySalesperson::Show, 0)->isChecked());
+    EXPECT_FALSE(w->namePicker()->isVisible());
+    EXPECT_EQ(w->grid()->model()->rowCount(), 0) << "no sale is due in March";
+    EXPECT_EQ(w->totalLabel(QStringLiteral("sales"))->text(), QStringLiteral("0.00"));
+}
+
+TEST(ReportWindowGui, IncomeExpensesFiguresAndChart) {
+    TestDatabase t;
+    ReportData::document(t.db(), QStringLiteral("Invoice"),
+                         {"SALE1000001", "01/03/2547", 0, 0, 10000});
+    ReportData::document(t.db(), QStringLiteral("Order0"),
+                         {"BUYV4000001", "02/03/2547", 0, 0, 12500, 1});
+    ScriptedPrompter prompter;
+    std::unique_ptr<ReportWindow> w(createIncomeExpenses(contextOf(t, prompter)));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" กำไร - ขาดทุน"));
+    const QString today = ThaiDateText(QDate::currentDate());
+    EXPECT_EQ(w->fromEdit()->displayText(), today);
+    EXPECT_EQ(w->toEdit()->displayText(), today);
+    EXPECT_FALSE(w->printButton()->isVisible()) << "the window has no printed report";
+    EXPECT_EQ(w->totalLabel(QStringLiteral("profit"))->text(), QStringLiteral("0.00"));
+
+    typeDate(w->fromEdit(), QStringLiteral("01032547"));
+    EXPECT_EQ(w->toEdit()->displayText(), QStringLiteral("01/03/2547")) << "to the same day";
+    typeDate(w->toEdit(), QStringLiteral("31032547"));
+    press(w->processButton());
+    EXPECT_EQ(w->totalLabel(QStringLiteral("sales"))->text(), QStringLiteral("10,000.00"));
+    EXPECT_EQ(w->totalLabel(QStringLiteral("purchases"))->text(), QStringLiteral("12,500.00"));
+    EXPECT_EQ(w->totalLabel(QStringLiteral("profit"))->text(), QStringLiteral("-2,500.00"));
+    auto* bars = qobject_cast<QBarSeries*>(w->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().size(), 2);
+    EXPECT_DOUBLE_EQ(bars->barSets()[0]->at(0), 10000.0);
+    EXPECT_DOUBLE_EQ(bars->barSets()[1]->at(1), 12500.0);
+    EXPECT_TRUE(prompter.asked().isEmpty());
 }
 
 } // namespace

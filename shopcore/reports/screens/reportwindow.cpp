@@ -113,6 +113,22 @@ void ReportWindow::build() {
         m_choiceGroups << group;
         top->addWidget(box);
     }
+    if (m_config.namePicker) {
+        auto* box = new QGroupBox(m_config.namePicker->caption, this);
+        box->setObjectName(QStringLiteral("namePickerBox"));
+        m_picker = new QComboBox(box);
+        m_picker->setObjectName(QStringLiteral("namePicker"));
+        m_picker->setMinimumContentsLength(20);
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->addWidget(m_picker);
+        connect(m_picker, &QComboBox::activated, this, [this] {
+            if (m_processed)
+                run();
+        });
+        m_pickerBox = box;
+        top->addWidget(box);
+        refreshPicker();
+    }
     top->addStretch();
 
     // The grids: one per tab, or one of every row.
@@ -133,6 +149,8 @@ void ReportWindow::build() {
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
         view->horizontalHeader()->setStretchLastSection(true);
+        connect(view, &QTableView::clicked, this,
+                [this, i](const QModelIndex& index) { rowClicked(i, index); });
         m_grids << view;
         m_models << model;
         if (m_tabs)
@@ -141,6 +159,8 @@ void ReportWindow::build() {
             grids = view;
     }
 
+    if (m_config.columns.isEmpty())
+        grids->hide();
     QWidget* body = grids;
     if (m_config.chart) {
         auto* split = new QSplitter(Qt::Vertical, this);
@@ -175,6 +195,7 @@ void ReportWindow::build() {
     m_print = new QPushButton(m_config.printCaption, this);
     m_print->setObjectName(QStringLiteral("printButton"));
     m_print->setEnabled(m_config.printBeforeRun);
+    m_print->setVisible(!m_config.printCaption.isEmpty());
     m_close = new QPushButton(m_config.closeCaption, this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     connect(m_process, &QPushButton::clicked, this, &ReportWindow::process);
@@ -216,7 +237,9 @@ QWidget* ReportWindow::buildPeriod() {
         }
         m_from->setText(ThaiDateText(from));
         m_to->setText(ThaiDateText(to));
-        form->addWidget(new QLabel(m_config.fromCaption, box), 0, 0);
+        m_fromLabel = new QLabel(m_config.fromCaption, box);
+        m_fromLabel->setObjectName(QStringLiteral("fromLabel"));
+        form->addWidget(m_fromLabel, 0, 0);
         form->addWidget(m_from, 0, 1);
         form->addWidget(new QLabel(m_config.toCaption, box), 1, 0);
         form->addWidget(m_to, 1, 1);
@@ -253,6 +276,8 @@ ReportParameters ReportWindow::parameters() const {
         p.from = dateText(m_from);
         p.to = dateText(m_to);
     }
+    if (m_picker)
+        p.pick = m_picker->currentText();
     if (m_month) {
         p.month = m_month->currentText();
         p.year = m_year->currentText();
@@ -281,10 +306,13 @@ QAbstractButton* ReportWindow::choiceButton(const QString& choice, int option) c
 }
 
 void ReportWindow::fromEntered() {
-    if (!m_config.fromSetsToMonthEnd || !IsThaiDate(dateText(m_from)))
-        return;
     const QString from = dateText(m_from);
-    m_to->setText(MonthEndText(from.mid(3, 2).toInt(), from.mid(6, 4).toInt()));
+    if (!IsThaiDate(from))
+        return;
+    if (m_config.fromSetsToSameDay)
+        m_to->setText(from);
+    else if (m_config.fromSetsToMonthEnd)
+        m_to->setText(MonthEndText(from.mid(3, 2).toInt(), from.mid(6, 4).toInt()));
 }
 
 void ReportWindow::periodChanged() {
@@ -292,13 +320,53 @@ void ReportWindow::periodChanged() {
         run();
 }
 
+void ReportWindow::setChoice(const QString& name, int option) {
+    if (QAbstractButton* button = choiceButton(name, option))
+        button->setChecked(true);
+}
+
 void ReportWindow::choiceChanged(const ReportChoice& choice) {
+    for (const auto& [name, option] : choice.resets)
+        setChoice(name, option);
+    if (const auto& picker = m_config.namePicker;
+        picker && choice.name == picker->choice &&
+        parameters().choice(picker->choice) == picker->option) {
+        // One name only once a run has found some to choose from.
+        if (!m_processed || m_result.rows.isEmpty()) {
+            m_prompter.information(picker->refusal);
+            setChoice(picker->choice, 0);
+            refreshPicker();
+            return;
+        }
+    }
+    refreshPicker();
     refreshTitle();
     if (m_processed && choice.rerunsWhenProcessed)
         run();
 }
 
+void ReportWindow::refreshPicker() {
+    if (m_fromLabel && m_config.fromCaptionOf)
+        m_fromLabel->setText(m_config.fromCaptionOf(parameters()));
+    if (!m_pickerBox)
+        return;
+    const ReportNamePicker& picker = *m_config.namePicker;
+    const bool one = parameters().choice(picker.choice) == picker.option;
+    m_pickerBox->setVisible(one);
+}
+
+void ReportWindow::rowClicked(int tab, const QModelIndex& index) {
+    if (!m_config.rowMessage || !index.isValid())
+        return;
+    const QString message = m_config.rowMessage(m_models[tab]->row(index.row()));
+    if (!message.isEmpty())
+        m_prompter.information(message);
+}
+
 bool ReportWindow::process() {
+    for (const auto& [name, option] : m_config.processResets)
+        setChoice(name, option);
+    refreshPicker();
     m_processed = true;
     m_print->setEnabled(true);
     return run();
@@ -324,6 +392,13 @@ bool ReportWindow::run() {
         DialogProgress progress(this, m_progressDelay);
         if (auto result = m_config.rules->compute(m_connection->db(), p, &progress)) {
             showResult(*result);
+            // A run over every name gives the names to choose one from.
+            if (m_picker && p.choice(m_config.namePicker->choice) != m_config.namePicker->option) {
+                m_picker->clear();
+                m_picker->addItems(
+                    result->texts.value(m_config.namePicker->entriesText).toStringList());
+                m_picker->setCurrentIndex(m_picker->count() > 0 ? 0 : -1);
+            }
             done = true;
         }
     } catch (const StoreError& e) {

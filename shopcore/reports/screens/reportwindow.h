@@ -14,6 +14,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -54,6 +55,8 @@ public:
     QLabel* totalLabel(const QString& total) const;
     QAbstractButton* choiceButton(const QString& choice, int option) const;
     QChartView* chartView() const { return m_chartView; }
+    QComboBox* namePicker() const { return m_picker; }
+    QLabel* fromLabel() const { return m_fromLabel; }
     // How long a run computes before its progress shows, in ms.
     void setProgressDelay(int ms) { m_progressDelay = ms; }
 
@@ -63,6 +66,9 @@ private:
     void fromEntered();
     void periodChanged();
     void choiceChanged(const ReportChoice& choice);
+    void setChoice(const QString& name, int option);
+    void refreshPicker();
+    void rowClicked(int tab, const QModelIndex& index);
     bool run();
     void showResult(const ReportResult& result);
     void showTotals();
@@ -79,6 +85,9 @@ private:
     int m_progressDelay = 400;
 
     QLineEdit* m_from = nullptr;
+    QLabel* m_fromLabel = nullptr;
+    QWidget* m_pickerBox = nullptr;
+    QComboBox* m_picker = nullptr;
     QLineEdit* m_to = nullptr;
     QComboBox* m_month = nullptr;
     QComboBox* m_year = nullptr;

@@ -1,5 +1,13 @@
 #include "retailreportwindows.h"
 
+#include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
+#include "shopcore/print/preview/printentrypoints.h"
+#include "shopcore/print/reportlayouter.h"
+#include "shopcore/reports/incomeexpenses.h"
+#include "shopcore/reports/salespeople.h"
 #include "shopcore/ui/windowcontext.h"
 
 namespace {
@@ -95,6 +103,90 @@ ReportWindowConfig JournalWindowConfig(const JournalKind& kind) {
     return c;
 }
 
+ReportWindowConfig SalesBySalespersonWindowConfig() {
+    using namespace SalesBySalesperson;
+    ReportWindowConfig c;
+    c.objectName = QStringLiteral("salesBySalesperson");
+    c.title = [](const ReportParameters&) { return QStringLiteral(" ผลงานพนักงานขาย"); };
+    c.period = ReportWindowConfig::Period::DateRange;
+    c.fromCaption = QStringLiteral("วันที่ส่งของตั้งแต่");
+    c.toCaption = QStringLiteral("ถึงวันที่");
+    c.fromCaptionOf = FromCaption;
+    c.fromSetsToMonthEnd = true;
+    c.choices = {
+        {SelectBy,
+         QStringLiteral(" เลือกตาม"),
+         {QStringLiteral("ว.ด.ป.ที่ส่งของ"), QStringLiteral("ว.ด.ป.ที่ครบชำระ")},
+         0,
+         true,
+         {{Show, 0}}},
+        {Show,
+         QStringLiteral(" แสดง "),
+         {QStringLiteral("0. ทั้งหมด"), QStringLiteral("1. เฉพาะราย")}},
+    };
+    c.namePicker =
+        ReportNamePicker{QStringLiteral(" ชื่อพนักงานต้องการให้แสดง "), Show, 1, Names, MustRunFirst};
+    c.processResets = {{Show, 0}};
+    c.columns = {
+        {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("INV_NO"), {}},
+        {QStringLiteral("วันที่ส่งของ"), QStringLiteral("INV_DATE"), {}},
+        {QStringLiteral("วันครบชำระ"), QStringLiteral("DUE_DATE"), {}},
+        {QStringLiteral(" ชื่อพนักงานขาย"), QStringLiteral("SALE_NAME"), {}},
+        {QStringLiteral("จำนวนเงิน"), QStringLiteral("SUM_TOTAL"), AmountMask},
+        {QStringLiteral("อัตราคอมฯ"), QStringLiteral("SALE_COM"), {}},
+        {QStringLiteral("เงินค่าคอมฯ"), QStringLiteral("COMMISSION"), AmountMask},
+        {QStringLiteral("ชื่อลูกค้า"), QStringLiteral("CUST_NAME"), {}},
+        {QStringLiteral("รหัสพนักงานขาย"), QStringLiteral("SALE_NO"), {}},
+    };
+    c.totals = {
+        {QStringLiteral("รวมเงินที่ขายสินค้า"), QStringLiteral("sales")},
+        {QStringLiteral("รวมเงินค่าคอมมิสชั่น"), QStringLiteral("commission")},
+    };
+    c.rowMessage = RowMessage;
+    c.processCaption = QStringLiteral("&ประมวลผล");
+    c.printCaption = QStringLiteral("&รายงาน");
+    c.closeCaption = QStringLiteral("เ&ลิก");
+    c.printBeforeRun = true;
+    c.rules = std::make_shared<SalesBySalespersonRules>();
+    c.printed = [](const ReportResult& result, const ReportParameters& p, int) {
+        return SalesBySalespersonReport(p, result);
+    };
+    return c;
+}
+
+ReportWindowConfig IncomeExpensesWindowConfig() {
+    ReportWindowConfig c;
+    c.objectName = QStringLiteral("incomeExpenses");
+    c.title = [](const ReportParameters&) { return QStringLiteral(" กำไร - ขาดทุน"); };
+    c.period = ReportWindowConfig::Period::DateRange;
+    c.fromCaption = QStringLiteral("ตั้งแต่วันที่");
+    c.toCaption = QStringLiteral("ถึงวันที่");
+    c.initialFrom = [](const QDate& today) { return today; };
+    c.initialTo = [](const QDate& today) { return today; };
+    c.fromSetsToSameDay = true;
+    const QString pattern = QStringLiteral("###,###,##0.00");
+    c.totals = {
+        {QStringLiteral("รายการขายสินค้า"), QStringLiteral("sales"), pattern},
+        {QStringLiteral("รายการซื้อสินค้า"), QStringLiteral("purchases"), pattern},
+        {QStringLiteral("กำไร - ขาดทุน"), QStringLiteral("profit"), pattern},
+    };
+    c.processCaption = QStringLiteral("&ประมวลผล");
+    c.printCaption.clear(); // the window prints nothing
+    c.closeCaption = QStringLiteral("เ&ลิก");
+    c.rules = std::make_shared<IncomeExpensesRules>();
+    const auto side = [](const QString& name) {
+        return [name](const QVariantMap& row) {
+            return row.value(QStringLiteral("SIDE")).toString() == name;
+        };
+    };
+    c.chart = ReportChartConfig{
+        QStringLiteral("ยอดขายและยอดซื้อตามช่วงเวลา"),
+        {},
+        {{QStringLiteral("ยอดขาย"), QStringLiteral("SUM_TOTAL"), side(IncomeExpenses::Sale)},
+         {QStringLiteral("ยอดซื้อ"), QStringLiteral("SUM_TOTAL"), side(IncomeExpenses::Purchase)}}};
+    return c;
+}
+
 namespace {
 
 ReportWindow* open(ReportWindowConfig config, const WindowContext& context) {
@@ -117,4 +209,23 @@ ReportWindow* createSalesJournal(const WindowContext& context) {
 
 ReportWindow* createPurchaseJournal(const WindowContext& context) {
     return open(JournalWindowConfig(JournalKind::purchases()), context);
+}
+
+ReportWindow* createSalesBySalesperson(const WindowContext& context) {
+    return open(SalesBySalespersonWindowConfig(), context);
+}
+
+ReportWindow* createIncomeExpenses(const WindowContext& context) {
+    return open(IncomeExpensesWindowConfig(), context);
+}
+
+QWidget* previewSalespersonList(const WindowContext& context) {
+    try {
+        const Connection connection(context.alias, QStringLiteral("salesperson_list"));
+        if (const auto result = SalespersonListRules().compute(connection.db(), {}, nullptr))
+            previewReport(nullptr, *context.prompter, layoutReport(SalespersonListReport(*result)));
+    } catch (const StoreError& e) {
+        context.prompter->information(UserMessage(e));
+    }
+    return nullptr;
 }

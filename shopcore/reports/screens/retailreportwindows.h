@@ -10,8 +10,15 @@ struct WindowContext;
 // ReportWindow.
 ReportWindowConfig TaxReportWindowConfig(const TaxReportKind& kind);
 ReportWindowConfig JournalWindowConfig(const JournalKind& kind);
+ReportWindowConfig SalesBySalespersonWindowConfig();
+ReportWindowConfig IncomeExpensesWindowConfig();
 
 ReportWindow* createSalesTaxReport(const WindowContext& context);
 ReportWindow* createPurchaseTaxReport(const WindowContext& context);
 ReportWindow* createSalesJournal(const WindowContext& context);
 ReportWindow* createPurchaseJournal(const WindowContext& context);
+ReportWindow* createSalesBySalesperson(const WindowContext& context);
+ReportWindow* createIncomeExpenses(const WindowContext& context);
+// "ทะเบียนพนักงาน": the salesperson list goes straight to its preview; no window of its own
+// (nullptr), a failure told through the prompter.
+QWidget* previewSalespersonList(const WindowContext& context);
