@@ -148,7 +148,12 @@ void ReportWindow::build() {
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-        view->horizontalHeader()->setStretchLastSection(true);
+        // The party's or the person's name takes the room left.
+        for (int c = 0; c < m_config.columns.size(); ++c)
+            if (m_config.columns[c].field.endsWith(QLatin1String("_NAME"))) {
+                view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+                break;
+            }
         connect(view, &QTableView::clicked, this,
                 [this, i](const QModelIndex& index) { rowClicked(i, index); });
         m_grids << view;
@@ -461,11 +466,16 @@ void ReportWindow::showChart() {
     chart->addSeries(bars);
     auto* x = new QBarCategoryAxis(chart);
     x->append(data.categories);
+    x->setLabelsAngle(-90);
+    QFont small = x->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    x->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);
     auto* y = new QValueAxis(chart);
     y->setRange(0, top > 0 ? top * 1.1 : 1);
     y->setLabelFormat(QStringLiteral("%.0f"));
+    y->applyNiceNumbers();
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(y);
     chart->legend()->setAlignment(Qt::AlignBottom);
