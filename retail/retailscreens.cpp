@@ -12,6 +12,7 @@
 #include "shopcore/registers/screens/pricelevelswindow.h"
 #include "shopcore/registers/screens/registerwindows.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
+#include "shopcore/reports/screens/retailreportwindows.h"
 #include "shopcore/ui/cutdatawindow.h"
 #include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/userswindow.h"
@@ -50,6 +51,13 @@ void registerRetailScreens(WindowRegistry<RetailScreen>& registry) {
     registry.add(RetailScreen::SalespersonRegister, createSalespersonRegister);
     registry.add(RetailScreen::ProductRegister, createProductRegister);
     registry.add(RetailScreen::ProductSearch, createProductSearch);
+    registry.add(RetailScreen::SalesTaxReport, createSalesTaxReport);
+    registry.add(RetailScreen::PurchaseTaxReport, createPurchaseTaxReport);
+    registry.add(RetailScreen::SalesJournal, createSalesJournal);
+    registry.add(RetailScreen::PurchaseJournal, createPurchaseJournal);
+    registry.add(RetailScreen::SalesBySalesperson, createSalesBySalesperson);
+    registry.add(RetailScreen::IncomeExpenses, createIncomeExpenses);
+    registry.add(RetailScreen::SalespersonList, previewSalespersonList);
     // The document entry of the kind the menu entry set; the main window keeps it to one.
     registry.add(RetailScreen::DocumentEntry, [](const WindowContext& context) -> QWidget* {
         return createDocumentEntry(EntryProgram::Retail, context);
