@@ -17,7 +17,6 @@ struct MenuCommand {
         PosSale,       // the till in `documentKind`, kept to one instance
         SingleWindow,  // any other window kept to one instance (the rule of `screen` says how)
         HelpPage,      // the local page `page`, named from where the program runs
-        WebPage,       // the address `page` in the default browser
         About,
         Exit,
         Own, // a command only this program has; its main window runs it
@@ -89,9 +88,6 @@ MenuCommand single(MenuCommand::Kind kind, Screen screen, int documentKind = 0) 
 }
 inline MenuCommand help(const QString& page) {
     return {MenuCommand::Kind::HelpPage, 0, 0, page};
-}
-inline MenuCommand web(const QString& address) {
-    return {MenuCommand::Kind::WebPage, 0, 0, address};
 }
 inline MenuCommand about() {
     return {MenuCommand::Kind::About, 0, 0, {}};

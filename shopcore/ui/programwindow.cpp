@@ -105,8 +105,7 @@ void ProgramWindow::run(const MenuEntry& entry) {
         openSingle(command);
         break;
     case MenuCommand::Kind::HelpPage:
-    case MenuCommand::Kind::WebPage:
-        openPage(command);
+        openHelpPage(command.page);
         break;
     case MenuCommand::Kind::About:
         m_prompter.information(m_workflow->aboutText(m_alias));
@@ -192,12 +191,9 @@ void ProgramWindow::openSingle(const MenuCommand& command) {
             [workflow, screen] { workflow->setOpen(screen, false); });
 }
 
-void ProgramWindow::openPage(const MenuCommand& command) {
+void ProgramWindow::openHelpPage(const QString& page) {
     // A page that cannot be opened is the desktop's business; nothing is shown here.
-    const QUrl url = command.kind == MenuCommand::Kind::WebPage
-                         ? QUrl(command.page)
-                         : QUrl::fromLocalFile(m_files.resolve(command.page));
-    QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_files.resolve(page)));
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {

@@ -56,7 +56,7 @@ private:
     void syncMenus();
     void run(const MenuEntry& entry);
     void openSingle(const MenuCommand& command);
-    void openPage(const MenuCommand& command);
+    void openHelpPage(const QString& page);
 
     AliasEntry m_alias;
     Prompter& m_prompter;
