@@ -1,5 +1,6 @@
 #include "rentalscreens.h"
 #include "rentalmenu.h"
+#include "rentalregisters.h"
 #include "tfmsys.h"
 
 #include "shopcore/documents/screens/stockprocessingwindow.h"
@@ -23,6 +24,14 @@ void registerRentalScreens(WindowRegistry& registry) {
     });
     registry.add(S::SupplierRegister, createSupplierRegister);
     registry.add(S::SalespersonRegister, createSalespersonRegister);
+    registry.add(S::RentalItems, [](const WindowContext& c) {
+        return createRegisterWindow(rentalItemsRegister(), c);
+    });
+    registry.add(S::MediaKinds, [](const WindowContext& c) {
+        return createRegisterWindow(mediaKindsRegister(), c);
+    });
+    registry.add(S::Grades,
+                 [](const WindowContext& c) { return createRegisterWindow(gradesRegister(), c); });
     registry.add(S::Settings, TfMsys::create);
     registry.add(S::DatabaseTools, [](const WindowContext& c) -> QWidget* {
         return new DatabaseToolsWindow(c.alias, *c.prompter);
