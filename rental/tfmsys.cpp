@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -54,8 +55,8 @@ TfMsys::TfMsys(const WindowContext& context, QWidget* parent)
     left->addWidget(buildShop());
     left->addWidget(buildRental());
     left->addStretch();
-    columns->addLayout(left, 3);
-    columns->addWidget(buildChoices(), 2);
+    columns->addLayout(left, 1);
+    columns->addWidget(buildChoices(), 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -204,36 +205,37 @@ QWidget* TfMsys::addChoice(const QString& field, const QString& caption,
 }
 
 QWidget* TfMsys::buildChoices() {
+    // Two choices a row, so that the window fits a small screen under every skin.
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
     const QString shortPaper = QStringLiteral("กระดาษสั้น ");
+    const QString longPaper = QStringLiteral("กระดาษยาว");
     const QString preview = QStringLiteral("แสดงก่อนพิมพ์");
     const QString printNow = QStringLiteral("พิมพ์เลย");
-    column->addWidget(
+    const QList<QWidget*> choices = {
         addChoice(QStringLiteral("BUSINESS"), QStringLiteral(" ประเภทธุรกิจ "),
-                  {QStringLiteral("VDO VCD DVD"), QStringLiteral("หนังสือ"), QStringLiteral("อื่นๆ")}));
-    column->addWidget(addChoice(QStringLiteral("LINE2"), QStringLiteral(" โลโก้ "),
-                                {QStringLiteral("ไม่มี"), QStringLiteral("มีโลโก้")}));
-    column->addWidget(addChoice(QStringLiteral("LINE9"),
-                                QStringLiteral(" ระบบภาษี  ( สำหรับ เช่า - ยืม ) "),
-                                {QStringLiteral("VAT"), QStringLiteral("เหมาจ่าย")}));
-    column->addWidget(addChoice(QStringLiteral("LINE1"), QStringLiteral(" รูปแบบการพิมพ์ "),
-                                {QStringLiteral("บนฟอร์ม"), QStringLiteral("กระดาษเปล่า")}));
-    column->addWidget(
-        addChoice(QStringLiteral("VIEW1"), QStringLiteral("การพิมพ์ใบเช่า"), {preview, printNow}));
-    column->addWidget(
-        addChoice(QStringLiteral("VIEW2"), QStringLiteral("การพิมพ์ใบคืน"), {preview, printNow}));
-    column->addWidget(addChoice(QStringLiteral("LINE3"), QStringLiteral(" รูปแบบใบสำคัญเช่า  / ยืม"),
-                                {shortPaper, QStringLiteral("กระดาษยาว")}));
-    column->addWidget(addChoice(QStringLiteral("LINE4"), QStringLiteral(" รูปแบบใบสำคัญคืน "),
-                                {shortPaper, QStringLiteral("กระดาษยาว")}));
-    column->addWidget(addChoice(QStringLiteral("SKIN_RENT"), QStringLiteral(" รูปแบบ Skin  "),
-                                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-    column->addWidget(
+                  {QStringLiteral("VDO VCD DVD"), QStringLiteral("หนังสือ"), QStringLiteral("อื่นๆ")}),
+        addChoice(QStringLiteral("LINE2"), QStringLiteral(" โลโก้ "),
+                  {QStringLiteral("ไม่มี"), QStringLiteral("มีโลโก้")}),
+        addChoice(QStringLiteral("LINE9"), QStringLiteral(" ระบบภาษี  ( สำหรับ เช่า - ยืม ) "),
+                  {QStringLiteral("VAT"), QStringLiteral("เหมาจ่าย")}),
+        addChoice(QStringLiteral("LINE1"), QStringLiteral(" รูปแบบการพิมพ์ "),
+                  {QStringLiteral("บนฟอร์ม"), QStringLiteral("กระดาษเปล่า")}),
+        addChoice(QStringLiteral("VIEW1"), QStringLiteral("การพิมพ์ใบเช่า"), {preview, printNow}),
+        addChoice(QStringLiteral("VIEW2"), QStringLiteral("การพิมพ์ใบคืน"), {preview, printNow}),
+        addChoice(QStringLiteral("LINE3"), QStringLiteral(" รูปแบบใบสำคัญเช่า  / ยืม"),
+                  {shortPaper, longPaper}),
+        addChoice(QStringLiteral("LINE4"), QStringLiteral(" รูปแบบใบสำคัญคืน "),
+                  {shortPaper, longPaper}),
+        addChoice(QStringLiteral("SKIN_RENT"), QStringLiteral(" รูปแบบ Skin  "),
+                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
         addChoice(QStringLiteral("COM_PORT"), QStringLiteral(" Port ลิ้นชักเก็บเงิน "),
-                  {QStringLiteral("ไม่มี"), QStringLiteral("COM1"), QStringLiteral("COM2")}));
-    column->addStretch();
+                  {QStringLiteral("ไม่มี"), QStringLiteral("COM1"), QStringLiteral("COM2")}),
+    };
+    for (int i = 0; i < choices.size(); ++i)
+        grid->addWidget(choices[i], i / 2, i % 2);
+    grid->setRowStretch(int(choices.size() + 1) / 2, 1);
     return panel;
 }
 
