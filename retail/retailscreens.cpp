@@ -19,13 +19,13 @@
 
 namespace {
 
-template <class Window> WindowRegistry<RetailScreen>::Factory factory() {
+template <class Window> WindowRegistry::Factory factory() {
     return [](const WindowContext& context) -> QWidget* { return new Window(context); };
 }
 
 } // namespace
 
-void registerRetailScreens(WindowRegistry<RetailScreen>& registry) {
+void registerRetailScreens(WindowRegistry& registry) {
     registry.add(RetailScreen::Users, factory<UsersWindow>());
     registry.add(RetailScreen::ShopSettings, factory<ShopSettingsWindow>());
     registry.add(RetailScreen::PriceLevels, factory<PriceLevelsWindow>());
