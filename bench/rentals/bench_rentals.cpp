@@ -60,8 +60,8 @@ BenchStore& shop() {
              QStringLiteral("INSERT INTO product_rent (pro_no, pro_name, pro_rprice, earn, fine) "
                             "VALUES (?, ?, ?, ?, ?)"),
              itemCount, [](int i) {
-                 return QVariantList{itemCode(i), QStringLiteral("ภาพยนตร์ เรื่องที่ %1").arg(i),
-                                     20.0, 50.0, 10.0};
+                 return QVariantList{itemCode(i), QStringLiteral("ภาพยนตร์ เรื่องที่ %1").arg(i), 20.0,
+                                     50.0, 10.0};
              });
         fill(db,
              QStringLiteral("INSERT INTO order_rent1 (inv_no, pro_no, pro_qty, stk_post) "
@@ -78,29 +78,30 @@ BenchStore& shop() {
                                      QString(QChar(u'A' + i % 4))};
              });
         const QDate first(2023, 1, 1);
-        fill(db,
-             QStringLiteral("INSERT INTO v_rent (v_bill, v_code, v_media, r_bill, v_name, "
-                            "m_code, d_borrow, d_limit, d_return, qty, price, earn, stk_post, "
-                            "stk_ret, f_end, f_ok) "
-                            "VALUES (?, ?, '5', ?, 'ภาพยนตร์', ?, ?, ?, ?, 1, 20, 50, ?, ?, ?, '1')"),
-             int(lineCount), [&](int i) {
-                 const QDate borrowed = first.addDays(i / 1500);
-                 const bool out = random.bounded(20) == 0;
-                 const QString status = out ? (random.bounded(4) == 0 ? QStringLiteral("0")
-                                                                      : QStringLiteral("1"))
-                                            : QStringLiteral("2");
-                 return QVariantList{
-                     QStringLiteral("RENT2%1").arg(i / 3, 6, 10, QLatin1Char('0')),
-                     itemCode(int(random.bounded(itemCount))),
-                     out ? QVariant() : QVariant(QStringLiteral("RETN2000001")),
-                     customerCode(int(random.bounded(Customers))),
-                     borrowed,
-                     borrowed.addDays(1),
-                     out ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(borrowed.addDays(1)),
-                     out ? 1.0 : 0.0,
-                     out ? QVariant() : QVariant(0.0),
-                     status};
-             });
+        fill(
+            db,
+            QStringLiteral("INSERT INTO v_rent (v_bill, v_code, v_media, r_bill, v_name, "
+                           "m_code, d_borrow, d_limit, d_return, qty, price, earn, stk_post, "
+                           "stk_ret, f_end, f_ok) "
+                           "VALUES (?, ?, '5', ?, 'ภาพยนตร์', ?, ?, ?, ?, 1, 20, 50, ?, ?, ?, '1')"),
+            int(lineCount), [&](int i) {
+                const QDate borrowed = first.addDays(i / 1500);
+                const bool out = random.bounded(20) == 0;
+                const QString status =
+                    out ? (random.bounded(4) == 0 ? QStringLiteral("0") : QStringLiteral("1"))
+                        : QStringLiteral("2");
+                return QVariantList{QStringLiteral("RENT2%1").arg(i / 3, 6, 10, QLatin1Char('0')),
+                                    itemCode(int(random.bounded(itemCount))),
+                                    out ? QVariant() : QVariant(QStringLiteral("RETN2000001")),
+                                    customerCode(int(random.bounded(Customers))),
+                                    borrowed,
+                                    borrowed.addDays(1),
+                                    out ? QVariant(QMetaType(QMetaType::QDate))
+                                        : QVariant(borrowed.addDays(1)),
+                                    out ? 1.0 : 0.0,
+                                    out ? QVariant() : QVariant(0.0),
+                                    status};
+            });
         tx.commit();
         runSql(db, QStringLiteral("ANALYZE"), "bench");
         return s;
@@ -176,7 +177,8 @@ void RentalQuotaCheck_BareSql(benchmark::State& state) {
         out.next();
         quota.addBindValue(customerCode(n % Customers));
         quota.exec();
-        const double left = (quota.next() ? quota.value(0).toDouble() : 0) - out.value(0).toDouble();
+        const double left =
+            (quota.next() ? quota.value(0).toDouble() : 0) - out.value(0).toDouble();
         bool ok = left - 1 >= 0;
         if (ok) {
             bought.addBindValue(item);

@@ -254,8 +254,8 @@ bool RentalCounter::itemKey(QChar key) {
 
 void RentalCounter::enterQuantity() {
     const NumberReading reading = ReadNumberText(m_quantityText, NumberRange::Quantity);
-    const bool whole = reading.value && reading.value->rounded(0).toDouble() ==
-                                            reading.value->toDouble();
+    const bool whole =
+        reading.value && reading.value->rounded(0).toDouble() == reading.value->toDouble();
     if (!reading.value || !whole || reading.value->toDouble() < 1) {
         m_prompter.information(reading.value ? RentalText::BadQuantity : reading.refusal);
         m_focus = Focus::Quantity;
@@ -297,8 +297,8 @@ void RentalCounter::rentItem() {
         m_prompter.information(RentalText::ItemNotFound);
         return;
     }
-    RentalLine line = RentedLine(*item, m_customer->code, m_confirmedQuantity, today(),
-                                 m_periodDays, m_tempRent);
+    RentalLine line =
+        RentedLine(*item, m_customer->code, m_confirmedQuantity, today(), m_periodDays, m_tempRent);
     RentalCheck check;
     try {
         check = m_store->rent(line);
@@ -435,8 +435,7 @@ void RentalCounter::customerSearchEnter() {
     m_customerRow = -1;
     const QList<CodeName>& rows = m_customerList.rows();
     for (int i = 0; i < rows.size() && m_customerRow < 0; ++i)
-        if ((m_customerByName ? rows[i].name : rows[i].code)
-                .startsWith(text, Qt::CaseInsensitive))
+        if ((m_customerByName ? rows[i].name : rows[i].code).startsWith(text, Qt::CaseInsensitive))
             m_customerRow = i;
     m_focus = Focus::CustomerBack;
     emit changed();

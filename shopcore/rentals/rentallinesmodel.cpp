@@ -60,9 +60,9 @@ QVariant RentalLinesModel::data(const QModelIndex& index, int role) const {
 QVariant RentalLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const captions[ColumnCount] = {
-        "รหัสรายการ", "ชื่อรายการ", "ประเภท",     "จำนวน",     "ราคา",    "รวมเงิน",
-        "มัดจำ",       "วันที่เช่า", "วันครบกำหนด", "วันที่คืน", "ค่าปรับ", "สถานะ"};
+    static const char* const captions[ColumnCount] = {"รหัสรายการ",  "ชื่อรายการ", "ประเภท", "จำนวน",
+                                                      "ราคา",       "รวมเงิน",   "มัดจำ",   "วันที่เช่า",
+                                                      "วันครบกำหนด", "วันที่คืน",    "ค่าปรับ",  "สถานะ"};
     return section >= 0 && section < ColumnCount ? QString::fromUtf8(captions[section])
                                                  : QVariant();
 }

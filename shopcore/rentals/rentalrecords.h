@@ -52,18 +52,18 @@ struct RentalItem {
 
 // One line of v_rent: a rented item line, later carrying its return and fine.
 struct RentalLine {
-    qint64 id = 0;   // AUTO; 0 before the line is stored
-    QString vBill;   // V_BILL, rental number (temporary while being entered)
-    QString vCode;   // V_CODE
-    QString vMedia;  // V_MEDIA
-    QString rBill;   // R_BILL, return number (temporary until the return is finished)
-    QString vName;   // V_NAME
-    QString mCode;   // M_CODE, the customer
-    QDate dBorrow;   // D_BORROW
-    QDate dLimit;    // D_LIMIT, due day
-    QDate dReturn;   // D_RETURN; null while out
-    double qty = 0;  // QTY, whole copies
-    Money price;     // PRICE of one copy
+    qint64 id = 0;                 // AUTO; 0 before the line is stored
+    QString vBill;                 // V_BILL, rental number (temporary while being entered)
+    QString vCode;                 // V_CODE
+    QString vMedia;                // V_MEDIA
+    QString rBill;                 // R_BILL, return number (temporary until the return is finished)
+    QString vName;                 // V_NAME
+    QString mCode;                 // M_CODE, the customer
+    QDate dBorrow;                 // D_BORROW
+    QDate dLimit;                  // D_LIMIT, due day
+    QDate dReturn;                 // D_RETURN; null while out
+    double qty = 0;                // QTY, whole copies
+    Money price;                   // PRICE of one copy
     std::optional<double> fineC;   // FINE_C, days late
     std::optional<Money> fineBath; // FINE_BATH, the line's fine
     Money earn;                    // EARN, deposit of the line

@@ -79,17 +79,16 @@ std::optional<RentalItem> RentalStore::item(const QString& code) const {
         QStringLiteral("SELECT pro_no, pro_name, pro_rprice, earn, fine FROM product_rent WHERE ");
     const QVariantMap binds{{QStringLiteral("CODE"), code}};
     // The code as typed is found by the key; only a code in other letter case needs the scan.
-    QSqlQuery exact = runSql(m_db, columns + QStringLiteral("pro_no = :CODE"), binds,
-                             "RentalStore::item");
+    QSqlQuery exact =
+        runSql(m_db, columns + QStringLiteral("pro_no = :CODE"), binds, "RentalStore::item");
     if (exact.next())
         return RentalItem::fromRow(rowOf(exact));
     const Dialect dialect = Dialect::of(m_db);
-    QSqlQuery folded = runSql(m_db,
-                              columns + dialect.foldLatinCase(QStringLiteral("pro_no")) +
-                                  QStringLiteral(" = ") +
-                                  dialect.foldLatinCase(QStringLiteral(":CODE")) +
-                                  QStringLiteral(" ORDER BY pro_no"),
-                              binds, "RentalStore::item");
+    QSqlQuery folded = runSql(
+        m_db,
+        columns + dialect.foldLatinCase(QStringLiteral("pro_no")) + QStringLiteral(" = ") +
+            dialect.foldLatinCase(QStringLiteral(":CODE")) + QStringLiteral(" ORDER BY pro_no"),
+        binds, "RentalStore::item");
     if (folded.next())
         return RentalItem::fromRow(rowOf(folded));
     return std::nullopt;

@@ -21,8 +21,7 @@ inline const QString BadQuantity =
 inline const QString FinishNotReady =
     QStringLiteral("การจบรายการ ( ออกเลขที่ใบเช่า / ใบคืน และพิมพ์ ) ยังใช้ไม่ได้ในรุ่นนี้ "
                    "รายการที่บันทึกแล้วยังอยู่ในระบบ และจะแสดงอีกครั้งเมื่อใส่รหัสสมาชิกนี้");
-inline const QString PrintNotReady =
-    QStringLiteral("การพิมพ์ใบเช่า / ใบคืน ยังใช้ไม่ได้ในรุ่นนี้");
+inline const QString PrintNotReady = QStringLiteral("การพิมพ์ใบเช่า / ใบคืน ยังใช้ไม่ได้ในรุ่นนี้");
 
 inline const QString FinishStart = QStringLiteral("จบการยืม");
 inline const QString FinishRent = QStringLiteral("จบการเช่า");
@@ -32,8 +31,7 @@ inline const QString LabelReturn = QStringLiteral("คืน");
 inline const QString LabelReturned = QStringLiteral("คืนแล้ว");
 
 inline const QStringList ItemHints = {
-    QStringLiteral("ช่องรหัสรายการ"),
-    QStringLiteral("ใส่รหัส แล้ว Enter หรือใช้เครื่องอ่านบาร์โค๊ด"),
+    QStringLiteral("ช่องรหัสรายการ"), QStringLiteral("ใส่รหัส แล้ว Enter หรือใช้เครื่องอ่านบาร์โค๊ด"),
     QStringLiteral("กด /  แก้ไขข้อมูล เช่นราคา , มัดจำในกรณีแถม หรือมีโปรโมชั่น"),
     QStringLiteral("กด - เพื่อยกเลิกรายการนั้น ๆ "),
     QStringLiteral("กด + เพื่อ บันทีก ,ยกเลิก ,พิมพ์ใบสำคัญ      ออกจากรายการ      ")};

@@ -46,10 +46,12 @@ TEST(RentalRace, TheSecondCounterIsToldThereAreNotEnoughCopies) {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
     });
     Station a, b;
-    std::thread first(rentLastCopy, t.alias(), QStringLiteral("M001"), std::ref(ready),
-                      [&ready] { return ready.load() == 2; }, std::ref(a));
-    std::thread second(rentLastCopy, t.alias(), QStringLiteral("M002"), std::ref(ready),
-                       [&checked] { return checked.load() >= 1; }, std::ref(b));
+    std::thread first(
+        rentLastCopy, t.alias(), QStringLiteral("M001"), std::ref(ready),
+        [&ready] { return ready.load() == 2; }, std::ref(a));
+    std::thread second(
+        rentLastCopy, t.alias(), QStringLiteral("M002"), std::ref(ready),
+        [&checked] { return checked.load() >= 1; }, std::ref(b));
     first.join();
     second.join();
     RentalStore::setAfterChecks({});

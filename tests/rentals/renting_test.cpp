@@ -29,8 +29,8 @@ TEST(Renting, GradeQuotaAndStockDecideWhetherALineIsStored) {
         {"quota 0", 0, 3, 0, QStringLiteral("1"), RentalText::QuotaUsedUp},
         {"quota 2, one copy out elsewhere: 2 - 1 - 1 = 0 passes", 2, 3, 1, QStringLiteral("1"),
          QString()},
-        {"quota 2, one copy out elsewhere: a second copy is refused", 2, 3, 1,
-         QStringLiteral("2"), RentalText::QuotaUsedUp},
+        {"quota 2, one copy out elsewhere: a second copy is refused", 2, 3, 1, QStringLiteral("2"),
+         RentalText::QuotaUsedUp},
         {"stock equal to the quantity", 5, 2, 0, QStringLiteral("2"), QString()},
         {"stock below the quantity", 5, 2, 0, QStringLiteral("3"), RentalText::NotEnoughStock},
         {"stock used up by copies out elsewhere", 5, 1, 1, QStringLiteral("1"),
@@ -94,9 +94,8 @@ TEST(Renting, ALineIsStoredAsRentedUnderTheTemporaryNumberDueTomorrow) {
     EXPECT_TRUE(k->finishEnabled());
     EXPECT_EQ(k->finishCaption(), RentalText::FinishRent);
     EXPECT_EQ(k->customerName(), QStringLiteral("สมชาย ใจดี"));
-    EXPECT_EQ(k->addressLines(),
-              (QStringList{QStringLiteral("ที่อยู่ : 1 ถนนสุขุมวิท คลองเตย กรุงเทพฯ"),
-                           QStringLiteral("Tel. 021234567")}));
+    EXPECT_EQ(k->addressLines(), (QStringList{QStringLiteral("ที่อยู่ : 1 ถนนสุขุมวิท คลองเตย กรุงเทพฯ"),
+                                              QStringLiteral("Tel. 021234567")}));
     EXPECT_TRUE(k->quitEnabled());
 
     k.quantity(QStringLiteral("2"));
@@ -256,8 +255,8 @@ TEST(Renting, RentalStockIsBoughtCopiesLessCopiesOut) {
     RentalBuild::customer(t.db(), QStringLiteral("M001"), QStringLiteral("A"));
     RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("BK01"), 1,
                       QStringLiteral("1"), Today);
-    const qint64 back = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("BK01"),
-                                          1, QStringLiteral("2"), Today);
+    const qint64 back = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("BK01"), 1,
+                                          QStringLiteral("2"), Today);
     RentalBuild::markReturned(t.db(), back); // no longer out
     EXPECT_EQ(RentalStock(t.db(), QStringLiteral("BK01")), 2);
     EXPECT_EQ(RentalStock(t.db(), QStringLiteral("NONE")), 0);

@@ -35,8 +35,7 @@ TEST(Returning, StatusDaysAndFineOfALineBroughtBack) {
         {"a day late", 2, 10, 1, QStringLiteral("3"), 1, Money::fromInt(10)},
         {"rate 2.5 rounds to 2", 2, 2.5, 1, QStringLiteral("3"), 1, Money::fromInt(2)},
         {"rate 3.5 rounds to 4", 2, 3.5, 1, QStringLiteral("3"), 1, Money::fromInt(4)},
-        {"three copies two days late at 10", 3, 10, 3, QStringLiteral("3"), 2,
-         Money::fromInt(20)},
+        {"three copies two days late at 10", 3, 10, 3, QStringLiteral("3"), 2, Money::fromInt(20)},
     };
     for (const FineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,9 +43,9 @@ TEST(Returning, StatusDaysAndFineOfALineBroughtBack) {
         RentalBuild::customer(t.db(), QStringLiteral("M001"), QStringLiteral("A"));
         RentalBuild::item(t.db(), QStringLiteral("DVD001"), 20, 50, c.rate);
         RentalBuild::bought(t.db(), QStringLiteral("DVD001"), 3);
-        const qint64 id = RentalBuild::line(t.db(), QStringLiteral("M001"),
-                                            QStringLiteral("DVD001"), c.copies,
-                                            QStringLiteral("1"), Today, QStringLiteral("RENT2000001"));
+        const qint64 id =
+            RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"), c.copies,
+                              QStringLiteral("1"), Today, QStringLiteral("RENT2000001"));
         Counter k(t);
         k.setToday(Today.addDays(c.daysAfterRenting));
         k.mode(RentalMode::Return);
@@ -77,8 +76,8 @@ TEST(Returning, StatusDaysAndFineOfALineBroughtBack) {
 TEST(Returning, RentedTodayIsDueTomorrowAndTheOperatorMayCorrectTheFine) {
     TestDatabase t;
     seed(t.db());
-    const qint64 id = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"),
-                                        1, QStringLiteral("1"), Today);
+    const qint64 id = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"), 1,
+                                        QStringLiteral("1"), Today);
     Counter k(t);
     k.setToday(Today.addDays(4));
     k.mode(RentalMode::Return);
@@ -99,8 +98,8 @@ TEST(Returning, RentedTodayIsDueTomorrowAndTheOperatorMayCorrectTheFine) {
 TEST(Returning, CancelDropsTheReturnAndUnknownCodesAreRefused) {
     TestDatabase t;
     seed(t.db());
-    const qint64 id = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"),
-                                        1, QStringLiteral("1"), Today);
+    const qint64 id = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"), 1,
+                                        QStringLiteral("1"), Today);
     Counter k(t);
     k.setToday(Today.addDays(5));
     k.mode(RentalMode::Return);

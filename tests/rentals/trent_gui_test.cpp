@@ -87,7 +87,8 @@ TEST_F(RentScreenTest, RentingWithTheKeyboardOnly) {
     keys(QStringLiteral("dvd001"));
     enter();
 
-    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompter.texts().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(w.linesView()->model()->rowCount(), 2);
     EXPECT_EQ(copiesOut(t.db(), QStringLiteral("DVD001")), 3);
     EXPECT_EQ(w.display("copies")->text(), QStringLiteral("3"));
@@ -118,8 +119,8 @@ TEST_F(RentScreenTest, RentingWithTheKeyboardOnly) {
 }
 
 TEST_F(RentScreenTest, ReturningALateLineWithTheKeyboardOnly) {
-    const qint64 id = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"),
-                                        1, QStringLiteral("1"), Today, QStringLiteral("RENT2000001"));
+    const qint64 id = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"), 1,
+                                        QStringLiteral("1"), Today, QStringLiteral("RENT2000001"));
     today = Today.addDays(3); // two days late
     TRent& w = open(5);
     alt(QChar(0x0E04)); // &คืน(ระหว่าง)
@@ -150,7 +151,8 @@ TEST_F(RentScreenTest, ReturningALateLineWithTheKeyboardOnly) {
     EXPECT_EQ(focused(), w.panelEdit(RentalCounter::Status));
     alt(QChar(0x0E17)); // บัน&ทึก
 
-    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompter.texts().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
     RentalStore store(t.db());
     const RentalLine l = *store.line(id);
     EXPECT_EQ(l.fEnd, QStringLiteral("3"));
@@ -168,8 +170,7 @@ TEST_F(RentScreenTest, SearchPagesAndHelpPage) {
     EXPECT_EQ(w.pages()->currentIndex(), int(RentalCounter::Page::CustomerSearch));
     auto* list = w.findChild<QTableView*>(QStringLiteral("customerList"));
     ASSERT_EQ(list->model()->rowCount(), 2);
-    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(),
-              QStringLiteral("รหัสลูกค้า"));
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("รหัสลูกค้า"));
     // Enter searches the page's own field and moves to "กลับ", which fills the member field.
     EXPECT_EQ(focused(), w.findChild<QLineEdit*>(QStringLiteral("customerSearch")));
     keys(QStringLiteral("M002"));
@@ -194,9 +195,9 @@ TEST_F(RentScreenTest, SearchPagesAndHelpPage) {
     EXPECT_EQ(focused(), w.itemEdit());
 
     w.findChild<QPushButton*>(QStringLiteral("help"))->click();
-    const QStringList help =
-        w.findChild<QPlainTextEdit*>(QStringLiteral("helpText"))->toPlainText().split(
-            QLatin1Char('\n'));
+    const QStringList help = w.findChild<QPlainTextEdit*>(QStringLiteral("helpText"))
+                                 ->toPlainText()
+                                 .split(QLatin1Char('\n'));
     ASSERT_EQ(help.size(), 29);
     EXPECT_EQ(help.at(0), QString());
     EXPECT_EQ(help.at(1), QStringLiteral("วิธีการ"));

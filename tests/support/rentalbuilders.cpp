@@ -81,8 +81,8 @@ void markReturned(const QSqlDatabase& db, qint64 id) {
 }
 
 void setting(const QSqlDatabase& db, const char* field, const QString& value) {
-    Records::updateSingle(db, QStringLiteral("v_rent_sys"),
-                          {{QString::fromLatin1(field), value}}, "RentalBuild::setting");
+    Records::updateSingle(db, QStringLiteral("v_rent_sys"), {{QString::fromLatin1(field), value}},
+                          "RentalBuild::setting");
 }
 
 } // namespace RentalBuild

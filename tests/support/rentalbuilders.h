@@ -20,8 +20,8 @@ void quota(const QSqlDatabase& db, const QString& grade, double copies);
 void removeGrade(const QSqlDatabase& db, const QString& grade);
 // A rental line of the customer: status "0" being entered, "1" out (both STK_POST 1).
 qint64 line(const QSqlDatabase& db, const QString& customer, const QString& code, double copies,
-            const QString& status, const QDate& borrowed, const QString& bill = QStringLiteral("TEMP1"),
-            double price = 20, double deposit = 50);
+            const QString& status, const QDate& borrowed,
+            const QString& bill = QStringLiteral("TEMP1"), double price = 20, double deposit = 50);
 // A line handed back and saved: STK_POST 0, STK_RET 2.
 void markReturned(const QSqlDatabase& db, qint64 id);
 void setting(const QSqlDatabase& db, const char* field, const QString& value);

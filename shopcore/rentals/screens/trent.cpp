@@ -151,8 +151,7 @@ QWidget* TRent::buildCustomerTop() {
     auto* findMember = new QPushButton(QStringLiteral("ค้นหา"));
     findMember->setObjectName(QStringLiteral("findMember"));
     findMember->setFocusPolicy(Qt::NoFocus);
-    connect(findMember, &QPushButton::clicked, m_counter.get(),
-            &RentalCounter::openCustomerSearch);
+    connect(findMember, &QPushButton::clicked, m_counter.get(), &RentalCounter::openCustomerSearch);
     grid->addWidget(findMember, 1, 2);
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("name"));
@@ -203,8 +202,7 @@ QWidget* TRent::buildCustomerTop() {
 
     connect(m_member, &QLineEdit::textEdited, m_counter.get(), &RentalCounter::setMemberText);
     connect(m_item, &QLineEdit::textEdited, m_counter.get(), &RentalCounter::setItemText);
-    connect(m_quantity, &QLineEdit::textEdited, m_counter.get(),
-            &RentalCounter::setQuantityText);
+    connect(m_quantity, &QLineEdit::textEdited, m_counter.get(), &RentalCounter::setQuantityText);
     for (QWidget* w : {static_cast<QWidget*>(m_member), static_cast<QWidget*>(m_item),
                        static_cast<QWidget*>(m_quantity)})
         w->installEventFilter(this);
@@ -264,8 +262,7 @@ QWidget* TRent::buildEntryPage() {
     m_grid->setModel(m_counter->lines());
     m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_grid->horizontalHeader()->setSectionResizeMode(RentalLinesModel::Name,
-                                                     QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(RentalLinesModel::Name, QHeaderView::Stretch);
     m_grid->installEventFilter(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -291,10 +288,10 @@ QFrame* TRent::buildPanel() {
     panel->setAutoFillBackground(true);
     auto* grid = new QGridLayout(panel);
     const QString captions[RentalCounter::PanelFieldCount] = {
-        QStringLiteral("รหัสรายการ"),  QStringLiteral("ชื่อรายการ"), QStringLiteral("จำนวน"),
+        QStringLiteral("รหัสรายการ"),   QStringLiteral("ชื่อรายการ"),   QStringLiteral("จำนวน"),
         QStringLiteral("วันที่เช่า / ยืม"), QStringLiteral("วันครบกำหนด"), QStringLiteral("มัดจำ"),
-        QStringLiteral("ราคา"),       QStringLiteral("วันที่คืน"),   QStringLiteral("ถูกปรับ/หน่วย"),
-        QStringLiteral("ค่าปรับ"),      QStringLiteral("สถานะ")};
+        QStringLiteral("ราคา"),        QStringLiteral("วันที่คืน"),      QStringLiteral("ถูกปรับ/หน่วย"),
+        QStringLiteral("ค่าปรับ"),       QStringLiteral("สถานะ")};
     for (int f = 0; f < RentalCounter::PanelFieldCount; ++f) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QStringLiteral("panelField%1").arg(f));
@@ -310,7 +307,8 @@ QFrame* TRent::buildPanel() {
     grid->addWidget(new QLabel(RentalText::StatusLegend), RentalCounter::Status, 2);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const QString& caption, const char* name, void (RentalCounter::*act)()) {
+    const auto button = [&](const QString& caption, const char* name,
+                            void (RentalCounter::*act)()) {
         auto* b = new QPushButton(caption);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, m_counter.get(), act);
@@ -345,8 +343,7 @@ QWidget* TRent::buildSearchPage(bool customers) {
                                     : QStringLiteral("productSearch"));
     auto* grid = listView(customers ? "customerList" : "productList");
     auto* back = new QPushButton(QStringLiteral("กลับ"));
-    back->setObjectName(customers ? QStringLiteral("customerBack")
-                                  : QStringLiteral("productBack"));
+    back->setObjectName(customers ? QStringLiteral("customerBack") : QStringLiteral("productBack"));
     auto* top = new QHBoxLayout;
     top->addWidget(choice);
     top->addWidget(search, 1);
