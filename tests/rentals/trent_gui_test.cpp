@@ -164,6 +164,19 @@ TEST_F(RentScreenTest, ReturningALateLineWithTheKeyboardOnly) {
     EXPECT_EQ(focused(), w.itemEdit());
 }
 
+TEST_F(RentScreenTest, TheWindowFitsASmallScreenWithThePanelOpen) {
+    RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"), 1,
+                      QStringLiteral("0"), Today);
+    TRent& w = open();
+    keys(QStringLiteral("M001"));
+    enter();
+    keys(QStringLiteral("-"));
+    ASSERT_TRUE(w.linePanel()->isVisible());
+    const QSize needed = w.minimumSizeHint();
+    EXPECT_LE(needed.width(), 1366);
+    EXPECT_LE(needed.height(), 768 - 120); // room for the main window's menu and frame
+}
+
 TEST_F(RentScreenTest, SearchPagesAndHelpPage) {
     TRent& w = open();
     w.findChild<QPushButton*>(QStringLiteral("findMember"))->click();

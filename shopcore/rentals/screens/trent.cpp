@@ -296,15 +296,20 @@ QFrame* TRent::buildPanel() {
         auto* edit = new QLineEdit;
         edit->setObjectName(QStringLiteral("panelField%1").arg(f));
         m_panelEdits[f] = edit;
-        grid->addWidget(new QLabel(captions[f]), f, 0);
-        grid->addWidget(edit, f, 1);
+        // Two columns: the rental on the left, the return on the right.
+        const int row = f < RentalCounter::Returned ? f : f - RentalCounter::Returned;
+        const int column = f < RentalCounter::Returned ? 0 : 3;
+        grid->addWidget(new QLabel(captions[f]), row, column);
+        grid->addWidget(edit, row, column + 1);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, f](const QString& text) { m_counter->setPanelText(f, text); });
     }
     m_panelEdits[RentalCounter::Status]->setMaxLength(1);
-    grid->addWidget(new QLabel(QStringLiteral("บาท")), RentalCounter::Fine, 2);
-    grid->addWidget(new QLabel(RentalText::StatusLegend), RentalCounter::Status, 2);
+    grid->addWidget(new QLabel(QStringLiteral("บาท")),
+                    RentalCounter::Fine - RentalCounter::Returned, 5);
+    grid->addWidget(new QLabel(RentalText::StatusLegend),
+                    RentalCounter::Status + 1 - RentalCounter::Returned, 3, 1, 3);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const QString& caption, const char* name,
@@ -323,7 +328,7 @@ QFrame* TRent::buildPanel() {
     m_cancel = button(QStringLiteral("&ยกเลิก"), "cancel", &RentalCounter::cancel);
     m_save = button(QStringLiteral("บัน&ทึก"), "save", &RentalCounter::save);
     m_close = button(QStringLiteral("&ปิด"), "close", &RentalCounter::closePanel);
-    grid->addLayout(buttons, RentalCounter::PanelFieldCount, 0, 1, 3);
+    grid->addLayout(buttons, RentalCounter::Returned, 0, 1, 6);
     return panel;
 }
 
