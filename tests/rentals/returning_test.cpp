@@ -247,6 +247,27 @@ TEST(LinePanel, MoreCopiesByEditingPassTheStockCheck) {
     EXPECT_EQ(copiesOut(t.db(), QStringLiteral("DVD001")), 3);
 }
 
+TEST(LinePanel, AnEditTheStoreRefusesIsReportedAndNothingChanges) {
+    TestDatabase t;
+    seed(t.db());
+    Counter k(t);
+    k.member(QStringLiteral("M001"));
+    k.item(QStringLiteral("DVD001"));
+    k->itemKey(QLatin1Char('/'));
+    k->edit();
+    k->setPanelText(RentalCounter::Name, QString(81, QLatin1Char('x'))); // V_NAME holds 80
+    k->setPanelText(RentalCounter::Price, QStringLiteral("5"));
+    k->save();
+    const QStringList told = k.told();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(RentalText::SaveFailed));
+    EXPECT_FALSE(k->panelVisible());
+    EXPECT_EQ(k->focus(), RentalCounter::Focus::Item);
+    const RentalLine l = *k->store().line(k->lines()->at(0).id);
+    EXPECT_EQ(l.vName, QStringLiteral("หนังผี"));
+    EXPECT_EQ(l.price, Money::fromInt(20));
+}
+
 TEST(LinePanel, DeleteAsksAndRemovesTheLineOnYes) {
     TestDatabase t;
     seed(t.db());
