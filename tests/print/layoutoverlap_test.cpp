@@ -46,6 +46,7 @@ Footprint footprintOf(const PageItem& item) {
     }
     case ElementKind::Picture:
     case ElementKind::Barcode:
+    case ElementKind::QrCode:
         f.box = r;
         break;
     }
