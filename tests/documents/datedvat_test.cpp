@@ -25,6 +25,7 @@ protected:
 
 // The till's clock says 15 January 2024.
 TEST_F(DatedVat, TheTillTakesTheRateInForceOnTheDayOfTheSale) {
+    PosShop::setting(t.db(), "VIEW1", QStringLiteral("2")); // no printing
     struct Case {
         const char* name;
         QDate change;
@@ -32,15 +33,14 @@ TEST_F(DatedVat, TheTillTakesTheRateInForceOnTheDayOfTheSale) {
         const char* tax;
         const char* due;
     } cases[] = {
-        {"the change is tomorrow", QDate(2024, 1, 16), 7, "7", "107"},
-        {"the change is today", QDate(2024, 1, 15), 8.5, "8.50", "108.50"},
+        {"the change is tomorrow", QDate(2024, 1, 16), 7, "0.70", "10.70"},
+        {"the change is today", QDate(2024, 1, 15), 8.5, "0.85", "10.85"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         changeOn(c.change);
         PosTill till(t, 2);
         till.customer(QStringLiteral("00020")); // on credit: no payment step
-        till.quantity(QStringLiteral("10"));
         till.scan(QStringLiteral("8850001"));
         EXPECT_EQ(till->totals().tax, m(c.tax)) << "shown before saving";
         const auto number = till.saveYes();
