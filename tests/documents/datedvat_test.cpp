@@ -100,3 +100,29 @@ TEST_F(DatedVat, APurchaseUnderVatAddsTheRateOfItsDateAndStoresZero) {
 }
 
 } // namespace
+
+namespace {
+
+// The quick add of a customer in document entry checks the buyer's tax ID as the register does.
+TEST_F(DatedVat, QuickAddRefusesATaxIdWithAWrongCheckDigit) {
+    EntryDesk desk(t, 2);
+    desk->add();
+    desk->setPartyCodeText(QStringLiteral("+"));
+    desk->enterPartyCode();
+    ASSERT_EQ(desk->page(), DocumentEntry::Page::QuickAdd);
+    using F = PartyLookup::Field;
+    desk->partyLookup()->setValue(F::Code, QStringLiteral("00500"));
+    desk->partyLookup()->setValue(F::Name, QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
+    desk->partyLookup()->setValue(F::Card, QStringLiteral("0105536092642"));
+    desk->quickAddSave();
+    EXPECT_EQ(desk->page(), DocumentEntry::Page::QuickAdd);
+    EXPECT_EQ(desk.prompter().last(),
+              QStringLiteral("เลขประจำตัวผู้เสียภาษี 0105536092642 ไม่ถูกต้อง หลักสุดท้ายต้องเป็น 1 "
+                             "ตรวจสอบเลขอีกครั้ง"));
+    desk->partyLookup()->setValue(F::Card, QStringLiteral("0105536092641"));
+    desk->quickAddSave();
+    EXPECT_EQ(desk->page(), DocumentEntry::Page::Document);
+    EXPECT_EQ(desk->partyCodeText(), QStringLiteral("00500"));
+}
+
+} // namespace
