@@ -51,6 +51,7 @@ bool RentalCounter::activate() {
         m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("xrent_rent"));
         m_store = std::make_unique<RentalStore>(m_connection->db());
         m_settings = m_store->settings();
+        m_vatRates = VatRateStore::read(m_connection->db());
     } catch (const StoreError& e) {
         m_store.reset();
         m_connection.reset();
@@ -91,7 +92,7 @@ void RentalCounter::reloadLines() {
     }
     m_lines.setLines(m_store->lines(m_customer->code, m_mode));
     m_currentRow = m_lines.rowCount() > 0 ? m_lines.rowCount() - 1 : -1;
-    m_totals = ComputeRentalTotals(m_lines.lines(), m_settings.line9);
+    m_totals = ComputeRentalTotals(m_lines.lines(), m_settings.line9, vatPercent());
     m_located = Money();
     showTotals();
     if (m_currentRow >= 0)
@@ -359,7 +360,7 @@ void RentalCounter::findLineToReturn() {
     // The figures of what stays out once this line is back.
     const RentalLine& l = m_lines.at(found);
     const Money sum = l.sumPrice();
-    const Money vatPart = (sum * 7) / Money::fromInt(107);
+    const Money vatPart = VatInside(sum, vatPercent());
     m_totals.copies -= l.qty;
     m_totals.deposits -= l.earn;
     m_totals.vat -= vatPart;

@@ -201,6 +201,8 @@ private:
     void guarded(const std::function<void()>& action);
     void tellSaveFailed(const StoreError& e);
     QDate today() const { return m_today ? m_today() : QDate::currentDate(); }
+    // The VAT rate in force today, from the rates read when the counter opened.
+    double vatPercent() const { return VatRateOn(m_vatRates, today()); }
     void zeroTotals();
     void showTotals();
     void startCustomer(const RentalCustomer& customer);
@@ -215,6 +217,7 @@ private:
     const ProgramState& m_program;
     Prompter& m_prompter;
     std::function<QDate()> m_today;
+    VatRateTable m_vatRates = InitialVatRates();
     Finisher m_finisher;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<RentalStore> m_store;

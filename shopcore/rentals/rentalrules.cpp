@@ -2,17 +2,24 @@
 
 #include <QRandomGenerator>
 
-RentalTotals ComputeRentalTotals(const QList<RentalLine>& lines, const QString& line9) {
+RentalTotals ComputeRentalTotals(const QList<RentalLine>& lines, const QString& line9,
+                                 double vatPercent) {
     RentalTotals t;
+    const Money rate = Money::fromDouble(vatPercent);
     const bool vatAdded = line9 == QLatin1String("0");
     for (const RentalLine& line : lines) {
         t.amount += line.sumPrice();
-        t.vat = t.amount.percent(Money::fromInt(7));
+        t.vat = t.amount.percent(rate);
         t.deposits += line.earn;
         t.grand = vatAdded ? t.amount + t.vat + t.deposits : t.amount + t.deposits;
         t.copies += line.qty;
     }
     return t;
+}
+
+Money VatInside(Money amount, double vatPercent) {
+    const Money rate = Money::fromDouble(vatPercent);
+    return (amount * rate) / (rate + Money::fromInt(100));
 }
 
 QString RentalAmountText(Money value) {

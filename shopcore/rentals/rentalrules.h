@@ -2,13 +2,16 @@
 
 #include "rentalrecords.h"
 
+#include "shopcore/foundation/vatrate.h"
+
 #include <QList>
 
 // The counter's figures and the return of a line: pure rules, no store, no widgets.
 
-// The totals of the lines on screen. Each line adds its amount, deposit and copies; VAT is 7 %
-// of the running amount; the grand total adds the VAT only under the VAT system (LINE9 "0").
-// Every step keeps four decimals, halves to even.
+// The totals of the lines on screen. Each line adds its amount, deposit and copies; VAT is the
+// rate in force (7 % unless the shop's rate table says otherwise) of the running amount; the grand
+// total adds the VAT only under the VAT system (LINE9 "0"). Every step keeps four decimals, halves
+// to even.
 struct RentalTotals {
     Money amount;
     Money vat;
@@ -16,7 +19,10 @@ struct RentalTotals {
     Money grand;
     double copies = 0;
 };
-RentalTotals ComputeRentalTotals(const QList<RentalLine>& lines, const QString& line9);
+RentalTotals ComputeRentalTotals(const QList<RentalLine>& lines, const QString& line9,
+                                 double vatPercent = InitialVatPercent);
+// The VAT inside an amount that includes it at the rate.
+Money VatInside(Money amount, double vatPercent);
 
 // "###,##0.00;;0": two decimals with thousands separators, zero as "0".
 QString RentalAmountText(Money value);

@@ -7,6 +7,8 @@
 #include "shopcore/rentals/rentalstock.h"
 #include "shopcore/rentals/rentaltext.h"
 
+#include "shopcore/foundation/vatrate.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,6 +246,20 @@ TEST(Renting, WindowTotalsAddTheVatOnlyUnderTheVatSystem) {
         EXPECT_EQ(d.deposits, c.deposits);
         EXPECT_EQ(d.copies, c.copies);
     }
+}
+
+TEST(Renting, TheVatIsTheRateInForceToday) {
+    TestDatabase t;
+    seed(t.db());
+    RentalBuild::setting(t.db(), "LINE9", QStringLiteral("0"));
+    VatRateStore::write(t.db(),
+                        {VatRate{QDate(), 7}, VatRate{Today, 10}, VatRate{Today.addDays(1), 8.5}});
+    Counter k(t);
+    k.member(QStringLiteral("M001"));
+    k.quantity(QStringLiteral("3"));
+    k.item(QStringLiteral("DVD001"));
+    EXPECT_EQ(k->displays().vat, QStringLiteral("6.00"));
+    EXPECT_EQ(k->displays().grand, QStringLiteral("216.00"));
 }
 
 TEST(Renting, RentalStockIsBoughtCopiesLessCopiesOut) {
