@@ -70,4 +70,6 @@ private:
     QString m_code;
     QString m_name;
     QString m_qTable, m_qCode, m_qName; // quoted names for generated SQL
+    QString m_columns;                  // the declared fields, as the statements read them
+    QString m_findSql;
 };
