@@ -265,5 +265,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchStore::dropPostgresSchemas();
     return 0;
 }

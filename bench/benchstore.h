@@ -6,10 +6,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh, installed SQLite store in a temporary folder, removed afterwards.
+// A fresh, installed store: SQLite in a temporary folder, removed afterwards, or on PostgreSQL
+// when TEKVO_BENCH_PG names a server ("host=...;port=...;database=...;user=..."), in a schema
+// of its own that dropPostgresSchemas() removes at the end of the run.
 class BenchStore {
 public:
     BenchStore();
+    static bool onPostgres();
+    static void dropPostgresSchemas();
     const AliasEntry& alias() const { return m_alias; }
     QSqlDatabase db() const { return m_connection->db(); }
 

@@ -8,6 +8,7 @@
 
 #include "shopcore/documents/pos/possale.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/records.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <deque>
@@ -193,7 +195,8 @@ void BareSave50Lines(benchmark::State& state) {
     QSqlQuery queue(db), highest(db), header(db), line(db), queued(db);
     for (QSqlQuery* q : {&queue, &highest, &header, &line, &queued})
         q->setForwardOnly(true);
-    queue.prepare(QStringLiteral("SELECT que_inv_n FROM que"));
+    // Locked as the till's numbering locks it (PostgreSQL; SQLite holds the write lock).
+    queue.prepare(QStringLiteral("SELECT que_inv_n FROM que") + Dialect::of(db).lockRows());
     highest.prepare(QStringLiteral("SELECT inv_no FROM invoice WHERE inv_no >= ? AND inv_no < ? "
                                    "AND substr(inv_no, 1, 5) = ? ORDER BY inv_no DESC LIMIT 1"));
     header.prepare(QStringLiteral(
@@ -205,7 +208,7 @@ void BareSave50Lines(benchmark::State& state) {
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     queued.prepare(QStringLiteral("UPDATE que SET que_inv_n = ?"));
     QRandomGenerator random{13};
-    int n = 0;
+    static int n = 0; // numbers go on over the runs of the benchmark
     for (auto _ : state) {
         Transaction tx(db, Transaction::Lock::WriteLockNow);
         queue.exec();
@@ -229,7 +232,7 @@ void BareSave50Lines(benchmark::State& state) {
               QVariant(1000.0)})
             header.addBindValue(v);
         if (!header.exec()) {
-            state.SkipWithError("header not written");
+            state.SkipWithError(header.lastError().text().toStdString().c_str());
             break;
         }
         for (int i = 0; i < 50; ++i) {
@@ -257,5 +260,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchStore::dropPostgresSchemas();
     return 0;
 }

@@ -13,7 +13,13 @@ struct Statement::Entry {
     QStringList columns;
     bool columnsRead = false;
     bool inUse = false;
-    explicit Entry(const QSqlDatabase& db) : query(db) { query.setForwardOnly(true); }
+    // Read forward only on SQLite, where rows come from the file as they are read. PostgreSQL's
+    // driver streams a forward-only result and gives it up when the connection runs another
+    // statement meanwhile, so there the result is taken whole, and a read nested in the loop
+    // over another one leaves the outer read as it was.
+    explicit Entry(const QSqlDatabase& db) : query(db) {
+        query.setForwardOnly(db.driverName() != QLatin1String("QPSQL"));
+    }
 };
 
 namespace {
