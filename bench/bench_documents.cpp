@@ -9,6 +9,7 @@
 #include "shopcore/documents/documenttotals.h"
 #include "shopcore/documents/stockonhand.h"
 #include "shopcore/documents/stockprocessing.h"
+#include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -74,6 +76,37 @@ void BM_StockOnHandOfOneProduct(benchmark::State& state) {
     state.counters["open_lines"] = double(BenchSize("OPEN_LINES", 1000000));
 }
 BENCHMARK(BM_StockOnHandOfOneProduct)->Unit(benchmark::kMicrosecond);
+
+// The bare twin: the same four reads (the balance and the three open sums), each prepared
+// once, on the same file through the same kind of connection.
+void BareStockOnHandReads(benchmark::State& state) {
+    BenchStore& store = openLinesStore();
+    Connection c(store.alias(), QStringLiteral("bare"));
+    QSqlQuery balance(c.db()), purchases(c.db()), sales(c.db()), repairs(c.db());
+    const std::pair<QSqlQuery*, const char*> reads[] = {
+        {&balance, "SELECT pro_total FROM product WHERE pro_no = ?"},
+        {&purchases, "SELECT sum(pro_qty) FROM order1 WHERE pro_no = ? AND stk_post = 2"},
+        {&sales, "SELECT sum(pro_qty) FROM invoice1 WHERE pro_no = ? AND stk_post = 1"},
+        {&repairs, "SELECT sum(qty) FROM service1 WHERE spr_no = ? AND stk_post = 1"}};
+    for (const auto& [q, sql] : reads) {
+        q->setForwardOnly(true);
+        q->prepare(QString::fromLatin1(sql));
+    }
+    QRandomGenerator random(7);
+    for (auto _ : state) {
+        const QString code = GeneratedProductCode(random.bounded(products()));
+        double total = 0;
+        for (const auto& [q, sql] : reads) {
+            q->bindValue(0, code);
+            q->exec();
+            if (q->next())
+                total += q == &balance ? q->value(0).toDouble() : -q->value(0).toDouble();
+            q->finish();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BareStockOnHandReads)->Unit(benchmark::kMicrosecond);
 
 void BM_NextDocumentNumber(benchmark::State& state) {
     BenchStore& store = documentsStore();
@@ -232,5 +265,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchStore::dropPostgresSchemas();
     return 0;
 }

@@ -6,16 +6,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh, installed SQLite store in a temporary folder, removed afterwards. With
-// Engine::FromEnvironment, a PostgreSQL server named by TEKVO_BENCH_PG
-// ("host=...;port=...;database=...;user=...", as TEKVO_TEST_PG) when it is set: the store is a
-// schema of its own there, dropped afterwards.
+// A fresh, installed store: SQLite in a temporary folder, removed afterwards, or on PostgreSQL
+// when TEKVO_BENCH_PG names a server ("host=...;port=...;database=...;user=..."), in a schema
+// of its own that dropPostgresSchemas() removes at the end of the run.
 class BenchStore {
 public:
-    enum class Engine { Sqlite, FromEnvironment };
-    explicit BenchStore(Engine engine = Engine::Sqlite);
-    ~BenchStore();
-    bool onPostgres() const { return m_alias.driver == AliasEntry::Driver::Postgres; }
+    BenchStore();
+    static bool onPostgres();
+    static void dropPostgresSchemas();
     const AliasEntry& alias() const { return m_alias; }
     QSqlDatabase db() const { return m_connection->db(); }
 

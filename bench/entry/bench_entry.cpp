@@ -254,5 +254,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchStore::dropPostgresSchemas();
     return 0;
 }

@@ -1,18 +1,24 @@
 // Speed of the till through its workflow on SQLite, over a generated shop of
 // TEKVO_BENCH_PRODUCTS products (100,000) and TEKVO_BENCH_OPEN_LINES open lines (1,000,000):
 // from the scanner's Enter to the line added and the totals computed, and the save of a sale
-// of 50 lines.
+// of 50 lines. Each has its twin in bare SQL on the same file and the same kind of connection
+// (Bare...), so that the ratio is measured in one run.
 #include "benchstore.h"
 #include "shopdata.h"
 
 #include "shopcore/documents/pos/possale.h"
+#include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/transaction.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <deque>
 
@@ -133,6 +139,28 @@ void BM_ScanToLineAndTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanToLineAndTotals)->Unit(benchmark::kMillisecond);
 
+// The bare twin of a scan: one indexed point read of the product, prepared once, the fields
+// the till uses read by position.
+void BareProductPointRead(benchmark::State& state) {
+    Connection c(shop().alias(), QStringLiteral("bare"));
+    QSqlQuery q(c.db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT pro_no, pro_name, pro_unit, f_vat, pro_bprice, pro_total, "
+                             "pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 FROM product "
+                             "WHERE pro_no = ?"));
+    QRandomGenerator random{11};
+    for (auto _ : state) {
+        q.bindValue(0, GeneratedProductCode(random.bounded(products())));
+        if (!q.exec() || !q.next()) {
+            state.SkipWithError("no product");
+            break;
+        }
+        benchmark::DoNotOptimize(q.value(0).toString());
+        benchmark::DoNotOptimize(q.value(6).toDouble());
+    }
+}
+BENCHMARK(BareProductPointRead)->Unit(benchmark::kMillisecond);
+
 // "+" and Yes on a sale of 50 lines: the number from the locked queue, header and lines
 // written in one transaction.
 void BM_SaveSaleOfFiftyLines(benchmark::State& state) {
@@ -158,6 +186,71 @@ void BM_SaveSaleOfFiftyLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSaleOfFiftyLines)->Unit(benchmark::kMillisecond);
 
+// The bare twin of the save: in one transaction with the write lock taken, the queue and the
+// series' highest number read, the header and 50 lines written with the fields the till
+// writes, the queue written; every statement prepared once.
+void BareSave50Lines(benchmark::State& state) {
+    Connection c(shop().alias(), QStringLiteral("bare"));
+    const QSqlDatabase db = c.db();
+    QSqlQuery queue(db), highest(db), header(db), line(db), queued(db);
+    for (QSqlQuery* q : {&queue, &highest, &header, &line, &queued})
+        q->setForwardOnly(true);
+    // Locked as the till's numbering locks it (PostgreSQL; SQLite holds the write lock).
+    queue.prepare(QStringLiteral("SELECT que_inv_n FROM que") + Dialect::of(db).lockRows());
+    highest.prepare(QStringLiteral("SELECT inv_no FROM invoice WHERE inv_no >= ? AND inv_no < ? "
+                                   "AND substr(inv_no, 1, 5) = ? ORDER BY inv_no DESC LIMIT 1"));
+    header.prepare(QStringLiteral(
+        "INSERT INTO invoice (cust_cre, cust_name, cust_no, discount, due_date, fg_bill, fg_ok, "
+        "inv_date, inv_no, inv_time, inv_type, p_bill, sale_name, sale_no, sum_total, tax, "
+        "tax_rate, total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    line.prepare(QStringLiteral("INSERT INTO invoice1 (discount, earn, inv_no, p_bill, price, "
+                                "pro_name, pro_no, pro_qty, stk_post, unit_price, v_status) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    queued.prepare(QStringLiteral("UPDATE que SET que_inv_n = ?"));
+    QRandomGenerator random{13};
+    static int n = 0; // numbers go on over the runs of the benchmark
+    for (auto _ : state) {
+        Transaction tx(db, Transaction::Lock::WriteLockNow);
+        queue.exec();
+        queue.next();
+        queue.finish();
+        for (const QString& v :
+             {QStringLiteral("BARE1"), QStringLiteral("BARE2"), QStringLiteral("BARE1")})
+            highest.addBindValue(v);
+        highest.exec();
+        highest.next();
+        highest.finish();
+        const QString number =
+            QStringLiteral("BARE1") + QString::number(++n).rightJustified(6, QLatin1Char('0'));
+        for (const QVariant& v :
+             {QVariant(QStringLiteral("30 ว.")), QVariant(QStringLiteral("ลูกค้าเครดิต")),
+              QVariant(QStringLiteral("ZZ001")), QVariant(0.0), QVariant(QStringLiteral("")),
+              QVariant(0), QVariant(0), QVariant(QStringLiteral("12/12/2569")), QVariant(number),
+              QVariant(QTime::currentTime()), QVariant(QStringLiteral("1")),
+              QVariant(QStringLiteral("")), QVariant(QStringLiteral("")),
+              QVariant(QStringLiteral("")), QVariant(1070.0), QVariant(70.0), QVariant(7.0),
+              QVariant(1000.0)})
+            header.addBindValue(v);
+        if (!header.exec()) {
+            state.SkipWithError(header.lastError().text().toStdString().c_str());
+            break;
+        }
+        for (int i = 0; i < 50; ++i) {
+            for (const QVariant& v :
+                 {QVariant(0.0), QVariant(1.0), QVariant(number), QVariant(QStringLiteral("ชิ้น")),
+                  QVariant(20.0), QVariant(QStringLiteral("สินค้าทดสอบ")),
+                  QVariant(GeneratedProductCode(random.bounded(products()))), QVariant(1.0),
+                  QVariant(1.0), QVariant(20.0), QVariant(QStringLiteral("1"))})
+                line.addBindValue(v);
+            line.exec();
+        }
+        queued.addBindValue(number);
+        queued.exec();
+        tx.commit();
+    }
+}
+BENCHMARK(BareSave50Lines)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -167,5 +260,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchStore::dropPostgresSchemas();
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -154,6 +155,31 @@ void ProductSearchOpens(benchmark::State& state) {
     }
 }
 BENCHMARK(ProductSearchOpens)->Unit(benchmark::kMillisecond);
+
+// The bare twin: the same three grouped statements, every row's code and sum read.
+void BareProductSearchSums(benchmark::State& state) {
+    const QSqlDatabase db = shop->connection->db();
+    for (auto _ : state) {
+        qint64 rows = 0;
+        for (const char* sql : {"SELECT pro_no, sum(pro_qty) FROM order1 WHERE stk_post = 2 "
+                                "GROUP BY pro_no",
+                                "SELECT pro_no, sum(pro_qty) FROM invoice1 WHERE stk_post = 1 "
+                                "GROUP BY pro_no",
+                                "SELECT spr_no, sum(qty) FROM service1 WHERE stk_post = 1 "
+                                "GROUP BY spr_no"}) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.exec(QString::fromLatin1(sql));
+            while (q.next()) {
+                benchmark::DoNotOptimize(q.value(0).toString());
+                benchmark::DoNotOptimize(q.value(1).toDouble());
+                ++rows;
+            }
+        }
+        state.counters["sums"] = double(rows);
+    }
+}
+BENCHMARK(BareProductSearchSums)->Unit(benchmark::kMillisecond);
 
 // ... and every product listed with its stock on hand (mode "6. ทั้งหมด").
 void ProductSearchListsAll(benchmark::State& state) {

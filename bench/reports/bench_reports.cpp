@@ -24,7 +24,7 @@ namespace {
 BenchStore* store = nullptr;
 
 void generate() {
-    store = new BenchStore(BenchStore::Engine::FromEnvironment);
+    store = new BenchStore();
     ShopSize size;
     size.products = int(BenchSize("PRODUCTS", 100000));
     const int documents = int(BenchSize("DOCUMENTS", 200000));
@@ -255,6 +255,7 @@ int main(int argc, char** argv) {
     generate();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete store; // a PostgreSQL store's schema goes with it
+    delete store;
+    BenchStore::dropPostgresSchemas(); // a PostgreSQL store's schema goes with the run
     return 0;
 }

@@ -1,33 +1,52 @@
 #include "stockonhand.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/statement.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
-QHash<QString, double> grouped(const QSqlDatabase& db, const QString& sql) {
-    QHash<QString, double> out;
+bool byCode(const OpenMovements::Sum& a, const OpenMovements::Sum& b) {
+    return a.code < b.code;
+}
+
+QList<OpenMovements::Sum> grouped(const QSqlDatabase& db, const QString& sql) {
+    QList<OpenMovements::Sum> out;
     QSqlQuery q = runSql(db, sql, "OpenMovements::read");
     while (q.next())
-        out.insert(q.value(0).toString(), q.value(1).toDouble());
+        out.append({q.value(0).toString(), q.value(1).toDouble()});
+    // The engine groups in the order of its index, or in none: sorted here when it is not.
+    if (!std::is_sorted(out.cbegin(), out.cend(), byCode))
+        std::sort(out.begin(), out.end(), byCode);
     return out;
+}
+
+double sumOf(const QList<OpenMovements::Sum>& sums, const QString& code) {
+    const auto it =
+        std::lower_bound(sums.cbegin(), sums.cend(), OpenMovements::Sum{code, 0}, byCode);
+    return it != sums.cend() && it->code == code ? it->quantity : 0.0;
 }
 
 } // namespace
 
 double StockOnHand(const QSqlDatabase& db, const QString& code, RepairLines repairs) {
-    // One statement, one indexed aggregate per table (lines are indexed on product and code).
+    // One statement, one indexed aggregate per table (lines are indexed on product and code),
+    // prepared once per connection.
     static const QString withRepairs = QStringLiteral(
-        "SELECT coalesce((SELECT sum(pro_total) FROM product WHERE pro_no = :CODE), 0)"
-        " + coalesce((SELECT sum(pro_qty) FROM order1 WHERE pro_no = :CODE AND stk_post = 2), 0)"
-        " - coalesce((SELECT sum(pro_qty) FROM invoice1 WHERE pro_no = :CODE AND stk_post = 1), 0)"
-        " - coalesce((SELECT sum(qty) FROM service1 WHERE spr_no = :CODE AND stk_post = 1), 0)");
+        "SELECT coalesce((SELECT sum(pro_total) FROM product WHERE pro_no = ?), 0)"
+        " + coalesce((SELECT sum(pro_qty) FROM order1 WHERE pro_no = ? AND stk_post = 2), 0)"
+        " - coalesce((SELECT sum(pro_qty) FROM invoice1 WHERE pro_no = ? AND stk_post = 1), 0)"
+        " - coalesce((SELECT sum(qty) FROM service1 WHERE spr_no = ? AND stk_post = 1), 0)");
     static const QString withoutRepairs =
         withRepairs.left(withRepairs.lastIndexOf(QLatin1String(" - ")));
-    return scalar(db, repairs == RepairLines::Counted ? withRepairs : withoutRepairs,
-                  {{QStringLiteral("CODE"), code}}, "StockOnHand")
-        .toDouble();
+    const bool counted = repairs == RepairLines::Counted;
+    Statement q(db, counted ? withRepairs : withoutRepairs, "StockOnHand");
+    for (int i = counted ? 4 : 3; i > 0; --i)
+        q.bind(code);
+    q.exec();
+    return q.next() ? q.value(0).toDouble() : 0.0;
 }
 
 OpenMovements OpenMovements::read(const QSqlDatabase& db) {
@@ -43,8 +62,8 @@ OpenMovements OpenMovements::read(const QSqlDatabase& db) {
 
 double OpenMovements::onHand(const QString& code, double storedBalance,
                              RepairLines repairLines) const {
-    double total = storedBalance + purchases.value(code) - sales.value(code);
+    double total = storedBalance + sumOf(purchases, code) - sumOf(sales, code);
     if (repairLines == RepairLines::Counted)
-        total -= repairs.value(code);
+        total -= sumOf(repairs, code);
     return total;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -12,11 +12,17 @@ enum class RepairLines { Counted, Ignored };
 double StockOnHand(const QSqlDatabase& db, const QString& productCode,
                    RepairLines repairs = RepairLines::Counted);
 
-// The three grouped sums of open movements, read once for a whole list of products.
+// The three grouped sums of open movements, read once for a whole list of products. Each list
+// is kept sorted by code and searched by halving: a shop of 100,000 products has some 260,000
+// sums, and the window that reads them must open at once.
 struct OpenMovements {
-    QHash<QString, double> purchases;
-    QHash<QString, double> sales;
-    QHash<QString, double> repairs;
+    struct Sum {
+        QString code;
+        double quantity = 0;
+    };
+    QList<Sum> purchases;
+    QList<Sum> sales;
+    QList<Sum> repairs;
 
     static OpenMovements read(const QSqlDatabase& db);
     double onHand(const QString& productCode, double storedBalance,

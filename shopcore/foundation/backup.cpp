@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "installer.h"
 #include "schema.h"
+#include "statement.h"
 #include "storeerror.h"
 
 #include <QDir>
@@ -99,6 +100,8 @@ BackupInfo restore(const AliasEntry& alias, const QString& file, const Progress&
     } else {
         BackupSqlite::restoreStore(alias, payload, BackupText::Busy);
     }
+    // The tables are the copy's now: statements prepared for the old ones are made again.
+    StatementCache::layoutChanged();
     scale(progress, 0, 100, 95);
     // A copy of an older layout comes up to this program's (the SQLite copy already is).
     Connection c(alias, QStringLiteral("restore"));

@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "privatefiles.h"
+#include "statement.h"
 #include "storeerror.h"
 #include "thaicollation.h"
 
@@ -97,6 +98,8 @@ void Connection::prepareSession() {
 void Connection::reopen() {
     const QString where = QStringLiteral("Connection(%1)").arg(m_name);
     QSqlDatabase d = db();
+    // Its prepared statements belong to the session that ends here.
+    StatementCache::forget(d);
     d.close();
     // The file may have gone while the connection was open: that is told as such.
     if (m_alias.driver == AliasEntry::Driver::Sqlite && !QFileInfo::exists(m_alias.sqliteFile()))
@@ -109,6 +112,7 @@ void Connection::reopen() {
 Connection::~Connection() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        StatementCache::forget(db);
         if (db.isOpen())
             db.close();
     }

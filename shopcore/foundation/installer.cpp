@@ -5,6 +5,7 @@
 #include "records.h"
 #include "schema.h"
 #include "sql.h"
+#include "statement.h"
 #include "storeerror.h"
 #include "transaction.h"
 
@@ -138,6 +139,10 @@ int upgrade(const QSqlDatabase& db, const QList<UpgradeStep>& steps) {
             StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
             QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)").arg(current).arg(target));
     for (; current < target; ++current) {
+        // Statements prepared for the old layout are made again, whether the step holds or not.
+        struct LayoutChanged {
+            ~LayoutChanged() { StatementCache::layoutChanged(); }
+        } layoutChanged;
         Transaction tx(db, Transaction::Lock::WriteLockNow);
         steps[current - 1](db);
         runSql(db, QStringLiteral("UPDATE %1 SET version = :v").arg(VersionTable),

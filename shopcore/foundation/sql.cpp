@@ -1,5 +1,6 @@
 #include "sql.h"
 #include "dialect.h"
+#include "statement.h"
 #include "storeerror.h"
 
 #include <QSqlError>
@@ -38,8 +39,15 @@ StoreError ErrorOf(const QSqlDatabase& db, const QSqlError& e, const char* where
 
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantMap& binds,
                 const char* where) {
-    QSqlQuery q = runSql(db, sql, binds, where);
-    return q.next() ? q.value(0) : QVariant();
+    if (binds.isEmpty()) {
+        QSqlQuery q = runSql(db, sql, binds, where);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    Statement s(db, sql, where);
+    for (auto it = binds.cbegin(); it != binds.cend(); ++it)
+        s.bind(it.key(), it.value());
+    s.exec();
+    return s.next() ? s.value(0) : QVariant();
 }
 
 QVariantMap rowOf(const QSqlQuery& query) {

@@ -1,6 +1,7 @@
 #include "transaction.h"
 #include "dialect.h"
 #include "sql.h"
+#include "statement.h"
 #include "storeerror.h"
 
 #include <QSqlQuery>
@@ -39,6 +40,7 @@ void Transaction::commit() {
                                                 : QStringLiteral("ROLLBACK"),
                "Transaction::commit");
         m_open = false;
+        StatementCache::forget(m_db);
         m_db.close();
         if (meanwhile)
             meanwhile();

@@ -2,12 +2,26 @@
 
 #include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/records.h"
+#include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/statement.h"
 
 namespace {
 
 const QString CodeBind = QStringLiteral("CODE");
 const QString NameBind = QStringLiteral("NAME");
+
+// The declared fields by name, so that a statement kept prepared reads the same columns
+// whatever a later layout adds to the table; every field when the table is not declared.
+QString columnsOf(const QString& table) {
+    const TableDef* t = Schema::table(table);
+    if (!t)
+        return QStringLiteral("*");
+    QStringList names;
+    for (const Field& f : t->fields)
+        names << Dialect::quote(f.name);
+    return names.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -15,10 +29,11 @@ RegisterStore::RegisterStore(const QSqlDatabase& db, const QString& table, const
                              const QString& nameField)
     : m_db(db), m_table(table), m_code(codeField.toUpper()), m_name(nameField.toUpper()),
       m_qTable(Dialect::quote(table)), m_qCode(Dialect::quote(codeField)),
-      m_qName(Dialect::quote(nameField)), m_nameOrder(Dialect::of(db).thaiOrder(m_qName)) {}
+      m_qName(Dialect::quote(nameField)), m_nameOrder(Dialect::of(db).thaiOrder(m_qName)),
+      m_columns(columnsOf(table)), m_findSql(select(m_qCode + QStringLiteral(" = :CODE"), {}, 0)) {}
 
 QString RegisterStore::select(const QString& where, const QString& orderBy, int limit) const {
-    QString sql = QStringLiteral("SELECT * FROM ") + m_qTable;
+    QString sql = QStringLiteral("SELECT ") + m_columns + QStringLiteral(" FROM ") + m_qTable;
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     if (!orderBy.isEmpty())
@@ -30,21 +45,27 @@ QString RegisterStore::select(const QString& where, const QString& orderBy, int 
 
 QList<QVariantMap> RegisterStore::rows(const QString& sql, const QVariantMap& binds) const {
     QList<QVariantMap> out;
-    QSqlQuery q = runSql(m_db, sql, binds, "RegisterStore");
+    Statement q(m_db, sql, "RegisterStore");
+    for (auto it = binds.cbegin(); it != binds.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
     while (q.next())
-        out << rowOf(q);
+        out << q.row();
     return out;
 }
 
 std::optional<QVariantMap> RegisterStore::one(const QString& sql, const QVariantMap& binds) const {
-    QSqlQuery q = runSql(m_db, sql, binds, "RegisterStore");
+    Statement q(m_db, sql, "RegisterStore");
+    for (auto it = binds.cbegin(); it != binds.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
     if (!q.next())
         return std::nullopt;
-    return rowOf(q);
+    return q.row();
 }
 
 std::optional<QVariantMap> RegisterStore::find(const QString& code) const {
-    return one(select(m_qCode + QStringLiteral(" = :CODE"), {}, 0), {{CodeBind, code}});
+    return one(m_findSql, {{CodeBind, code}});
 }
 
 bool RegisterStore::exists(const QString& code) const {
@@ -175,8 +196,7 @@ void RegisterStore::remove(const QString& code) const {
 }
 
 std::optional<QVariantMap> RegisterStore::findLocked(const QString& code) const {
-    return one(select(m_qCode + QStringLiteral(" = :CODE"), {}, 0) + Dialect::of(m_db).lockRows(),
-               {{CodeBind, code}});
+    return one(m_findSql + Dialect::of(m_db).lockRows(), {{CodeBind, code}});
 }
 
 EditGuard::Result RegisterStore::updateIfUnchanged(const QString& code, const QVariantMap& values,

@@ -72,4 +72,6 @@ private:
     QString m_name;
     QString m_qTable, m_qCode, m_qName; // quoted names for generated SQL
     QString m_nameOrder;                // the name field in Thai dictionary order
+    QString m_columns;                  // the declared fields, as the statements read them
+    QString m_findSql;
 };

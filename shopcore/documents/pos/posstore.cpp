@@ -3,6 +3,7 @@
 #include "shopcore/documents/documentsettings.h"
 #include "shopcore/documents/stockonhand.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/statement.h"
 
 namespace {
 
@@ -112,10 +113,27 @@ QList<PosCustomer> PosStore::customers() const {
 }
 
 std::optional<PosProduct> PosStore::product(const QString& code) const {
-    const auto row = m_products.find(code);
-    if (!row)
+    // The scanner's look-up, read by position: only the fields the till prices and lists.
+    static const QString sql =
+        QStringLiteral("SELECT pro_no, pro_name, pro_unit, f_vat, pro_bprice, pro_total, "
+                       "pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 FROM product "
+                       "WHERE pro_no = ?");
+    Statement q(m_db, sql, "PosStore::product");
+    q.bind(code).exec();
+    if (!q.next())
         return std::nullopt;
-    return PosProduct::fromRow(*row);
+    PosProduct p;
+    const QVariant name = q.value(1);
+    p.code = textOf(q.value(0));
+    p.name = textOf(name);
+    p.unit = textOf(q.value(2));
+    p.vatFlag = textOf(q.value(3));
+    p.cost = Money::fromDouble(q.value(4).toDouble());
+    p.storedBalance = q.value(5).toDouble();
+    for (int i = 0; i < 5; ++i)
+        p.prices.price[i] = Money::fromDouble(q.value(6 + i).toDouble());
+    p.row = {{QStringLiteral("PRO_NO"), q.value(0)}, {QStringLiteral("PRO_NAME"), name}};
+    return p;
 }
 
 double PosStore::onHand(const QString& code) const {

@@ -50,7 +50,9 @@ struct PosProduct {
     LevelPrices prices;       // PRO_SPRICE, PRO_SP2 .. PRO_SP5
     Money cost;               // PRO_BPRICE
     double storedBalance = 0; // PRO_TOTAL
-    QVariantMap row;          // the record as read, the place of the search panel's grid
+    // The record as read, the product's place in the search panel's orders; of a product read
+    // by its code, the code and name alone (all the orders need).
+    QVariantMap row;
 
     static PosProduct fromRow(const QVariantMap& row);
 };
