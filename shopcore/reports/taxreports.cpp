@@ -1,6 +1,7 @@
 #include "taxreports.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
@@ -14,13 +15,21 @@ const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 } // namespace
 
 TaxReportKind TaxReportKind::sales() {
-    return {QStringLiteral("Invoice"), QStringLiteral("2"), QStringLiteral("ภาษีขายเดือน"),
-            QStringLiteral(" รายงานภาษีขาย"), QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีขาย")};
+    return {QStringLiteral("Invoice"),
+            QStringLiteral("Customer"),
+            QStringLiteral("2"),
+            QStringLiteral("ภาษีขายเดือน"),
+            QStringLiteral(" รายงานภาษีขาย"),
+            QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีขาย")};
 }
 
 TaxReportKind TaxReportKind::purchases() {
-    return {QStringLiteral("Order0"), QStringLiteral("4"), QStringLiteral("ภาษีซื้อเดือน"),
-            QStringLiteral(" รายงานภาษีซื้อ"), QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซื้อ")};
+    return {QStringLiteral("Order0"),
+            QStringLiteral("Supply"),
+            QStringLiteral("4"),
+            QStringLiteral("ภาษีซื้อเดือน"),
+            QStringLiteral(" รายงานภาษีซื้อ"),
+            QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซื้อ")};
 }
 
 std::optional<ReportResult> TaxReportRules::compute(const QSqlDatabase& db,
@@ -30,14 +39,17 @@ std::optional<ReportResult> TaxReportRules::compute(const QSqlDatabase& db,
     if (!steps.report())
         return std::nullopt;
     // Selected by the text of the date and the kind digit of the number, as the documents
-    // are stored.
+    // are stored; the party's tax number and branch come from its register, as the tax
+    // return's form asks for them.
     QSqlQuery q = runSql(db,
-                         QStringLiteral("SELECT inv_date, inv_no, cust_name, total, tax FROM %1"
-                                        " WHERE substr(inv_date, 7, 4) = :mBegin"
-                                        " AND substr(inv_date, 4, 2) = :mEnd"
-                                        " AND substr(inv_no, 5, 1) = :mgroup"
-                                        " ORDER BY inv_no DESC")
-                             .arg(m_kind.table.toLower()),
+                         QStringLiteral("SELECT d.inv_date, d.inv_no, d.cust_name, d.total, d.tax,"
+                                        " p.cust_card, p.cust_branch FROM %1 d"
+                                        " LEFT JOIN %2 p ON p.cust_no = d.cust_no"
+                                        " WHERE substr(d.inv_date, 7, 4) = :mBegin"
+                                        " AND substr(d.inv_date, 4, 2) = :mEnd"
+                                        " AND substr(d.inv_no, 5, 1) = :mgroup"
+                                        " ORDER BY d.inv_no DESC")
+                             .arg(m_kind.table.toLower(), m_kind.partyTable.toLower()),
                          {{QStringLiteral("mBegin"), parameters.year},
                           {QStringLiteral("mEnd"), parameters.month},
                           {QStringLiteral("mgroup"), m_kind.kindDigit}},
@@ -57,7 +69,9 @@ std::optional<ReportResult> TaxReportRules::compute(const QSqlDatabase& db,
                             {QStringLiteral("INV_NO"), textOf(q.value(1))},
                             {QStringLiteral("CUST_NAME"), textOf(q.value(2))},
                             {QStringLiteral("TOTAL"), QVariant::fromValue(total)},
-                            {QStringLiteral("TAX"), QVariant::fromValue(tax)}});
+                            {QStringLiteral("TAX"), QVariant::fromValue(tax)},
+                            {QStringLiteral("CUST_CARD"), textOf(q.value(5)).trimmed()},
+                            {QStringLiteral("BRANCH"), BranchText(textOf(q.value(6)))}});
     }
     result.setTotal(QStringLiteral("values"), values);
     result.setTotal(QStringLiteral("vat"), vat);
@@ -80,15 +94,19 @@ Report TaxReport(const TaxReportKind& kind, const ReportResult& result) {
         {QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)"), 9},
         {QStringLiteral("ชื่อสถานประกอบการ ") + result.text(QStringLiteral("shopName")), 10, false,
          Qt::AlignLeft | Qt::AlignVCenter},
-        {QStringLiteral("เลขประจำตัวผู้เสียภาษี ") + result.text(QStringLiteral("shopTaxId")), 10, false,
-         Qt::AlignLeft | Qt::AlignVCenter},
+        {(QStringLiteral("เลขประจำตัวผู้เสียภาษี ") + result.text(QStringLiteral("shopTaxId")) +
+          QStringLiteral("  ") + result.text(QStringLiteral("shopBranch")))
+             .trimmed(),
+         10, false, Qt::AlignLeft | Qt::AlignVCenter},
     };
     layout.columns = {
-        {QStringLiteral("วัน/เดือน/ปี"), QStringLiteral("INV_DATE"), {}, 22},
-        {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("INV_NO"), {}, 26},
-        {QStringLiteral("รายการ"), QStringLiteral("CUST_NAME"), {}, 80},
-        {QStringLiteral("มูลค่าสินค้า/บริการ"), QStringLiteral("TOTAL"), AmountMask, 33, RightMiddle},
-        {QStringLiteral("ภาษีมูลค่าเพิ่ม"), QStringLiteral("TAX"), AmountMask, 30, RightMiddle},
+        {QStringLiteral("วัน/เดือน/ปี"), QStringLiteral("INV_DATE"), {}, 20},
+        {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("INV_NO"), {}, 24},
+        {QStringLiteral("รายการ"), QStringLiteral("CUST_NAME"), {}, 46},
+        {QStringLiteral("เลขประจำตัวผู้เสียภาษี"), QStringLiteral("CUST_CARD"), {}, 28},
+        {QStringLiteral("สถานประกอบการ"), QStringLiteral("BRANCH"), {}, 22},
+        {QStringLiteral("มูลค่าสินค้า/บริการ"), QStringLiteral("TOTAL"), AmountMask, 27, RightMiddle},
+        {QStringLiteral("ภาษีมูลค่าเพิ่ม"), QStringLiteral("TAX"), AmountMask, 24, RightMiddle},
     };
     const QString grand = TaxSumText(result.total(QStringLiteral("grand"))).trimmed();
     layout.pageFooter = {

@@ -7,6 +7,7 @@
 // purchases (kind 4 of Order0) of one month, newest number first.
 struct TaxReportKind {
     QString table;        // "Invoice", "Order0"
+    QString partyTable;   // "Customer", "Supply": the buyer's or seller's tax number and branch
     QString kindDigit;    // "2", "4"
     QString monthCaption; // "ภาษีขายเดือน"
     QString windowTitle;  // " รายงานภาษีขาย"
@@ -16,7 +17,8 @@ struct TaxReportKind {
     static TaxReportKind purchases();
 };
 
-// Rows INV_DATE, INV_NO, CUST_NAME, TOTAL and TAX (Money) of the month in
+// Rows INV_DATE, INV_NO, CUST_NAME, TOTAL and TAX (Money), and the party's tax identification
+// number CUST_CARD and place of business BRANCH ("สำนักงานใหญ่", "สาขาที่ 00001") of the month in
 // ReportParameters::month and ::year; totals "values" and "vat" (each amount rounded to two
 // decimals before it is added) and "grand" (their sum); the shop texts for the heading.
 class TaxReportRules : public ReportRules {

@@ -24,7 +24,10 @@ TEST(TaxReportLayout, HeadingsLinesAndTheSumsOnEveryPageFoot) {
     result.setTotal(QStringLiteral("vat"), Money::fromInt(420));
     result.setTotal(QStringLiteral("grand"), Money::fromInt(6420));
     result.texts = {{QStringLiteral("shopName"), QStringLiteral("ร้านทดสอบ")},
-                    {QStringLiteral("shopTaxId"), QStringLiteral("1234567890123")}};
+                    {QStringLiteral("shopTaxId"), QStringLiteral("1234567890123")},
+                    {QStringLiteral("shopBranch"), QStringLiteral("สำนักงานใหญ่")}};
+    result.rows.first()[QStringLiteral("CUST_CARD")] = QStringLiteral("0105551234567");
+    result.rows.first()[QStringLiteral("BRANCH")] = QStringLiteral("สาขาที่ 00012");
     const LaidOutReport out = layoutReport(TaxReport(TaxReportKind::sales(), result));
     ASSERT_GE(out.pages.size(), 2);
     const LaidOutPage& first = out.pages.first();
@@ -34,7 +37,11 @@ TEST(TaxReportLayout, HeadingsLinesAndTheSumsOnEveryPageFoot) {
               QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)"));
     EXPECT_EQ(first.text(QStringLiteral("heading.2")), QStringLiteral("ชื่อสถานประกอบการ ร้านทดสอบ"));
     EXPECT_EQ(first.text(QStringLiteral("heading.3")),
-              QStringLiteral("เลขประจำตัวผู้เสียภาษี 1234567890123"));
+              QStringLiteral("เลขประจำตัวผู้เสียภาษี 1234567890123  สำนักงานใหญ่"));
+    EXPECT_EQ(first.text(QStringLiteral("col.CUST_CARD")), QStringLiteral("เลขประจำตัวผู้เสียภาษี"));
+    EXPECT_EQ(first.text(QStringLiteral("col.BRANCH")), QStringLiteral("สถานประกอบการ"));
+    EXPECT_EQ(first.text(QStringLiteral("cell.CUST_CARD")), QStringLiteral("0105551234567"));
+    EXPECT_EQ(first.text(QStringLiteral("cell.BRANCH")), QStringLiteral("สาขาที่ 00012"));
     EXPECT_EQ(first.text(QStringLiteral("col.TOTAL")), QStringLiteral("มูลค่าสินค้า/บริการ"));
     EXPECT_EQ(first.text(QStringLiteral("col.TAX")), QStringLiteral("ภาษีมูลค่าเพิ่ม"));
     EXPECT_EQ(first.text(QStringLiteral("cell.INV_NO")), QStringLiteral("VATS2000060"));

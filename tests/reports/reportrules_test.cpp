@@ -6,6 +6,8 @@
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/taxreports.h"
 
+#include "shopcore/foundation/sql.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +154,58 @@ TEST(TaxReportRules, SelectionOrderAndSums) {
         EXPECT_EQ(result->text(QStringLiteral("shopName")), QStringLiteral("ร้านทดสอบ"));
         EXPECT_EQ(result->text(QStringLiteral("shopTaxId")), QStringLiteral("1234567890123"));
     }
+}
+
+TEST(TaxReportRules, ThePartysTaxNumberAndPlaceOfBusinessAndTheShopsPlace) {
+    TestDatabase t;
+    const auto partyWith = [&](const char* table, const char* code, const char* card,
+                               const char* branch) {
+        runSql(t.db(),
+               QStringLiteral("INSERT INTO %1 (cust_no, cust_name, cust_card, cust_branch) "
+                              "VALUES (:code, 'x', :card, :branch)")
+                   .arg(QString::fromLatin1(table)),
+               {{QStringLiteral("code"), QString::fromLatin1(code)},
+                {QStringLiteral("card"), QString::fromLatin1(card)},
+                {QStringLiteral("branch"), QString::fromLatin1(branch)}},
+               "test");
+    };
+    partyWith("customer", "C0001", "0105551234567", "00000");
+    partyWith("customer", "C0002", "3101234567891", "00012");
+    partyWith("supply", "C0001", "0994000158777", "00002");
+    ReportData::Doc head = {"VATS2000001", "01/03/2547", 100, 7, 107};
+    ReportData::document(t.db(), QStringLiteral("Invoice"), head);
+    ReportData::Doc branch = {"VATS2000002", "02/03/2547", 100, 7, 107};
+    branch.party = QStringLiteral("C0002");
+    ReportData::document(t.db(), QStringLiteral("Invoice"), branch);
+    ReportData::Doc walkIn = {"VATS2000003", "03/03/2547", 100, 7, 107};
+    walkIn.party = QStringLiteral("C9999"); // not in the register: nothing to print
+    ReportData::document(t.db(), QStringLiteral("Invoice"), walkIn);
+    ReportData::document(t.db(), QStringLiteral("Order0"),
+                         {"BUYV4000001", "04/03/2547", 10, 0.7, 10.7});
+    runSql(t.db(), QStringLiteral("UPDATE kelmsys SET of_branch = '00003'"), "test");
+
+    ReportParameters p;
+    p.month = QStringLiteral("03");
+    p.year = QStringLiteral("2547");
+    const auto sales = TaxReportRules(TaxReportKind::sales()).compute(t.db(), p, nullptr);
+    ASSERT_TRUE(sales);
+    ASSERT_EQ(sales->rows.size(), 3);
+    const struct {
+        QString card, branch;
+    } expected[] = {{"", ""}, {"3101234567891", "สาขาที่ 00012"}, {"0105551234567", "สำนักงานใหญ่"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sales->rows[i].value(QStringLiteral("CUST_CARD")).toString(), expected[i].card);
+        EXPECT_EQ(sales->rows[i].value(QStringLiteral("BRANCH")).toString(), expected[i].branch);
+    }
+    EXPECT_EQ(sales->text(QStringLiteral("shopBranch")), QStringLiteral("สาขาที่ 00003"));
+
+    const auto purchases = TaxReportRules(TaxReportKind::purchases()).compute(t.db(), p, nullptr);
+    ASSERT_TRUE(purchases);
+    ASSERT_EQ(purchases->rows.size(), 1);
+    EXPECT_EQ(purchases->rows[0].value(QStringLiteral("CUST_CARD")).toString(),
+              QStringLiteral("0994000158777"));
+    EXPECT_EQ(purchases->rows[0].value(QStringLiteral("BRANCH")).toString(),
+              QStringLiteral("สาขาที่ 00002"));
 }
 
 TEST(TaxReportRules, AStoppedRunGivesNothing) {

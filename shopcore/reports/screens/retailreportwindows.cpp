@@ -29,6 +29,8 @@ ReportWindowConfig TaxReportWindowConfig(const TaxReportKind& kind) {
         {QStringLiteral("วัน/เดือน/ปี"), QStringLiteral("INV_DATE"), {}},
         {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("INV_NO"), {}},
         {QStringLiteral("ชื่อ"), QStringLiteral("CUST_NAME"), {}},
+        {QStringLiteral("เลขประจำตัวผู้เสียภาษี"), QStringLiteral("CUST_CARD"), {}},
+        {QStringLiteral("สถานประกอบการ"), QStringLiteral("BRANCH"), {}},
         {QStringLiteral("มูลค่าสินค้า/บริการ"), QStringLiteral("TOTAL"), AmountMask},
         {QStringLiteral("ภาษีมูลค่าเพิ่ม"), QStringLiteral("TAX"), AmountMask},
     };
