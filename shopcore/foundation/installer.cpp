@@ -8,6 +8,8 @@
 #include "storeerror.h"
 #include "transaction.h"
 
+#include <QSqlQuery>
+
 namespace {
 const QString VersionTable = QStringLiteral("tekvo_schema");
 }
@@ -26,10 +28,47 @@ bool isInstalled(const QSqlDatabase& db) {
         .toBool();
 }
 
+namespace {
+
+// Version 2: names in Thai dictionary order, texts compared by character codes on PostgreSQL.
+void thaiOrderedNames(const QSqlDatabase& db) {
+    const Dialect dialect = Dialect::of(db);
+    for (const QString& sql : dialect.createCollations())
+        runSql(db, sql, "Installer::upgrade");
+    if (dialect.isPostgres()) {
+        // Read from the engine, not from today's declarations: a later version's columns are
+        // not there yet.
+        QSqlQuery q = runSql(db,
+                             QStringLiteral("SELECT table_name, column_name, "
+                                            "character_maximum_length FROM information_schema."
+                                            "columns WHERE table_schema = current_schema() AND "
+                                            "data_type = 'character varying' AND "
+                                            "coalesce(collation_name, '') <> 'C'"),
+                             {}, "Installer::upgrade");
+        QStringList alters;
+        while (q.next())
+            alters << QStringLiteral(
+                          "ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3) COLLATE \"C\"")
+                          .arg(Dialect::quote(q.value(0).toString()),
+                               Dialect::quote(q.value(1).toString()))
+                          .arg(q.value(2).toInt());
+        for (const QString& sql : alters)
+            runSql(db, sql, "Installer::upgrade");
+    }
+    for (const char* name : {"Product", "Customer", "Supply", "Sale"}) {
+        TableDef names = *Schema::table(QString::fromLatin1(name));
+        names.indexes.clear();
+        for (const QString& sql : dialect.createIndexes(names))
+            runSql(db, sql, "Installer::upgrade");
+    }
+}
+
+} // namespace
+
 const QList<UpgradeStep>& upgradeSteps() {
     // Version 1 is the layout as first declared; a later layout adds its step here and raises
     // Schema::Version. A step changes tables with plain DDL and rewrites data as needed.
-    static const QList<UpgradeStep> steps;
+    static const QList<UpgradeStep> steps{thaiOrderedNames};
     return steps;
 }
 
@@ -48,10 +87,9 @@ int upgrade(const QSqlDatabase& db, const QList<UpgradeStep>& steps) {
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
                          QStringLiteral("ฐานข้อมูลนี้ยังไม่มีแฟ้มข้อมูล"));
     if (current > target)
-        throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
-                         QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)")
-                             .arg(current)
-                             .arg(target));
+        throw StoreError(
+            StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
+            QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)").arg(current).arg(target));
     for (; current < target; ++current) {
         Transaction tx(db, Transaction::Lock::WriteLockNow);
         steps[current - 1](db);
@@ -68,6 +106,8 @@ void install(const QSqlDatabase& db) {
                          QStringLiteral("ฐานข้อมูลนี้มีแฟ้มข้อมูลอยู่แล้ว"));
     const Dialect dialect = Dialect::of(db);
     Transaction tx(db, Transaction::Lock::WriteLockNow);
+    for (const QString& sql : dialect.createCollations())
+        runSql(db, sql, "Installer::install");
     for (const TableDef& t : Schema::tables()) {
         runSql(db, dialect.createTable(t), "Installer::install");
         for (const QString& index : dialect.createIndexes(t))
@@ -101,9 +141,9 @@ void ensureEmbeddedDefault(const AliasEntry& alias) {
 QList<QPair<QString, qint64>> tableCounts(const QSqlDatabase& db) {
     QList<QPair<QString, qint64>> out;
     for (const TableDef& t : Schema::tables()) {
-        const QVariant n = scalar(
-            db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
-            "Installer::tableCounts");
+        const QVariant n =
+            scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
+                   "Installer::tableCounts");
         out.append({t.name, n.toLongLong()});
     }
     return out;

@@ -101,12 +101,12 @@ QWidget* createSalespersonRegister(const WindowContext& c) {
     return registerWindow(salespersonRegister(), nullptr, c.alias, *c.prompter);
 }
 
-QWidget* createRegister(const WindowContext& c, RegisterConfig config) {
-    return registerWindow(std::move(config), nullptr, c.alias, *c.prompter);
-}
-
 QWidget* createProductSearch(const WindowContext& c) {
     return searchWindow(nullptr, c.alias, *c.prompter);
+}
+
+QWidget* createRegisterWindow(RegisterConfig config, const WindowContext& c) {
+    return registerWindow(std::move(config), nullptr, c.alias, *c.prompter);
 }
 
 QWidget* openProductRegister(QWidget* parent, const AliasEntry& alias, Prompter& prompter) {

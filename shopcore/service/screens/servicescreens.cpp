@@ -45,9 +45,9 @@ QWidget* createPartsWithdrawalWindow(const WindowContext& c) {
 }
 
 QWidget* createBrandRegister(const WindowContext& c) {
-    return createRegister(c, brandRegister());
+    return createRegisterWindow(brandRegister(), c);
 }
 
 QWidget* createTechnicianRegister(const WindowContext& c) {
-    return createRegister(c, technicianRegister());
+    return createRegisterWindow(technicianRegister(), c);
 }
