@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 // The settings of the repair program (the single Sevrsys record) that its screens read when
 // they open or print.
@@ -23,3 +25,15 @@ struct ServiceSettings {
 
     static ServiceSettings read(const QSqlDatabase& db);
 };
+
+// The records the repair program's two settings windows edit: its settings (Sevrsys) and the
+// shop's identity in the shared shop record (Kelmsys). Values keyed by field name: texts as
+// text, numbers as numbers, the logo OF_MENU as the picture file's bytes.
+namespace ServiceSettingsStore {
+
+QVariantMap read(const QSqlDatabase& db, const QString& table, const QStringList& fields);
+// Writes the fields of the single record in one transaction; StoreError (nothing written) when
+// the engine refuses or a text is wider than its field.
+void write(const QSqlDatabase& db, const QString& table, const QVariantMap& values);
+
+} // namespace ServiceSettingsStore
