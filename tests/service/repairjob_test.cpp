@@ -2,6 +2,7 @@
 #include "servicefixture.h"
 
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/transaction.h"
 
 #include <QSet>
 #include <atomic>
@@ -310,6 +311,39 @@ TEST(RepairJob, TwoStationsTakingJobsInAtOnceGetDistinctNumbers) {
     EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service")), 2 * Each + 1);
     EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT que_srv_v FROM que"), {}, "test")),
               QStringLiteral("SERV1%1").arg(2 * Each + 1, 6, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RepairJob, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
+    struct Case {
+        const char* name;
+        Transaction::CommitFault fault;
+        bool storedAtOnce;
+    };
+    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, true},
+                          {"not written", Transaction::CommitFault::NotWritten, false}};
+    for (const Case& c : cases) {
+        TestDatabase t;
+        JobStation s(t);
+        s.prompter.type(QStringLiteral("000001"));
+        s.job.add();
+        s.job.setText(RepairJob::Field::CustName, QStringLiteral("สมชาย"));
+        Transaction::failNextCommit(c.fault);
+        EXPECT_EQ(s.job.save(), c.storedAtOnce) << c.name;
+        if (!c.storedAtOnce) {
+            EXPECT_TRUE(s.prompter.last().startsWith(RepairText::SaveFailed)) << c.name;
+            EXPECT_EQ(s.job.mode(), RepairJob::Mode::Add) << c.name;
+            EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service")), 0) << c.name;
+            s.prompter.type(QStringLiteral("000001"));
+            EXPECT_TRUE(s.job.save()) << c.name;
+        }
+        EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service")), 1) << c.name;
+        EXPECT_EQ(s.job.currentNumber(), QStringLiteral("SERV1000001")) << c.name;
+        EXPECT_EQ(s.job.mode(), RepairJob::Mode::Normal) << c.name;
+    }
 }
 
 } // namespace
