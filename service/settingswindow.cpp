@@ -55,7 +55,12 @@ SettingsWindow::SettingsWindow(SettingsFormSpec spec, std::unique_ptr<Connection
     const SettingsFormSpec& s = m_form->spec();
     setWindowTitle(s.caption);
     auto* layout = new QVBoxLayout(this);
+    // Entries on the left, choices on the right: the window fits a small screen.
+    auto* columns = new QHBoxLayout;
     auto* form = new QFormLayout;
+    auto* choices = new QFormLayout;
+    columns->addLayout(form);
+    columns->addLayout(choices);
     QList<QWidget*> order;
     for (const auto& e : s.entries) {
         auto* line = new QLineEdit(this);
@@ -71,7 +76,7 @@ SettingsWindow::SettingsWindow(SettingsFormSpec spec, std::unique_ptr<Connection
     for (const auto& c : s.choices) {
         auto* box = new QComboBox(this);
         box->addItems(c.labels);
-        form->addRow(c.caption, box);
+        choices->addRow(c.caption, box);
         m_choices.insert(c.field, box);
         order << box;
         const QString field = c.field;
@@ -85,11 +90,11 @@ SettingsWindow::SettingsWindow(SettingsFormSpec spec, std::unique_ptr<Connection
         m_logo->setMinimumSize(120, 80);
         m_logo->setFrameShape(QFrame::Box);
         m_logo->setToolTip(QStringLiteral("คลิกเพื่อวางรูปจากคลิปบอร์ด ขณะแก้ไข"));
-        form->addRow(QStringLiteral("โลโก้"), m_logo);
+        choices->addRow(QStringLiteral("โลโก้"), m_logo);
         EntryKeys::onClick(m_logo, [this] { pasteLogo(); });
     }
     EntryKeys::chain(order, true);
-    layout->addLayout(form);
+    layout->addLayout(columns);
 
     auto* buttons = new QHBoxLayout;
     m_edit = new QPushButton(QStringLiteral("แ&ก้ไข"), this);

@@ -124,8 +124,7 @@ QWidget* TPservice::buildForm() {
                                  {Field::Province, QStringLiteral("จังหวัด"), 80},
                                  {Field::Tel, QStringLiteral("โทร."), 25},
                                  {Field::Condition, QString(), 100},
-                                 {Field::Fault, QStringLiteral("อาการเสียที่ลูกค้าแจ้ง"), 100},
-                                 {Field::Remark, QStringLiteral("หมายเหตุ"), 200}};
+                                 {Field::Fault, QStringLiteral("อาการเสียที่ลูกค้าแจ้ง"), 100}};
     const QList<BoxSpec> right = {{Field::ProductCode, QStringLiteral("รหัสสินค้า"), 15},
                                   {Field::Type, QStringLiteral("ประเภท / ชื่อสินค้า"), 45},
                                   {Field::Color, QStringLiteral("สี"), 15},
@@ -133,6 +132,7 @@ QWidget* TPservice::buildForm() {
                                   {Field::Size, QString(), 45},
                                   {Field::Place, QString(), 40},
                                   {Field::Serial, QString(), 45},
+                                  {Field::Remark, QStringLiteral("หมายเหตุ"), 200},
                                   {Field::Appointment, QString(), 10},
                                   {Field::FinishDate, QStringLiteral("วันที่ซ่อมเสร็จ"), 10},
                                   {Field::ReturnDate, QStringLiteral("วันที่ส่งคืน"), 10},
@@ -167,49 +167,53 @@ QWidget* TPservice::buildForm() {
         if (!m_filling)
             m_job->setKind(static_cast<ItemKind>(i));
     });
+    int column = 2;
     for (const BoxSpec& s : right) {
         if (s.field == Field::Color) {
-            grid->addWidget(new QLabel(QStringLiteral("ยี่ห้อ"), page), row, 2);
+            grid->addWidget(new QLabel(QStringLiteral("ยี่ห้อ"), page), row, column);
             m_brand = new QComboBox(page);
             m_brand->setEditable(true);
             m_brand->lineEdit()->setMaxLength(45);
-            grid->addWidget(m_brand, row++, 3);
+            grid->addWidget(m_brand, row++, column + 1);
             connect(m_brand, &QComboBox::currentTextChanged, this, [this](const QString& t) {
                 if (!m_filling)
                     m_job->setText(Field::Brand, t);
             });
         }
         if (s.field == Field::Appointment) {
-            grid->addWidget(new QLabel(QStringLiteral("ช่าง"), page), row, 2);
+            // The technician, the dates, the state and the charge take a third column.
+            column = 5;
+            row = 0;
+            grid->addWidget(new QLabel(QStringLiteral("ช่าง"), page), row, column);
             m_technician = new QComboBox(page);
             m_technician->setEditable(true);
-            grid->addWidget(m_technician, row, 3);
+            grid->addWidget(m_technician, row, column + 1);
             connect(m_technician, &QComboBox::currentTextChanged, this, [this](const QString& t) {
                 if (!m_filling)
                     m_job->setText(Field::Technician, t);
             });
             auto* reload = new QPushButton(QStringLiteral("R"), page);
-            grid->addWidget(reload, row++, 4);
+            grid->addWidget(reload, row++, column + 2);
             m_buttons.insert(Command::Reload, reload);
             connect(reload, &QPushButton::clicked, this, [this] {
                 m_job->reloadTechnicians();
                 showJob();
             });
         }
-        add(s, row, 2);
+        add(s, row, column);
         if (s.field == Field::ProductCode) {
             auto* pick = new QPushButton(QStringLiteral("?"), page);
-            grid->addWidget(pick, row, 4);
+            grid->addWidget(pick, row, column + 2);
             m_buttons.insert(Command::ProductList, pick);
             connect(pick, &QPushButton::clicked, this, &TPservice::openProductPage);
         }
         ++row;
         if (s.field == Field::ReturnDate) {
-            grid->addWidget(new QLabel(QStringLiteral("สถานะงาน"), page), row, 2);
+            grid->addWidget(new QLabel(QStringLiteral("สถานะงาน"), page), row, column);
             m_state = new QComboBox(page);
             m_state->addItems({QStringLiteral("0. ระหว่างซ่อม"), QStringLiteral("1. เสร็จแล้ว"),
                                QStringLiteral("2. ส่งคืน /ส่งงาน")});
-            grid->addWidget(m_state, row++, 3);
+            grid->addWidget(m_state, row++, column + 1);
             connect(m_state, &QComboBox::activated, this, [this](int i) {
                 if (!m_filling)
                     m_job->setState(static_cast<JobState>(i));
@@ -219,14 +223,14 @@ QWidget* TPservice::buildForm() {
     m_sum = new QLabel(page);
     m_tax = new QLabel(page);
     m_total = new QLabel(page);
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("รวมเงิน"), page));
-    totals->addWidget(m_sum);
-    totals->addWidget(new QLabel(QStringLiteral("ภาษี"), page));
-    totals->addWidget(m_tax);
-    totals->addWidget(new QLabel(QStringLiteral("รวมทั้งสิ้น"), page));
-    totals->addWidget(m_total);
-    grid->addLayout(totals, qMax(row, int(left.size())), 0, 1, 5);
+    // The charge under the discount and the tax.
+    for (const auto& [caption, label] :
+         {std::pair{QStringLiteral("รวมเงิน"), m_sum}, std::pair{QStringLiteral("ภาษี"), m_tax},
+          std::pair{QStringLiteral("รวมทั้งสิ้น"), m_total}}) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(new QLabel(caption, page), row, column);
+        grid->addWidget(label, row++, column + 1);
+    }
 
     // Enter moves on; the customer code, the dates and the lists have their own steps.
     for (Field f : EntryOrder)
@@ -319,15 +323,15 @@ QWidget* TPservice::buildButtons() {
     for (const auto& [command, caption] : buttons) {
         auto* b = new QPushButton(caption, bar);
         m_buttons.insert(command, b);
-        grid->addWidget(b, column / 7, column % 7);
+        grid->addWidget(b, column / 8, column % 8);
         ++column;
     }
     auto* prior = new QPushButton(QStringLiteral("<"), bar);
     auto* next = new QPushButton(QStringLiteral(">"), bar);
     auto* refresh = new QPushButton(QStringLiteral("Refresh"), bar);
-    grid->addWidget(prior, 2, 0);
-    grid->addWidget(next, 2, 1);
-    grid->addWidget(refresh, 2, 2);
+    grid->addWidget(prior, 1, 5);
+    grid->addWidget(next, 1, 6);
+    grid->addWidget(refresh, 1, 7);
     m_buttons.insert(Command::Navigate, prior);
     connect(prior, &QPushButton::clicked, this, [this] { m_job->prior(); });
     connect(next, &QPushButton::clicked, this, [this] { m_job->next(); });
