@@ -50,6 +50,7 @@ void RepairJob::open() {
     try {
         ServiceStore store(m_connection.db());
         m_settings = ServiceSettings::read(m_connection.db());
+        m_vatRates = VatRateStore::read(m_connection.db());
         m_brands = store.brands();
         m_technicians = store.technicians();
         clearTexts();
@@ -315,8 +316,9 @@ void RepairJob::add() {
     m_texts.insert(Field::Number, RepairText::TempNumber);
     const QDate today = QDate::currentDate();
     m_texts.insert(Field::TakenIn, ThaiDateText(today));
+    // Under value-added tax a new job starts with the rate in force on the day.
     if (m_settings.valueAddedTax)
-        m_texts.insert(Field::Tax, QString::number(ServiceVatPercent(today)));
+        m_texts.insert(Field::Tax, VatRateText(VatRateOn(m_vatRates, today)));
     if (!m_technicians.isEmpty())
         m_texts.insert(Field::Technician, m_technicians.first().name);
     setMode(Mode::Add);
@@ -406,6 +408,12 @@ std::optional<ServiceJob> RepairJob::jobFromBoxes() {
     const NumberReading tax = ReadNumberText(text(Field::Tax), NumberRange::Percent);
     if (!tax.value) {
         m_prompter.information(tax.refusal);
+        emit focusRequested(Field::Tax);
+        return std::nullopt;
+    }
+    // The job keeps its tax rate as a whole percent.
+    if (tax.value->rounded(0) != *tax.value) {
+        m_prompter.information(RepairText::WholeTax);
         emit focusRequested(Field::Tax);
         return std::nullopt;
     }

@@ -4,6 +4,8 @@
 #include "servicerules.h"
 #include "servicesettings.h"
 
+#include "shopcore/foundation/vatrate.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -18,6 +20,7 @@ inline const QString TempNumber = QStringLiteral("TempX000000");
 inline const QString BadDate = QStringLiteral("ข้อมูลวันที่ผิด...");
 inline const QString NoDateTakenIn = QStringLiteral("ข้อมูลวันที่ผิด... ยังไม่ได้ใส่วันที่รับซ่อม");
 inline const QString BadDateLeaving = QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย");
+inline const QString WholeTax = QStringLiteral("อัตราภาษีของใบรับซ่อมต้องเป็นจำนวนเต็ม ... แก้ไขด้วย");
 inline const QString TryAgain = QStringLiteral("ลองใหม่อีกครั้ง ...");
 inline const QString SaveFailed =
     QStringLiteral("ไม่สามารถบันทึกข้อมูล ขณะนี้ได้ รายการพิมพ์ต้องยกเลิก อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
@@ -182,6 +185,7 @@ private:
     Prompter& m_prompter;
     int m_level = 0;
     ServiceSettings m_settings;
+    VatRateTable m_vatRates;
     Mode m_mode = Mode::Normal;
     std::optional<Field> m_onlyWritable;
     QHash<Field, QString> m_texts;

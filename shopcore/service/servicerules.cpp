@@ -29,11 +29,6 @@ bool IsServiceChargeCode(const QString& code) {
     return code.startsWith(QLatin1Char('0'));
 }
 
-int ServiceVatPercent(const QDate&) {
-    // The rate has stood at 7 % since the repair program was first used.
-    return 7;
-}
-
 QString JobTechnicianName(const QString& name) {
     return name.left(45);
 }

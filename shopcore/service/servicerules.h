@@ -2,7 +2,6 @@
 
 #include "shopcore/foundation/money.h"
 
-#include <QDate>
 #include <QString>
 
 // The charge of a job, each step rounded to the ten-thousandth (ties to even):
@@ -25,9 +24,6 @@ Commission CommissionOf(double technicianPercent, Money total);
 
 // A code beginning with "0" names a service charge, which never touches stock.
 bool IsServiceChargeCode(const QString& code);
-
-// The tax percent a new job starts with under value-added tax, for the day it is taken in.
-int ServiceVatPercent(const QDate& day);
 
 // Texts cut to the job's field on purpose: a technician's name (50 characters in the register,
 // 45 on the job) and a product code (15 in the register, 13 on the job).

@@ -3,6 +3,7 @@
 
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/transaction.h"
+#include "shopcore/foundation/vatrate.h"
 
 #include <QSet>
 #include <atomic>
@@ -343,6 +344,45 @@ TEST(RepairJob, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
         EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service")), 1) << c.name;
         EXPECT_EQ(s.job.currentNumber(), QStringLiteral("SERV1000001")) << c.name;
         EXPECT_EQ(s.job.mode(), RepairJob::Mode::Normal) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RepairJob, ANewJobTakesTheVatRateInForceOnTheDay) {
+    TestDatabase t;
+    ServiceShop::setting(t.db(), "F_PER1", QStringLiteral("1"));
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* name;
+        VatRateTable rates;
+        QString shown;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a rate since yesterday",
+         {{QDate(), 7}, {today.addDays(-1), 10}},
+         QStringLiteral("10"),
+         true},
+        {"a rate from tomorrow", {{QDate(), 7}, {today.addDays(1), 10}}, QStringLiteral("7"), true},
+        {"a rate that is no whole percent", {{QDate(), 8.5}}, QStringLiteral("8.5"), false},
+    };
+    for (const Case& c : cases) {
+        VatRateStore::write(t.db(), c.rates);
+        JobStation s(t);
+        s.prompter.type(QStringLiteral("000001"));
+        s.job.add();
+        EXPECT_EQ(s.job.text(RepairJob::Field::Tax), c.shown) << c.name;
+        s.job.setText(RepairJob::Field::CustName, QStringLiteral("สมชาย"));
+        EXPECT_EQ(s.job.save(), c.saved) << c.name;
+        if (c.saved) {
+            EXPECT_EQ(ServiceShop::field(t.db(), s.job.currentNumber(), "TAX").toString(), c.shown)
+                << c.name;
+        } else {
+            EXPECT_EQ(s.prompter.last(), RepairText::WholeTax) << c.name;
+        }
     }
 }
 
