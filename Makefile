@@ -1,8 +1,8 @@
-# The commands of the README: `make run`, `make test` and `make run-rental`.
+# The commands of the README: `make run`, `make test`, `make run-rental` and `make run-service`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run run-rental test bench clean
+.PHONY: deps configure build run run-rental run-service test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +18,9 @@ run: build
 
 run-rental: build
 	cd $(BUILD)/rental && ./lendaro30
+
+run-service: build
+	cd $(BUILD)/service && ./mendaro30
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

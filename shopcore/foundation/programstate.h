@@ -12,6 +12,7 @@ struct ProgramState {
     int documentKind = 0; // 1..6, read by the document or till window when it is created
     bool documentWindowOpen = false;
     bool posWindowOpen = false;
+    QString serviceJob; // the repair job shown last; the parts withdrawal opens on it
 
     bool isPellun() const { return edition == QLatin1String("Pellun"); }
 };

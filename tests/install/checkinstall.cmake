@@ -9,13 +9,18 @@ endif()
 set(expected
     ${INSTALL_DIR}/retail/mervand30
     ${INSTALL_DIR}/retail/HB_Mervand.html
+    ${INSTALL_DIR}/service/mendaro30
+    ${INSTALL_DIR}/service/HB_Mendaro.html
+    ${INSTALL_DIR}/service/Product/product.html
     ${INSTALL_DIR}/HB_Lan.html
     ${INSTALL_DIR}/mxskin35.skn
     ${INSTALL_DIR}/mxskin49.skn
     ${INSTALL_DIR}/translations/tekvo_qt_th.qm
     share/applications/mervand30.desktop
     share/icons/hicolor/48x48/apps/mervand30.png
-    share/icons/hicolor/256x256/apps/mervand30.png)
+    share/icons/hicolor/256x256/apps/mervand30.png
+    share/applications/mendaro30.desktop
+    share/icons/hicolor/48x48/apps/mendaro30.png)
 # The rental program, where this tree builds it.
 if(EXISTS "${BUILD}/rental/lendaro30")
   list(APPEND expected

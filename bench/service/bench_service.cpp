@@ -1,0 +1,199 @@
+#include "benchstore.h"
+
+#include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/transaction.h"
+#include "shopcore/service/servicestore.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+// Opening a repair job with its lines and their stock on hand, and saving a withdrawal of 20
+// lines, over 200,000 jobs and 1,000,000 lines (SQLite in a temporary folder), each beside its
+// bare-SQL twin. TEKVO_BENCH_SERVICE_JOBS and TEKVO_BENCH_SERVICE_LINES change the size.
+namespace {
+
+constexpr int Products = 5000;
+
+QString jobNo(int i) {
+    return QStringLiteral("SERV1%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+QString productCode(int i) {
+    return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+struct Shop {
+    BenchStore store;
+    int jobs = 0;
+    int lines = 0;
+
+    Shop() {
+        jobs = qEnvironmentVariableIntValue("TEKVO_BENCH_SERVICE_JOBS");
+        lines = qEnvironmentVariableIntValue("TEKVO_BENCH_SERVICE_LINES");
+        if (jobs <= 0)
+            jobs = 200000;
+        if (lines <= 0)
+            lines = 1000000;
+        const QSqlDatabase db = store.db();
+        Transaction tx(db, Transaction::Lock::WriteLockNow);
+        QSqlQuery product(db);
+        product.prepare(QStringLiteral("INSERT INTO product (pro_no, pro_name, pro_total, "
+                                       "pro_sprice, pro_unit) VALUES (?, ?, 1000, 50, 'ชิ้น')"));
+        for (int i = 0; i < Products; ++i) {
+            product.addBindValue(productCode(i));
+            product.addBindValue(QStringLiteral("อะไหล่ %1").arg(i));
+            product.exec();
+        }
+        QSqlQuery job(db);
+        job.prepare(
+            QStringLiteral("INSERT INTO service (serv_no, serv_date, cust_name, ser_no1, "
+                           "process, sum, total) VALUES (?, '01/01/2568', 'ลูกค้า', ?, 0, 0, 0)"));
+        for (int i = 1; i <= jobs; ++i) {
+            job.addBindValue(jobNo(i));
+            job.addBindValue(QStringLiteral("SN%1").arg(i));
+            job.exec();
+        }
+        QSqlQuery line(db);
+        line.prepare(QStringLiteral("INSERT INTO service1 (serv_no, qty, spr_no, descrip, u_name, "
+                                    "p_peru, disc, sum, stk_post) VALUES (?, 1, ?, 'อะไหล่', 'ชิ้น', "
+                                    "50, 0, 50, ?)"));
+        for (int i = 0; i < lines; ++i) {
+            line.addBindValue(jobNo(1 + i % jobs));
+            line.addBindValue(productCode(i % Products));
+            line.addBindValue(i % 3 == 0 ? 0 : 1);
+            line.exec();
+        }
+        tx.commit();
+        runSql(db, QStringLiteral("ANALYZE"), "bench");
+    }
+};
+
+Shop& shop() {
+    static Shop s;
+    return s;
+}
+
+void ServiceJobOpen(benchmark::State& state) {
+    Shop& s = shop();
+    ServiceStore store(s.store.db());
+    int i = 0;
+    for (auto _ : state) {
+        const QString no = jobNo(1 + (i++ * 7919) % s.jobs);
+        const auto job = store.load(no);
+        double onHand = 0;
+        for (const ServiceLine& l : store.linesOf(no))
+            onHand += StockOnHand(s.store.db(), l.sprNo);
+        benchmark::DoNotOptimize(job);
+        benchmark::DoNotOptimize(onHand);
+    }
+}
+BENCHMARK(ServiceJobOpen)->Unit(benchmark::kMillisecond);
+
+// The same reads in bare SQL: the job, its lines, one on-hand statement per line.
+void ServiceJobOpenBareSql(benchmark::State& state) {
+    Shop& s = shop();
+    const QSqlDatabase db = s.store.db();
+    QSqlQuery job(db), lines(db), onHand(db);
+    job.prepare(QStringLiteral("SELECT * FROM service WHERE serv_no = ?"));
+    lines.prepare(QStringLiteral("SELECT * FROM service1 WHERE serv_no = ? ORDER BY auto"));
+    onHand.prepare(QStringLiteral(
+        "SELECT coalesce((SELECT sum(pro_total) FROM product WHERE pro_no = :CODE), 0)"
+        " + coalesce((SELECT sum(pro_qty) FROM order1 WHERE pro_no = :CODE AND stk_post = 2), 0)"
+        " - coalesce((SELECT sum(pro_qty) FROM invoice1 WHERE pro_no = :CODE AND stk_post = 1), 0)"
+        " - coalesce((SELECT sum(qty) FROM service1 WHERE spr_no = :CODE AND stk_post = 1), 0)"));
+    int i = 0;
+    for (auto _ : state) {
+        const QString no = jobNo(1 + (i++ * 7919) % s.jobs);
+        job.addBindValue(no);
+        job.exec();
+        job.next();
+        lines.addBindValue(no);
+        lines.exec();
+        double total = 0;
+        while (lines.next()) {
+            onHand.bindValue(QStringLiteral(":CODE"), lines.value(3));
+            onHand.exec();
+            onHand.next();
+            total += onHand.value(0).toDouble();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(ServiceJobOpenBareSql)->Unit(benchmark::kMillisecond);
+
+QList<ServiceLine> twentyLines() {
+    QList<ServiceLine> out;
+    for (int i = 0; i < 20; ++i) {
+        ServiceLine l;
+        l.qty = 1;
+        l.sprNo = productCode(i * 13);
+        l.descrip = QStringLiteral("อะไหล่");
+        l.unit = QStringLiteral("ชิ้น");
+        l.unitPrice = Money::fromInt(50);
+        l.sum = Money::fromInt(50);
+        l.stkPost = 1;
+        out << l;
+    }
+    return out;
+}
+
+void ServiceWithdrawSave20(benchmark::State& state) {
+    Shop& s = shop();
+    ServiceStore store(s.store.db());
+    const QString no = jobNo(s.jobs / 2);
+    for (auto _ : state) {
+        QList<ServiceLine> added = twentyLines();
+        store.saveWithdrawal(no, QStringLiteral("เปลี่ยนอะไหล่"), added, {});
+        state.PauseTiming();
+        QList<qint64> ids;
+        for (const ServiceLine& l : added)
+            ids << *l.autoId;
+        QList<ServiceLine> none;
+        store.saveWithdrawal(no, QString(), none, ids);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ServiceWithdrawSave20)->Unit(benchmark::kMillisecond);
+
+void ServiceWithdrawSave20BareSql(benchmark::State& state) {
+    Shop& s = shop();
+    const QSqlDatabase db = s.store.db();
+    const QString no = jobNo(s.jobs / 2);
+    QSqlQuery memo(db), line(db);
+    memo.prepare(QStringLiteral("UPDATE service SET rem2 = ? WHERE serv_no = ?"));
+    line.prepare(QStringLiteral("INSERT INTO service1 (serv_no, qty, spr_no, descrip, u_name, "
+                                "p_peru, disc, sum, stk_post) VALUES (?, 1, ?, 'อะไหล่', 'ชิ้น', "
+                                "50, 0, 50, 1)"));
+    for (auto _ : state) {
+        runSql(db, QStringLiteral("BEGIN IMMEDIATE"), "bench");
+        memo.addBindValue(QStringLiteral("เปลี่ยนอะไหล่"));
+        memo.addBindValue(no);
+        memo.exec();
+        for (int i = 0; i < 20; ++i) {
+            line.addBindValue(no);
+            line.addBindValue(productCode(i * 13));
+            line.exec();
+        }
+        runSql(db, QStringLiteral("COMMIT"), "bench");
+        state.PauseTiming();
+        runSql(db,
+               QStringLiteral("DELETE FROM service1 WHERE serv_no = :NO AND descrip = 'อะไหล่' "
+                              "AND auto > (SELECT max(auto) - 20 FROM service1)"),
+               {{QStringLiteral("NO"), no}}, "bench");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ServiceWithdrawSave20BareSql)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "servicescreens.h"
+#include "servicemenu.h"
+#include "settingswindow.h"
+
+#include "shopcore/documents/screens/cashdrawerwindow.h"
+#include "shopcore/documents/screens/stockprocessingwindow.h"
+#include "shopcore/documents/screens/tmobile.h"
+#include "shopcore/registers/screens/registerwindows.h"
+#include "shopcore/service/screens/servicescreens.h"
+#include "shopcore/ui/databasetoolswindow.h"
+#include "shopcore/ui/userswindow.h"
+
+using S = ServiceScreen;
+
+void registerServiceScreens(WindowRegistry& registry) {
+    // Login with the repair program's caption; the main window applies the repair levels.
+    registry.add(S::Users, [](const WindowContext& c) -> QWidget* { return new UsersWindow(c); });
+    registry.add(S::Jobs, createRepairJobWindow);
+    registry.add(S::Withdrawal, createPartsWithdrawalWindow);
+    // Spare parts bought in, in the kind the menu entry set; kept to one.
+    registry.add(S::DocumentEntry, [](const WindowContext& c) -> QWidget* {
+        return createDocumentEntry(EntryProgram::Service, c);
+    });
+    registry.add(S::Drawer, [](const WindowContext& c) -> QWidget* {
+        return createCashDrawerWindow(c.alias, *c.prompter, QStringLiteral("Sevrsys"));
+    });
+    registry.add(S::CustomerRegister, [](const WindowContext& c) {
+        return createCustomerRegister(c, ProgramKind::Service);
+    });
+    registry.add(S::SupplierRegister, createSupplierRegister);
+    registry.add(S::PartsRegister, createProductRegister);
+    registry.add(S::Employees, createSalespersonRegister);
+    registry.add(S::Brands, createBrandRegister);
+    registry.add(S::Technicians, createTechnicianRegister);
+    registry.add(S::PartsSearch, createProductSearch);
+    registry.add(S::ShopData, SettingsWindow::createShopData);
+    registry.add(S::Settings, SettingsWindow::createSettings);
+    registry.add(S::DatabaseTools, [](const WindowContext& c) -> QWidget* {
+        return new DatabaseToolsWindow(c.alias, *c.prompter);
+    });
+    // The menu entry stays hidden in this program; the window is there all the same.
+    registry.add(S::StockProcessing, [](const WindowContext& c) -> QWidget* {
+        return createStockProcessingWindow(c.alias, *c.prompter, StockProcessingForm::service());
+    });
+}

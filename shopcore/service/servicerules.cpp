@@ -1,0 +1,42 @@
+#include "servicerules.h"
+
+namespace {
+
+Money percentOf(Money amount, double percent) {
+    if (percent == 0)
+        return {};
+    return amount.percent(Money::fromDouble(percent));
+}
+
+} // namespace
+
+JobCharge JobChargeOf(Money linesSum, double discountPercent, double taxPercent) {
+    JobCharge c;
+    c.sum = linesSum;
+    c.discount = percentOf(c.sum, discountPercent);
+    c.tax = percentOf(c.sum - c.discount, taxPercent);
+    c.total = c.sum - c.discount + c.tax;
+    return c;
+}
+
+Commission CommissionOf(double technicianPercent, Money total) {
+    if (technicianPercent <= 0)
+        return {};
+    return {technicianPercent, total.percent(Money::fromDouble(technicianPercent))};
+}
+
+bool IsServiceChargeCode(const QString& code) {
+    return code.startsWith(QLatin1Char('0'));
+}
+
+QString JobTechnicianName(const QString& name) {
+    return name.left(45);
+}
+
+QString JobProductCode(const QString& code) {
+    return code.left(13);
+}
+
+QString JobNumberHead(const QString& prefix1) {
+    return prefix1 + QLatin1Char('1');
+}

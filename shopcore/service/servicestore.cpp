@@ -1,0 +1,277 @@
+#include "servicestore.h"
+
+#include "shopcore/documents/documentnumber.h"
+#include "shopcore/foundation/exclusiveuse.h"
+#include "shopcore/foundation/records.h"
+#include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/transaction.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString Job = QStringLiteral("Service");
+const QString Lines = QStringLiteral("Service1");
+
+QVariantMap bind(const char* name, const QVariant& value) {
+    return {{QString::fromLatin1(name), value}};
+}
+
+ServiceCustomer customerOf(const QSqlQuery& q) {
+    return {textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)),
+            textOf(q.value(4)), textOf(q.value(5)), textOf(q.value(6)), textOf(q.value(7))};
+}
+
+PartProduct productOf(const QSqlQuery& q) {
+    const QVariantMap r = rowOf(q);
+    return {textOf(r, "PRO_NO"), textOf(r, "PRO_NAME"), textOf(r, "PRO_UNIT"), r};
+}
+
+// The series of a prefix: its first four characters; a shorter prefix shows no job at all.
+QVariantMap seriesBinds(const QString& prefix) {
+    const QString head = prefix.left(4);
+    return {{QStringLiteral("HEAD"), head}, {QStringLiteral("UPPER"), SeriesUpperBound(head)}};
+}
+
+} // namespace
+
+ServiceStore::ServiceStore(const QSqlDatabase& db) : m_db(db) {}
+
+QStringList ServiceStore::jobNumbers(const QString& prefix) const {
+    QStringList out;
+    if (prefix.isEmpty()) {
+        QSqlQuery all = runSql(m_db, QStringLiteral("SELECT serv_no FROM service ORDER BY serv_no"),
+                               "ServiceStore::jobNumbers");
+        while (all.next())
+            out << all.value(0).toString();
+        return out;
+    }
+    if (prefix.left(4).size() < 4)
+        return out;
+    QSqlQuery q = runSql(m_db,
+                         QStringLiteral("SELECT serv_no FROM service WHERE serv_no >= :HEAD AND "
+                                        "serv_no < :UPPER ORDER BY serv_no"),
+                         seriesBinds(prefix), "ServiceStore::jobNumbers");
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+std::optional<ServiceJob> ServiceStore::load(const QString& servNo) const {
+    QSqlQuery q = runSql(m_db, QStringLiteral("SELECT * FROM service WHERE serv_no = :NO"),
+                         bind("NO", servNo), "ServiceStore::load");
+    if (!q.next())
+        return std::nullopt;
+    return ServiceJob::fromRow(rowOf(q));
+}
+
+QList<ServiceLine> ServiceStore::linesOf(const QString& servNo) const {
+    QList<ServiceLine> out;
+    QSqlQuery q =
+        runSql(m_db, QStringLiteral("SELECT * FROM service1 WHERE serv_no = :NO ORDER BY auto"),
+               bind("NO", servNo), "ServiceStore::linesOf");
+    while (q.next())
+        out << ServiceLine::fromRow(rowOf(q));
+    return out;
+}
+
+Money ServiceStore::linesSum(const QString& servNo) const {
+    Money sum;
+    for (const ServiceLine& l : linesOf(servNo))
+        sum += l.sum;
+    return sum;
+}
+
+std::optional<QString> ServiceStore::nearestBySerial(const QString& prefix,
+                                                     const QString& text) const {
+    if (prefix.left(4).size() < 4)
+        return std::nullopt;
+    QVariantMap b = seriesBinds(prefix);
+    b.insert(QStringLiteral("TEXT"), text);
+    QVariant found = scalar(m_db,
+                            QStringLiteral("SELECT serv_no FROM service WHERE serv_no >= :HEAD AND "
+                                           "serv_no < :UPPER AND coalesce(ser_no1, '') >= :TEXT "
+                                           "ORDER BY ser_no1, serv_no LIMIT 1"),
+                            b, "ServiceStore::nearestBySerial");
+    if (found.isNull())
+        found = scalar(m_db,
+                       QStringLiteral("SELECT serv_no FROM service WHERE serv_no >= :HEAD AND "
+                                      "serv_no < :UPPER ORDER BY ser_no1 DESC, serv_no DESC "
+                                      "LIMIT 1"),
+                       seriesBinds(prefix), "ServiceStore::nearestBySerial");
+    if (found.isNull())
+        return std::nullopt;
+    return found.toString();
+}
+
+std::optional<QString> ServiceStore::saveNew(ServiceJob& job, const NumberProvider& provider) {
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    const std::optional<QString> number = provider(m_db);
+    if (!number)
+        return std::nullopt;
+    ServiceJob saved = job;
+    saved.servNo = *number;
+    Records::insert(m_db, Job, saved.values(), HeaderWrite);
+    try {
+        tx.commit();
+    } catch (const StoreError& e) {
+        throw JobOutcomeUnknown(e, saved);
+    }
+    job = saved;
+    return number;
+}
+
+bool ServiceStore::isStored(const ServiceJob& written) const {
+    const std::optional<ServiceJob> stored = load(written.servNo);
+    return stored && stored->custNo == written.custNo && stored->custName == written.custName &&
+           stored->servDate == written.servDate && stored->serNo1 == written.serNo1 &&
+           stored->damage == written.damage && stored->total == written.total;
+}
+
+void ServiceStore::saveEdited(const ServiceJob& job) {
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    if (Records::update(m_db, Job, job.values(), bind("SERV_NO", job.servNo),
+                        "ServiceStore::saveEdited") == 0)
+        throw StoreError(
+            StoreError::Kind::Refused, QStringLiteral("ServiceStore::saveEdited"),
+            QStringLiteral("ไม่พบใบรับซ่อมเลขที่ %1 ในระบบ ไม่สามารถบันทึกได้").arg(job.servNo));
+    tx.commit();
+}
+
+void ServiceStore::remove(const QString& servNo) {
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    // Lines taken from stock are part of the stock on hand until processed: not while it runs.
+    ExclusiveUse::refuseWhileProcessing(m_db);
+    Records::remove(m_db, Lines, bind("SERV_NO", servNo), "ServiceStore::remove");
+    Records::remove(m_db, Job, bind("SERV_NO", servNo), "ServiceStore::remove");
+    tx.commit();
+}
+
+void ServiceStore::saveWithdrawal(const QString& servNo, const QString& rem2,
+                                  QList<ServiceLine>& added, const QList<qint64>& removed) {
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    ExclusiveUse::refuseWhileProcessing(m_db);
+    if (Records::update(m_db, Job, {{QStringLiteral("REM2"), rem2}}, bind("SERV_NO", servNo),
+                        "ServiceStore::saveWithdrawal") == 0)
+        throw StoreError(StoreError::Kind::Refused, QStringLiteral("ServiceStore::saveWithdrawal"),
+                         QStringLiteral("ไม่พบใบรับซ่อมเลขที่ %1 ในระบบ ไม่สามารถบันทึกได้").arg(servNo));
+    for (qint64 id : removed)
+        Records::remove(m_db, Lines,
+                        {{QStringLiteral("AUTO"), id}, {QStringLiteral("SERV_NO"), servNo}},
+                        "ServiceStore::saveWithdrawal");
+    QList<ServiceLine> saved = added;
+    for (ServiceLine& line : saved) {
+        line.servNo = servNo;
+        line.autoId = Records::insert(m_db, Lines, line.values(), "ServiceStore::saveWithdrawal");
+    }
+    tx.commit();
+    added = saved;
+}
+
+QList<Technician> ServiceStore::technicians() const {
+    QList<Technician> out;
+    QSqlQuery q = runSql(m_db,
+                         QStringLiteral("SELECT mak_no, mak_name, mak_com FROM maker "
+                                        "ORDER BY mak_no"),
+                         "ServiceStore::technicians");
+    while (q.next())
+        out << Technician{textOf(q.value(0)), textOf(q.value(1)), q.value(2).toDouble()};
+    return out;
+}
+
+QStringList ServiceStore::brands() const {
+    QStringList out;
+    QSqlQuery q = runSql(m_db, QStringLiteral("SELECT brand FROM brand ORDER BY brand"),
+                         "ServiceStore::brands");
+    while (q.next())
+        out << textOf(q.value(0));
+    return out;
+}
+
+std::optional<ServiceCustomer> ServiceStore::customer(const QString& code) const {
+    QSqlQuery q = runSql(m_db,
+                         QStringLiteral("SELECT cust_no, cust_name, cust_add1, cust_add2, "
+                                        "cust_add4, cust_zip, cust_tel, cust_fax FROM customer "
+                                        "WHERE cust_no = :NO"),
+                         bind("NO", code), "ServiceStore::customer");
+    if (!q.next())
+        return std::nullopt;
+    return customerOf(q);
+}
+
+std::optional<ServiceCustomer> ServiceStore::customerByName(const QString& name) const {
+    QSqlQuery q = runSql(m_db,
+                         QStringLiteral("SELECT cust_no, cust_name, cust_add1, cust_add2, "
+                                        "cust_add4, cust_zip, cust_tel, cust_fax FROM customer "
+                                        "WHERE cust_name = :NAME ORDER BY cust_no LIMIT 1"),
+                         bind("NAME", name), "ServiceStore::customerByName");
+    if (!q.next())
+        return std::nullopt;
+    return customerOf(q);
+}
+
+QList<QPair<QString, QString>> ServiceStore::customers(bool byName) const {
+    QList<QPair<QString, QString>> out;
+    QSqlQuery q = runSql(m_db,
+                         byName ? QStringLiteral("SELECT cust_no, cust_name FROM customer "
+                                                 "ORDER BY cust_name, cust_no")
+                                : QStringLiteral("SELECT cust_no, cust_name FROM customer "
+                                                 "ORDER BY cust_no"),
+                         "ServiceStore::customers");
+    while (q.next())
+        out << qMakePair(textOf(q.value(0)), textOf(q.value(1)));
+    return out;
+}
+
+std::optional<PartProduct> ServiceStore::product(const QString& code) const {
+    QSqlQuery q = runSql(m_db, QStringLiteral("SELECT * FROM product WHERE pro_no = :NO"),
+                         bind("NO", code), "ServiceStore::product");
+    if (!q.next())
+        return std::nullopt;
+    return productOf(q);
+}
+
+std::optional<PartProduct> ServiceStore::nearestProduct(const QString& text, bool byName) const {
+    QSqlQuery q = runSql(m_db,
+                         byName ? QStringLiteral("SELECT * FROM product WHERE pro_name >= :T "
+                                                 "ORDER BY pro_name, pro_no LIMIT 1")
+                                : QStringLiteral("SELECT * FROM product WHERE pro_no >= :T "
+                                                 "ORDER BY pro_no LIMIT 1"),
+                         bind("T", text), "ServiceStore::nearestProduct");
+    if (!q.next())
+        return std::nullopt;
+    return productOf(q);
+}
+
+QList<ServiceStore::ProductRow> ServiceStore::products(bool byName) const {
+    QList<ProductRow> out;
+    QSqlQuery q = runSql(m_db,
+                         byName ? QStringLiteral("SELECT pro_no, pro_name, pro_sprice FROM product "
+                                                 "ORDER BY pro_name, pro_no")
+                                : QStringLiteral("SELECT pro_no, pro_name, pro_sprice FROM product "
+                                                 "ORDER BY pro_no"),
+                         "ServiceStore::products");
+    while (q.next())
+        out << ProductRow{textOf(q.value(0)), textOf(q.value(1)),
+                          Money::fromDouble(q.value(2).toDouble())};
+    return out;
+}
+
+QList<QPair<QString, QString>> ServiceStore::rentedGoods() const {
+    QList<QPair<QString, QString>> out;
+    QSqlQuery q = runSql(m_db,
+                         QStringLiteral("SELECT pro_no, pro_name FROM product_rent "
+                                        "ORDER BY pro_name, pro_no"),
+                         "ServiceStore::rentedGoods");
+    while (q.next())
+        out << qMakePair(textOf(q.value(0)), textOf(q.value(1)));
+    return out;
+}
+
+QString ServiceStore::productName(const QString& code, bool rented) const {
+    return textOf(
+        scalar(m_db,
+               rented ? QStringLiteral("SELECT pro_name FROM product_rent WHERE pro_no = :NO")
+                      : QStringLiteral("SELECT pro_name FROM product WHERE pro_no = :NO"),
+               bind("NO", code), "ServiceStore::productName"));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "servicerecords.h"
+
+#include "shopcore/foundation/storeerror.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// A new job's save whose COMMIT got no answer: the job may be stored or not. Before anything
+// else is saved the caller reconnects and asks ServiceStore::isStored(written()).
+class JobOutcomeUnknown : public StoreError {
+public:
+    JobOutcomeUnknown(const StoreError& cause, ServiceJob written)
+        : StoreError(cause), m_written(std::move(written)) {}
+    const ServiceJob& written() const { return m_written; }
+
+private:
+    ServiceJob m_written;
+};
+
+// The repair jobs and their lines, the technicians and brands the job screen offers, and the
+// customers and products it looks up. Every save is one transaction: the job, its number in
+// the queue and its lines are all written or none is (a failure throws StoreError).
+class ServiceStore {
+public:
+    explicit ServiceStore(const QSqlDatabase& db);
+
+    // The job numbers beginning with the head (PREFIX1's first four characters), in order;
+    // every job's number for an empty prefix.
+    QStringList jobNumbers(const QString& prefix) const;
+    std::optional<ServiceJob> load(const QString& servNo) const;
+    QList<ServiceLine> linesOf(const QString& servNo) const;
+    Money linesSum(const QString& servNo) const;
+    // The job whose serial number is the nearest at or after the text (the last one when none
+    // is), among jobs beginning with the prefix.
+    std::optional<QString> nearestBySerial(const QString& prefix, const QString& text) const;
+
+    // Saves a new job under the number the provider gives inside the transaction (nullopt:
+    // nothing saved). `job` receives the number only when the save committed. A failed COMMIT
+    // throws JobOutcomeUnknown.
+    using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
+    std::optional<QString> saveNew(ServiceJob& job, const NumberProvider& number);
+    static constexpr const char* HeaderWrite = "ServiceStore::saveNew(header)";
+    // Whether the job a save with an unknown outcome wrote is stored under its number.
+    bool isStored(const ServiceJob& written) const;
+    // Writes a stored job again (not its REM2); refused when the job is gone.
+    void saveEdited(const ServiceJob& job);
+    // Deletes the job and all its lines.
+    void remove(const QString& servNo);
+
+    // The withdrawal of a job: its REM2, the lines added and the lines deleted, in one step.
+    // Refused while stock is being processed and when the job is gone.
+    void saveWithdrawal(const QString& servNo, const QString& rem2, QList<ServiceLine>& added,
+                        const QList<qint64>& removed);
+
+    QList<Technician> technicians() const;
+    QStringList brands() const;
+    std::optional<ServiceCustomer> customer(const QString& code) const;
+    std::optional<ServiceCustomer> customerByName(const QString& name) const;
+    // Code and name of every customer, by code or by name.
+    QList<QPair<QString, QString>> customers(bool byName) const;
+
+    std::optional<PartProduct> product(const QString& code) const;
+    // The first product whose code (or name) is at or after the text, in that order.
+    std::optional<PartProduct> nearestProduct(const QString& text, bool byName) const;
+    // Code, name and selling price of every product, by code or by name.
+    struct ProductRow {
+        QString code;
+        QString name;
+        Money price;
+    };
+    QList<ProductRow> products(bool byName) const;
+    // Code and name of the rented goods (product_rent), by name.
+    QList<QPair<QString, QString>> rentedGoods() const;
+    QString productName(const QString& code, bool rented) const;
+
+private:
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,201 @@
+// The repair program's main window and its two settings windows.
+#include "servicefixture.h"
+
+#include "keyboard.h"
+
+#include "service/servicemainwindow.h"
+#include "service/settingswindow.h"
+#include "shopcore/foundation/programstate.h"
+#include "shopcore/service/screens/partswithdrawalwindow.h"
+#include "shopcore/service/screens/tpservice.h"
+#include "shopcore/ui/skin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = ServiceCommand;
+
+// The commands the level table switches, in the order of its columns.
+const QList<C> switched = {C::Jobs,       C::Withdrawal, C::StockIn, C::Quotation, C::Drawer,
+                           C::References, C::Search,     C::Reports, C::Tools};
+// Never switched.
+const QList<C> always = {C::Login, C::Exit, C::Help, C::Transactions, C::Password};
+
+QString row(const ServiceMainWorkflow& w, const QList<C>& ids) {
+    QString out;
+    for (C id : ids)
+        out += w.isEnabled(id) ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
+}
+
+TEST(ServiceMainWorkflow, EachLevelEnablesWhatItAllows) {
+    struct Case {
+        const char* name;
+        int level;
+        const char* expected;
+    };
+    // Columns: job, withdrawal, stock-in, quotation, drawer, references, search, reports, tools.
+    const Case cases[] = {{"logged out", -1, "000000001"},    {"level 1", 1, "111111111"},
+                          {"level 2", 2, "111101110"},        {"level 3", 3, "111101100"},
+                          {"level 4", 4, "110100100"},        {"level 5", 5, "100010100"},
+                          {"wrong password", 0, "000000000"}, {"level 6", 6, "000000000"}};
+    for (const Case& c : cases) {
+        ProgramState state;
+        ScriptedPrompter prompter;
+        ServiceMainWorkflow w(state, prompter);
+        w.enterLoggedOutState();
+        if (c.level >= 0) {
+            w.applyAccessLevel(1); // a wrong password after a login takes everything back
+            w.applyAccessLevel(c.level);
+        }
+        EXPECT_EQ(row(w, switched), QString::fromLatin1(c.expected)) << c.name;
+        EXPECT_EQ(row(w, always), QStringLiteral("11111")) << c.name;
+    }
+}
+
+// A folder laid out as the programs are: skins one level up.
+struct Install {
+    QTemporaryDir root;
+    Install() {
+        QDir(root.path()).mkpath(QStringLiteral("service"));
+        write(QStringLiteral("mxskin35.skn"), "QMenuBar { background: #2f5d8a; }");
+        write(QStringLiteral("mxskin49.skn"), "QMenuBar { background: #7a4a24; }");
+    }
+    void write(const QString& name, const QByteArray& text) {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    LocalFiles files() const { return LocalFiles({root.filePath(QStringLiteral("service"))}); }
+};
+
+class ServiceMainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { Skin::apply({SkinChoice::Kind::Off, {}}, install.files()); }
+    void TearDown() override { Skin::apply({SkinChoice::Kind::Off, {}}, install.files()); }
+    QWidget* openFromMenu(ServiceMainWindow& w, C id) {
+        w.action(id)->trigger();
+        QMdiSubWindow* sub = w.workspace()->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+
+    TestDatabase t;
+    Install install;
+    ProgramState state;
+    ScriptedPrompter prompter;
+};
+
+TEST_F(ServiceMainWindowTest, StartsLoggedOutWithTheSkinOfItsSettingsAndRemindsOnClosing) {
+    ServiceShop::setting(t.db(), "SKIN_SERVICE", QStringLiteral("2"));
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Mendaro 3.0"));
+    EXPECT_EQ(Skin::current(), QStringLiteral("QMenuBar { background: #7a4a24; }"));
+    EXPECT_FALSE(w.action(C::Jobs)->isEnabled());
+    EXPECT_TRUE(w.action(C::Exit)->isEnabled());
+    EXPECT_FALSE(w.action(C::StockProcessing)->isVisible());
+    w.show();
+    w.action(C::Exit)->trigger();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(prompter.texts().size(), 1);
+    EXPECT_TRUE(prompter.last().startsWith(
+        QStringLiteral("                            ...วันนี้คุณสำรองข้อมูล หรือยัง...   \n")));
+}
+
+TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.show();
+    state.accessLevel = 1;
+    w.applyAccessLevel(1);
+    auto* jobs = qobject_cast<TPservice*>(openFromMenu(w, C::Jobs));
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_TRUE(jobs->button(RepairJob::Command::Delete)->isVisibleTo(jobs));
+    auto* parts = qobject_cast<PartsWithdrawalWindow*>(openFromMenu(w, C::Withdrawal));
+    ASSERT_NE(parts, nullptr);
+    for (C id : {C::Brands, C::Technicians, C::CustomerRegister, C::PartsRegister, C::Employees,
+                 C::Drawer, C::Settings, C::ShopData, C::DatabaseTools, C::StockInFlat}) {
+        const int before = int(w.workspace()->subWindowList().size());
+        w.action(id)->trigger();
+        EXPECT_EQ(int(w.workspace()->subWindowList().size()), before + 1) << int(id);
+    }
+    EXPECT_TRUE(prompter.texts().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
+    for (C id : {C::Quotation, C::PartsHistory, C::ProgressReport, C::IncomeSummary}) {
+        prompter.clear();
+        w.action(id)->trigger();
+        EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::screenNotReadyMessage()});
+    }
+}
+
+TEST_F(ServiceMainWindowTest, TheSettingsRefuseAShortPrefixAndApplyTheSkinOnSaving) {
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.show();
+    w.applyAccessLevel(1);
+    auto* settings = qobject_cast<SettingsWindow*>(openFromMenu(w, C::Settings));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->windowTitle(), QStringLiteral(" ระบบการทำงาน"));
+    EXPECT_FALSE(settings->saveButton()->isEnabled());
+    QTest::keyClick(settings->editButton(), Qt::Key_Space);
+    EXPECT_FALSE(settings->closeButton()->isEnabled());
+    QLineEdit* prefix = settings->entry(QStringLiteral("PREFIX1"));
+    prefix->selectAll();
+    QTest::keyClicks(prefix, QStringLiteral("AB  "));
+    QTest::keyClick(settings->saveButton(), Qt::Key_Space);
+    EXPECT_EQ(prompter.last(), SettingsForm::PrefixMessage);
+    EXPECT_TRUE(settings->saveButton()->isEnabled());
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT prefix1 FROM sevrsys"), {}, "test")),
+              QStringLiteral("SERV"));
+
+    prefix->selectAll();
+    QTest::keyClicks(prefix, QStringLiteral("FIXA"));
+    QComboBox* port = settings->choice(QStringLiteral("COM_PORT"));
+    port->setCurrentIndex(2);
+    emit port->activated(2);
+    port->setCurrentIndex(0);
+    emit port->activated(0);
+    QComboBox* skin = settings->choice(QStringLiteral("SKIN_SERVICE"));
+    skin->setCurrentIndex(1);
+    emit skin->activated(1);
+    QTest::keyClick(settings->saveButton(), Qt::Key_Space);
+    EXPECT_FALSE(settings->saveButton()->isEnabled());
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT prefix1 FROM sevrsys"), {}, "test")),
+              QStringLiteral("FIXA"));
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT com_port FROM sevrsys"), {}, "test")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Skin::current(), QStringLiteral("QMenuBar { background: #2f5d8a; }"));
+    prompter.clear();
+    QTest::keyClick(settings->closeButton(), Qt::Key_Space);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล...")});
+}
+
+TEST_F(ServiceMainWindowTest, TheShopDataEditsTheSharedShopRecord) {
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.show();
+    w.applyAccessLevel(1);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* shop = qobject_cast<SettingsWindow*>(openFromMenu(w, C::ShopData));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->windowTitle(), QStringLiteral(" สถานประกอบการ"));
+    QTest::keyClick(shop->editButton(), Qt::Key_Space);
+    QLineEdit* name = shop->entry(QStringLiteral("OF_NAME"));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    name->selectAll();
+    typeText(name, QStringLiteral("ร้านซ่อมดี"));
+    QTest::keyClick(shop->saveButton(), Qt::Key_Space);
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_name FROM kelmsys"), {}, "test")),
+              QStringLiteral("ร้านซ่อมดี"));
+}
+
+} // namespace
