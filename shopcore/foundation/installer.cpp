@@ -29,7 +29,13 @@ bool isInstalled(const QSqlDatabase& db) {
 const QList<UpgradeStep>& upgradeSteps() {
     // Version 1 is the layout as first declared; a later layout adds its step here and raises
     // Schema::Version. A step changes tables with plain DDL and rewrites data as needed.
-    static const QList<UpgradeStep> steps;
+    static const QList<UpgradeStep> steps = {
+        // 2: the billing windows' indexes on the due date and the billing key.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::billingIndexes())
+                runSql(db, index, "Installer::upgrade(2)");
+        },
+    };
     return steps;
 }
 
@@ -48,10 +54,9 @@ int upgrade(const QSqlDatabase& db, const QList<UpgradeStep>& steps) {
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
                          QStringLiteral("ฐานข้อมูลนี้ยังไม่มีแฟ้มข้อมูล"));
     if (current > target)
-        throw StoreError(StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
-                         QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)")
-                             .arg(current)
-                             .arg(target));
+        throw StoreError(
+            StoreError::Kind::Refused, QStringLiteral("Installer::upgrade"),
+            QStringLiteral("ฐานข้อมูลนี้เป็นรุ่น %1 ใหม่กว่าโปรแกรมนี้ (รุ่น %2)").arg(current).arg(target));
     for (; current < target; ++current) {
         Transaction tx(db, Transaction::Lock::WriteLockNow);
         steps[current - 1](db);
@@ -75,6 +80,8 @@ void install(const QSqlDatabase& db) {
         for (const QVariantMap& record : t.initialRecords)
             Records::insert(db, t.name, record, "Installer::install");
     }
+    for (const QString& index : Schema::billingIndexes())
+        runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");
     runSql(db, QStringLiteral("INSERT INTO %1 (version) VALUES (:v)").arg(VersionTable),
@@ -101,9 +108,9 @@ void ensureEmbeddedDefault(const AliasEntry& alias) {
 QList<QPair<QString, qint64>> tableCounts(const QSqlDatabase& db) {
     QList<QPair<QString, qint64>> out;
     for (const TableDef& t : Schema::tables()) {
-        const QVariant n = scalar(
-            db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
-            "Installer::tableCounts");
+        const QVariant n =
+            scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t.name)), {},
+                   "Installer::tableCounts");
         out.append({t.name, n.toLongLong()});
     }
     return out;

@@ -22,32 +22,50 @@ struct Field {
 };
 
 struct TableDef {
-    QString name;                     // as the programs name it, without ".DB"
-    QList<Field> fields;              // in table order
-    QStringList uniqueKey;            // empty: no unique key
-    QList<QStringList> indexes;       // secondary indexes, each one or more fields
+    QString name;                      // as the programs name it, without ".DB"
+    QList<Field> fields;               // in table order
+    QStringList uniqueKey;             // empty: no unique key
+    QList<QStringList> indexes;        // secondary indexes, each one or more fields
     QList<QVariantMap> initialRecords; // written when a database is installed
 
     const Field* field(const QString& fieldName) const; // case-insensitive; nullptr if none
 };
 
 // Builders that keep the table lists short.
-inline Field text(const QString& name, int width) { return {name, FieldType::Text, width}; }
-inline Field real(const QString& name) { return {name, FieldType::Float, 0}; }
-inline Field smallInt(const QString& name) { return {name, FieldType::SmallInt, 0}; }
-inline Field integer(const QString& name) { return {name, FieldType::Integer, 0}; }
-inline Field autoInc(const QString& name) { return {name, FieldType::AutoInc, 0}; }
-inline Field date(const QString& name) { return {name, FieldType::Date, 0}; }
-inline Field time(const QString& name) { return {name, FieldType::Time, 0}; }
-inline Field graphic(const QString& name) { return {name, FieldType::Graphic, 0}; }
-inline Field logical(const QString& name) { return {name, FieldType::Logical, 0}; }
+inline Field text(const QString& name, int width) {
+    return {name, FieldType::Text, width};
+}
+inline Field real(const QString& name) {
+    return {name, FieldType::Float, 0};
+}
+inline Field smallInt(const QString& name) {
+    return {name, FieldType::SmallInt, 0};
+}
+inline Field integer(const QString& name) {
+    return {name, FieldType::Integer, 0};
+}
+inline Field autoInc(const QString& name) {
+    return {name, FieldType::AutoInc, 0};
+}
+inline Field date(const QString& name) {
+    return {name, FieldType::Date, 0};
+}
+inline Field time(const QString& name) {
+    return {name, FieldType::Time, 0};
+}
+inline Field graphic(const QString& name) {
+    return {name, FieldType::Graphic, 0};
+}
+inline Field logical(const QString& name) {
+    return {name, FieldType::Logical, 0};
+}
 // "PREFIX", 5, 9, 4 gives PREFIX5 .. PREFIX9, text 4 each.
 QList<Field> numberedTexts(const QString& stem, int from, int to, int width);
 QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 1;
+constexpr int Version = 2;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -56,6 +74,10 @@ const TableDef* table(const QString& name); // case-insensitive; nullptr if unkn
 QList<TableDef> sharedTables();
 QList<TableDef> documentTables();
 QList<TableDef> billingTables();
+// Indexes on expressions the billing windows compare (a sale's due date in date order, the
+// month and kind of a purchase's billing key): CREATE INDEX statements in the SQL both engines
+// share, safe to run again.
+QStringList billingIndexes();
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
 
