@@ -1,8 +1,8 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make test` and `make run-rental`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run run-rental test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,6 +15,9 @@ build: configure
 
 run: build
 	cd $(BUILD)/retail && ./mervand30
+
+run-rental: build
+	cd $(BUILD)/rental && ./lendaro30
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

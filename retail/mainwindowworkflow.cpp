@@ -1,17 +1,74 @@
 #include "mainwindowworkflow.h"
 #include "retaillevels.h"
+#include "retailscreens.h"
 
-#include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/programstate.h"
-#include "shopcore/foundation/prompter.h"
-#include "shopcore/foundation/storeerror.h"
-#include "shopcore/foundation/usermessage.h"
 #include "shopcore/registers/shopsettingsstore.h"
 
 using C = RetailCommand;
+using S = RetailScreen;
+
+namespace {
+
+RetailCommand salesMenuOf(const ProgramState& state) {
+    return state.isPellun() ? C::PosMenu : C::SalesMenu;
+}
+
+RetailCommand otherSalesMenuOf(const ProgramState& state) {
+    return state.isPellun() ? C::SalesMenu : C::PosMenu;
+}
+
+} // namespace
 
 MainWindowWorkflow::MainWindowWorkflow(ProgramState& state, Prompter& prompter)
-    : m_state(state), m_prompter(prompter) {}
+    : ProgramWindowWorkflow(config(state), state, prompter) {}
+
+MainWindowConfig MainWindowWorkflow::config(const ProgramState& state) {
+    MainWindowConfig c;
+    c.programTitle = programTitle();
+    c.windowTitle = windowTitle();
+    c.programName = QStringLiteral("Mervand");
+    c.menu = MenuTree(RetailMenu::entries());
+
+    const C sales = salesMenuOf(state);
+    // Login, transactions, its exit, tools and help usable; the rest waits for a login. The
+    // sales menu of the other edition is never shown; it is never usable either.
+    c.atStart = menuStates<C>({C::Login, C::Transactions, C::Exit, C::Tools, C::Help},
+                              {C::PurchaseMenu, sales, C::PurchaseOrder, C::BillingNote,
+                               C::ReceivedBills, C::CashDrawer, C::Quotation, C::References,
+                               C::Reports, otherSalesMenuOf(state)});
+    c.afterLogout = menuStates<C>({C::Login, C::Transactions, C::Exit},
+                                  {C::PurchaseMenu, C::PosMenu, C::SalesMenu, C::PurchaseOrder,
+                                   C::BillingNote, C::ReceivedBills, C::Quotation, C::CashDrawer,
+                                   C::References, C::Reports, C::Tools});
+    c.levels = RetailLevels::table(sales);
+
+    SingleWindowRule document;
+    document.screen = static_cast<int>(S::DocumentEntry);
+    document.restoringKinds = {1, 2, 3, 4};
+    document.refusal = documentWindowOpenMessage();
+    document.flag = &ProgramState::documentWindowOpen;
+    SingleWindowRule till;
+    till.screen = static_cast<int>(S::PosSale);
+    till.restoresAnyKind = true;
+    till.flag = &ProgramState::posWindowOpen;
+    // The cashier works the till all day: it opens filling the workspace.
+    till.fillsWorkspace = true;
+    c.singleWindows = {document, till};
+
+    c.skinSetting = [](const QSqlDatabase& db) { return ShopSettingsStore::skinSetting(db); };
+    c.exitReminder = exitReminder();
+    c.aboutText = [](const AliasEntry& alias, const ProgramState& s) {
+        return QStringLiteral("%1  รุ่น %2\n"
+                              "โปรแกรมซื้อมา - ขายไป สำหรับร้านค้า\n"
+                              "ซื้อ ขาย ใบสั่งซื้อ ใบเสนอราคา ใบวางบิล สต็อกสินค้า และรายงานภาษี\n\n"
+                              "ฐานข้อมูล: %3\n\n"
+                              "วิธีใช้งานและวิธีสำรองข้อมูล: เมนู Help > วิธีใช้งาน")
+            .arg(programTitle(), s.edition, alias.describe());
+    };
+    c.registerScreens = registerRetailScreens;
+    return c;
+}
 
 QString MainWindowWorkflow::programTitle() {
     return QStringLiteral("Mervand 3.0");
@@ -30,104 +87,14 @@ QString MainWindowWorkflow::documentWindowOpenMessage() {
     return QStringLiteral("มีข้อมูลรายการขายเปิดอยู่ กรุณาปิดก่อนทำรายการอื่น");
 }
 
-QString MainWindowWorkflow::aboutText(const AliasEntry& alias) const {
-    return QStringLiteral("%1  รุ่น %2\n"
-                          "โปรแกรมซื้อมา - ขายไป สำหรับร้านค้า\n"
-                          "ซื้อ ขาย ใบสั่งซื้อ ใบเสนอราคา ใบวางบิล สต็อกสินค้า และรายงานภาษี\n\n"
-                          "ฐานข้อมูล: %3\n\n"
-                          "วิธีใช้งานและวิธีสำรองข้อมูล: เมนู Help > วิธีใช้งาน")
-        .arg(programTitle(), m_state.edition, alias.describe());
-}
-
-bool MainWindowWorkflow::isShown(const MenuEntry& entry) const {
-    switch (entry.shown) {
-    case MenuEntry::Shown::Always:
-        return true;
-    case MenuEntry::Shown::Never:
-        return false;
-    case MenuEntry::Shown::PellunOnly:
-        return m_state.isPellun();
-    case MenuEntry::Shown::NotPellun:
-        return !m_state.isPellun();
-    }
-    return true;
-}
-
-bool MainWindowWorkflow::isEnabled(RetailCommand id) const {
-    return m_enabled.value(id, true);
-}
-
 RetailCommand MainWindowWorkflow::salesMenu() const {
-    return m_state.isPellun() ? C::PosMenu : C::SalesMenu;
-}
-
-RetailCommand MainWindowWorkflow::otherSalesMenu() const {
-    return m_state.isPellun() ? C::SalesMenu : C::PosMenu;
-}
-
-void MainWindowWorkflow::enterLoggedOutState() {
-    m_enabled.clear();
-    set(C::Login, true);
-    set(C::Transactions, true);
-    for (C id : {C::PurchaseMenu, salesMenu(), C::PurchaseOrder, C::BillingNote, C::ReceivedBills,
-                 C::CashDrawer, C::Quotation, C::References, C::Reports})
-        set(id, false);
-    set(C::Exit, true);
-    set(C::Tools, true);
-    set(C::Help, true);
-    // The sales menu of the other edition is never shown; it is never usable either.
-    set(otherSalesMenu(), false);
-}
-
-void MainWindowWorkflow::applyAccessLevel(int level) {
-    for (C id : RetailLevels::commands(salesMenu()))
-        if (const auto on = RetailLevels::stateAt(id, level, salesMenu()))
-            set(id, *on);
-}
-
-void MainWindowWorkflow::applyLoggedOut() {
-    set(C::Login, true);
-    set(C::Transactions, true);
-    for (C id :
-         {C::PurchaseMenu, C::PosMenu, C::SalesMenu, C::PurchaseOrder, C::BillingNote,
-          C::ReceivedBills, C::Quotation, C::CashDrawer, C::References, C::Reports, C::Tools})
-        set(id, false);
-    set(C::Exit, true);
-}
-
-QString MainWindowWorkflow::finishEditingFirst() {
-    return QStringLiteral("กรุณาบันทึกหรือยกเลิกการแก้ไขก่อน ...");
-}
-
-QString MainWindowWorkflow::screenNotReadyMessage() {
-    return QStringLiteral("หน้าจอนี้ยังไม่มีในโปรแกรมรุ่นนี้ ... กรุณาติดต่อผู้จำหน่ายเพื่อปรับรุ่นโปรแกรม");
+    return salesMenuOf(state());
 }
 
 MainWindowWorkflow::Open MainWindowWorkflow::openDocumentEntry(int kind) {
-    if (m_state.documentWindowOpen) {
-        // The open window keeps the kind it was opened with.
-        if (kind >= 1 && kind <= 4)
-            return Open::Restore;
-        m_prompter.information(documentWindowOpenMessage());
-        return Open::Refused;
-    }
-    m_state.documentKind = kind;
-    return Open::Create;
+    return openSingle(static_cast<int>(S::DocumentEntry), kind);
 }
 
 MainWindowWorkflow::Open MainWindowWorkflow::openPos(int kind) {
-    if (m_state.posWindowOpen)
-        return Open::Restore;
-    m_state.documentKind = kind;
-    return Open::Create;
-}
-
-SkinChoice MainWindowWorkflow::readSkin(const AliasEntry& alias) {
-    try {
-        Connection connection(alias, QStringLiteral("skin"));
-        return SkinChoice::forSetting(ShopSettingsStore::skinSetting(connection.db()));
-    } catch (const StoreError& e) {
-        m_prompter.information(UserMessage(e));
-        return {};
-    }
+    return openSingle(static_cast<int>(S::PosSale), kind);
 }

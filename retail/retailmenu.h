@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "shopcore/ui/menutree.h"
 
 // Every entry of the retail main window's menu tree, menus and commands alike.
 enum class RetailCommand {
@@ -100,36 +99,6 @@ enum class RetailScreen {
     SalespersonList,
     SalesBySalesperson,
     IncomeExpenses,
-};
-
-// What choosing an entry does.
-struct MenuCommand {
-    enum class Kind {
-        Menu,          // opens its sub-entries
-        Nothing,       // an entry without a command
-        Window,        // a new window of `screen`
-        DocumentEntry, // the document-entry window for `documentKind`, one instance
-        PosSale,       // the till for `documentKind`, one instance
-        HelpPage,      // `page` in the system's default program
-        About,
-        Exit,
-    };
-    Kind kind = Kind::Nothing;
-    RetailScreen screen = RetailScreen::Users;
-    int documentKind = 0;
-    QString page;
-};
-
-struct MenuEntry {
-    // Which builds show an entry: hidden entries exist but are never shown.
-    enum class Shown { Always, Never, PellunOnly, NotPellun };
-
-    RetailCommand id;
-    RetailCommand parent; // None: on the menu bar
-    QString caption;
-    MenuCommand command;
-    Shown shown = Shown::Always;
-    bool separatorBefore = false;
 };
 
 namespace RetailMenu {

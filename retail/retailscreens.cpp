@@ -12,19 +12,20 @@
 #include "shopcore/registers/screens/pricelevelswindow.h"
 #include "shopcore/registers/screens/registerwindows.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
+#include "shopcore/reports/screens/retailreportwindows.h"
 #include "shopcore/ui/cutdatawindow.h"
 #include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/userswindow.h"
 
 namespace {
 
-template <class Window> WindowRegistry<RetailScreen>::Factory factory() {
+template <class Window> WindowRegistry::Factory factory() {
     return [](const WindowContext& context) -> QWidget* { return new Window(context); };
 }
 
 } // namespace
 
-void registerRetailScreens(WindowRegistry<RetailScreen>& registry) {
+void registerRetailScreens(WindowRegistry& registry) {
     registry.add(RetailScreen::Users, factory<UsersWindow>());
     registry.add(RetailScreen::ShopSettings, factory<ShopSettingsWindow>());
     registry.add(RetailScreen::PriceLevels, factory<PriceLevelsWindow>());
@@ -50,6 +51,13 @@ void registerRetailScreens(WindowRegistry<RetailScreen>& registry) {
     registry.add(RetailScreen::SalespersonRegister, createSalespersonRegister);
     registry.add(RetailScreen::ProductRegister, createProductRegister);
     registry.add(RetailScreen::ProductSearch, createProductSearch);
+    registry.add(RetailScreen::SalesTaxReport, createSalesTaxReport);
+    registry.add(RetailScreen::PurchaseTaxReport, createPurchaseTaxReport);
+    registry.add(RetailScreen::SalesJournal, createSalesJournal);
+    registry.add(RetailScreen::PurchaseJournal, createPurchaseJournal);
+    registry.add(RetailScreen::SalesBySalesperson, createSalesBySalesperson);
+    registry.add(RetailScreen::IncomeExpenses, createIncomeExpenses);
+    registry.add(RetailScreen::SalespersonList, previewSalespersonList);
     // The document entry of the kind the menu entry set; the main window keeps it to one.
     registry.add(RetailScreen::DocumentEntry, [](const WindowContext& context) -> QWidget* {
         return createDocumentEntry(EntryProgram::Retail, context);

@@ -5,11 +5,11 @@
 #include "installer.h"
 #include "schema.h"
 #include "sql.h"
+#include "sqlitehandle.h"
 #include "storeerror.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -35,13 +35,6 @@ struct Handle {
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 };
-
-sqlite3* handleOf(const QSqlDatabase& db) {
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
-}
 
 // The copy as a store of the alias: a connection of its own to the scratch file.
 AliasEntry copyAlias(const AliasEntry& alias, const QString& payload) {
@@ -111,7 +104,7 @@ void restoreStore(const AliasEntry& alias, const QString& payload, const QString
     }
     Connection live(alias, QStringLiteral("restore"));
     ExclusiveUse exclusive(live.db(), busy);
-    sqlite3* target = handleOf(live.db());
+    sqlite3* target = sqliteHandleOf(live.db());
     if (!target)
         fail("BackupSqlite::restoreStore", BackupText::RestoreFailed,
              QStringLiteral("no engine handle"));

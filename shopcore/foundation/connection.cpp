@@ -1,6 +1,7 @@
 #include "connection.h"
 #include "privatefiles.h"
 #include "storeerror.h"
+#include "thaicollation.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ Connection::Connection(const AliasEntry& alias, const QString& purpose, bool may
         // are not fair: with several tills saving at once a station may wait through many
         // others' saves, so the wait is long enough for a whole shop's burst.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI")
-                                .arg(Connection::SqliteBusyTimeoutMs));
+                                 .arg(Connection::SqliteBusyTimeoutMs));
     } else {
         // The schema goes into "SET search_path" as a name: only a plain one is taken.
         if (!alias.schema.isEmpty() && !Dialect::isPlainName(alias.schema))
@@ -81,6 +82,9 @@ void Connection::prepareSession() {
     QSqlQuery q(db());
     if (m_alias.driver == AliasEntry::Driver::Sqlite) {
         q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        if (!ThaiCollation::registerOn(db()))
+            throw StoreError(StoreError::Kind::Engine, QStringLiteral("Connection(%1)").arg(m_name),
+                             QStringLiteral("ลำดับตัวอักษรไทยใช้กับฐานข้อมูลนี้ไม่ได้"));
     } else {
         if (!m_alias.schema.isEmpty())
             q.exec(QStringLiteral("SET search_path TO %1").arg(Dialect::quote(m_alias.schema)));

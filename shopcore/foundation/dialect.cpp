@@ -1,4 +1,5 @@
 #include "dialect.h"
+#include "thaicollation.h"
 
 #include <QRegularExpression>
 
@@ -38,7 +39,10 @@ QString Dialect::likePattern(const QString& text) const {
 QString Dialect::columnType(const Field& f) const {
     switch (f.type) {
     case FieldType::Text:
-        return QStringLiteral("VARCHAR(%1)").arg(f.width);
+        // Texts compare by their characters' codes on both engines, whatever locale the
+        // PostgreSQL database was made with: codes sort and range alike everywhere.
+        return isPostgres() ? QStringLiteral("VARCHAR(%1) COLLATE \"C\"").arg(f.width)
+                            : QStringLiteral("VARCHAR(%1)").arg(f.width);
     case FieldType::Float:
         return QStringLiteral("DOUBLE PRECISION");
     case FieldType::SmallInt:
@@ -104,10 +108,31 @@ QStringList Dialect::createIndexes(const TableDef& t) const {
         for (const QString& c : index)
             cols << quote(c);
         const QString name = (t.name + QLatin1Char('_') + index.join(QLatin1Char('_'))).toLower();
-        out << QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                   .arg(quote(name), quote(t.name), cols.join(QStringLiteral(", ")));
+    }
+    for (const QString& field : t.thaiOrdered) {
+        QStringList cols{thaiOrder(quote(field))};
+        for (const QString& k : t.uniqueKey)
+            cols << quote(k);
+        const QString name =
+            (t.name + QLatin1Char('_') + field + QStringLiteral("_thai")).toLower();
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                    .arg(quote(name), quote(t.name), cols.join(QStringLiteral(", ")));
     }
     return out;
+}
+
+QStringList Dialect::createCollations() const {
+    if (!isPostgres())
+        return {};
+    return {QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'th-TH')")
+                .arg(quote(QString::fromLatin1(ThaiCollation::Name)))};
+}
+
+QString Dialect::thaiOrder(const QString& expression) const {
+    const QString name = QString::fromLatin1(ThaiCollation::Name);
+    return expression + QStringLiteral(" COLLATE ") + (isPostgres() ? quote(name) : name);
 }
 
 QString Dialect::beginTransaction(bool takeWriteLockNow) const {

@@ -27,7 +27,14 @@ public:
     static bool isPlainName(const QString& name);
     QString columnType(const Field& field) const;
     QString createTable(const TableDef& table) const;
+    // Every index of the table, the Thai-ordered ones included; each leaves an existing index of
+    // its name alone, so that an upgrade may run them again.
     QStringList createIndexes(const TableDef& table) const;
+    // What the schema needs before its tables: PostgreSQL's Thai collation.
+    QStringList createCollations() const;
+    // A text expression compared and sorted in Thai dictionary order, the same on both engines
+    // (PostgreSQL through ICU, SQLite through the collation every connection registers).
+    QString thaiOrder(const QString& expression) const;
     QString beginTransaction(bool takeWriteLockNow) const;
     // Appended to a SELECT inside a write transaction so that the rows read stay as read until
     // the commit: PostgreSQL locks them (FOR UPDATE); SQLite holds the whole store's write

@@ -8,6 +8,8 @@
 #include "storeerror.h"
 #include "transaction.h"
 
+#include <QSqlQuery>
+
 namespace {
 const QString VersionTable = QStringLiteral("tekvo_schema");
 }
@@ -26,14 +28,52 @@ bool isInstalled(const QSqlDatabase& db) {
         .toBool();
 }
 
+namespace {
+
+// Version 2: names in Thai dictionary order, texts compared by character codes on PostgreSQL.
+void thaiOrderedNames(const QSqlDatabase& db) {
+    const Dialect dialect = Dialect::of(db);
+    for (const QString& sql : dialect.createCollations())
+        runSql(db, sql, "Installer::upgrade");
+    if (dialect.isPostgres()) {
+        // Read from the engine, not from today's declarations: a later version's columns are
+        // not there yet.
+        QSqlQuery q = runSql(db,
+                             QStringLiteral("SELECT table_name, column_name, "
+                                            "character_maximum_length FROM information_schema."
+                                            "columns WHERE table_schema = current_schema() AND "
+                                            "data_type = 'character varying' AND "
+                                            "coalesce(collation_name, '') <> 'C'"),
+                             {}, "Installer::upgrade");
+        QStringList alters;
+        while (q.next())
+            alters << QStringLiteral(
+                          "ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3) COLLATE \"C\"")
+                          .arg(Dialect::quote(q.value(0).toString()),
+                               Dialect::quote(q.value(1).toString()))
+                          .arg(q.value(2).toInt());
+        for (const QString& sql : alters)
+            runSql(db, sql, "Installer::upgrade");
+    }
+    for (const char* name : {"Product", "Customer", "Supply", "Sale"}) {
+        TableDef names = *Schema::table(QString::fromLatin1(name));
+        names.indexes.clear();
+        for (const QString& sql : dialect.createIndexes(names))
+            runSql(db, sql, "Installer::upgrade");
+    }
+}
+
+} // namespace
+
 const QList<UpgradeStep>& upgradeSteps() {
     // Version 1 is the layout as first declared; a later layout adds its step here and raises
     // Schema::Version. A step changes tables with plain DDL and rewrites data as needed.
-    static const QList<UpgradeStep> steps = {
-        // 2: the billing windows' indexes on the due date and the billing key.
+    static const QList<UpgradeStep> steps{
+        thaiOrderedNames,
+        // 3: the billing windows' indexes on the due date and on the month of a billing key.
         [](const QSqlDatabase& db) {
             for (const QString& index : Schema::billingIndexes())
-                runSql(db, index, "Installer::upgrade(2)");
+                runSql(db, index, "Installer::upgrade(3)");
         },
     };
     return steps;
@@ -73,6 +113,8 @@ void install(const QSqlDatabase& db) {
                          QStringLiteral("ฐานข้อมูลนี้มีแฟ้มข้อมูลอยู่แล้ว"));
     const Dialect dialect = Dialect::of(db);
     Transaction tx(db, Transaction::Lock::WriteLockNow);
+    for (const QString& sql : dialect.createCollations())
+        runSql(db, sql, "Installer::install");
     for (const TableDef& t : Schema::tables()) {
         runSql(db, dialect.createTable(t), "Installer::install");
         for (const QString& index : dialect.createIndexes(t))

@@ -27,6 +27,9 @@ struct TableDef {
     QStringList uniqueKey;             // empty: no unique key
     QList<QStringList> indexes;        // secondary indexes, each one or more fields
     QList<QVariantMap> initialRecords; // written when a database is installed
+    // Name fields browsed in Thai dictionary order: each has an index in that order, followed
+    // by the unique key, so that a register steps from name to name without a sort.
+    QStringList thaiOrdered{};
 
     const Field* field(const QString& fieldName) const; // case-insensitive; nullptr if none
 };
@@ -65,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 2;
+constexpr int Version = 3;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown

@@ -4,12 +4,12 @@
 namespace {
 
 QList<Field> partyFields() {
-    return {text("CUST_NO", 5),    text("CUST_FLAG", 1), text("CUST_HEAD", 6),
+    return {text("CUST_NO", 5),     text("CUST_FLAG", 1),  text("CUST_HEAD", 6),
             text("CUST_NAME", 100), text("CUST_CARD", 13), text("CUST_BIRTH", 10),
-            text("CUST_ATTN", 50), text("CUST_ADD1", 80), text("CUST_ADD2", 80),
-            text("CUST_ADD3", 80), text("CUST_ADD4", 80), text("CUST_ADD5", 1),
-            text("CUST_ZIP", 5),   text("CUST_TEL", 25), text("CUST_FAX", 25),
-            text("CUST_CRE", 6),   real("CUST_DISC"),    text("CUST_GROUP", 1)};
+            text("CUST_ATTN", 50),  text("CUST_ADD1", 80), text("CUST_ADD2", 80),
+            text("CUST_ADD3", 80),  text("CUST_ADD4", 80), text("CUST_ADD5", 1),
+            text("CUST_ZIP", 5),    text("CUST_TEL", 25),  text("CUST_FAX", 25),
+            text("CUST_CRE", 6),    real("CUST_DISC"),     text("CUST_GROUP", 1)};
 }
 
 QVariantMap shopRecord() {
@@ -53,12 +53,21 @@ QList<TableDef> sharedTables() {
                   productFields(),
                   {QStringLiteral("PRO_NO")},
                   {{QStringLiteral("PRO_NAME")}},
-                  {}};
+                  {},
+                  {QStringLiteral("PRO_NAME")}};
 
-    t << TableDef{QStringLiteral("Customer"), partyFields(), {QStringLiteral("CUST_NO")},
-                  {{QStringLiteral("CUST_NAME")}}, {}};
-    t << TableDef{QStringLiteral("Supply"), partyFields(), {QStringLiteral("CUST_NO")},
-                  {{QStringLiteral("CUST_NAME")}}, {}};
+    t << TableDef{QStringLiteral("Customer"),
+                  partyFields(),
+                  {QStringLiteral("CUST_NO")},
+                  {{QStringLiteral("CUST_NAME")}},
+                  {},
+                  {QStringLiteral("CUST_NAME")}};
+    t << TableDef{QStringLiteral("Supply"),
+                  partyFields(),
+                  {QStringLiteral("CUST_NO")},
+                  {{QStringLiteral("CUST_NAME")}},
+                  {},
+                  {QStringLiteral("CUST_NAME")}};
 
     t << TableDef{QStringLiteral("Sale"),
                   {text("SALE_NO", 5), text("SALE_NAME", 80), real("SALE_COM"),
@@ -67,10 +76,11 @@ QList<TableDef> sharedTables() {
                    real("SALARY")},
                   {QStringLiteral("SALE_NO")},
                   {{QStringLiteral("SALE_NAME")}},
-                  {}};
+                  {},
+                  {QStringLiteral("SALE_NAME")}};
 
-    QList<Field> shop = {text("OF_NAME", 80), text("OF_ADD1", 80), text("OF_ADD2", 80),
-                         text("OF_ADD3", 80), text("OF_ADD4", 80), text("OF_ZIP", 5),
+    QList<Field> shop = {text("OF_NAME", 80), text("OF_ADD1", 80),  text("OF_ADD2", 80),
+                         text("OF_ADD3", 80), text("OF_ADD4", 80),  text("OF_ZIP", 5),
                          text("OF_ADD5", 1),  text("OF_TAXID", 13), text("OF_TEL", 25),
                          text("OF_FAX", 25),  text("OF_EMAIL", 50), graphic("OF_MENU"),
                          text("OF_PHEAD", 1), text("OF_STATE", 1)};
@@ -79,21 +89,21 @@ QList<TableDef> sharedTables() {
     shop += numberedTexts(QStringLiteral("VIEW"), 1, 4, 1);
     shop += numberedTexts(QStringLiteral("HEAD"), 1, 4, 80);
     shop += numberedTexts(QStringLiteral("FOOT"), 1, 4, 80);
-    shop += {graphic("OF_LOGO"),       real("PRN_TOP"),       real("PRN_LEFT"),
-             text("COM_PORT", 1),      text("SKIN_BUSINESS", 1), text("PRN_PREVIEW", 1),
-             text("PRN_LOGO", 1),      text("SKIN_SERVICE", 1), text("SKIN_RENT", 1)};
+    shop += {graphic("OF_LOGO"),  real("PRN_TOP"),          real("PRN_LEFT"),
+             text("COM_PORT", 1), text("SKIN_BUSINESS", 1), text("PRN_PREVIEW", 1),
+             text("PRN_LOGO", 1), text("SKIN_SERVICE", 1),  text("SKIN_RENT", 1)};
     t << TableDef{QStringLiteral("Kelmsys"), shop, {}, {}, {shopRecord()}};
 
     QList<Field> queue;
-    for (const char* f : {"QUE_INV_N", "QUE_INV_V", "QUE_ORD_N", "QUE_ORD_V", "QUE_QUO_N",
-                          "QUE_QUO_V", "QUE_QUO2_N", "QUE_QUO2_V", "RENT_ORD_N", "RENT_ORD_V",
-                          "QUE_REN_N", "QUE_REN_V", "QUE_RET_N", "QUE_RET_V", "QUE_SRV_N",
-                          "QUE_SRV_V", "SERV_ORD_N", "SERV_ORD_V"})
+    for (const char* f :
+         {"QUE_INV_N", "QUE_INV_V", "QUE_ORD_N", "QUE_ORD_V", "QUE_QUO_N", "QUE_QUO_V",
+          "QUE_QUO2_N", "QUE_QUO2_V", "RENT_ORD_N", "RENT_ORD_V", "QUE_REN_N", "QUE_REN_V",
+          "QUE_RET_N", "QUE_RET_V", "QUE_SRV_N", "QUE_SRV_V", "SERV_ORD_N", "SERV_ORD_V"})
         queue << text(QString::fromLatin1(f), 11);
     t << TableDef{QStringLiteral("Que"), queue, {}, {}, {QVariantMap{}}};
 
-    QList<Field> users = {text("USRNAME", 16), text("PASSWD", PasswordHashWidth),
-                          text("NAME", 40), text("POSITION", 20), smallInt("AC1")};
+    QList<Field> users = {text("USRNAME", 16), text("PASSWD", PasswordHashWidth), text("NAME", 40),
+                          text("POSITION", 20), smallInt("AC1")};
     for (int i = 2; i <= 30; ++i)
         users << smallInt(QStringLiteral("AC%1").arg(i));
     t << TableDef{QStringLiteral("Market"), users, {QStringLiteral("USRNAME")}, {}, {}};

@@ -34,7 +34,11 @@ struct RegisterEntry {
     bool copied = false; // taken from the shown record by "add a copy"; else onAdd
     // Enter while adding copies a non-empty text into these fields (selling price -> levels).
     QStringList fillOnEnterWhileAdding;
-    QString echoOf; // the text beside the entry repeats this field's entry (unit word)
+    QString echoOf;      // the text beside the entry repeats this field's entry (unit word)
+    QString enterGoesTo; // Enter moves here rather than to the next entry of the order
+    // Enter saves the record, or shows emptyOnEnterMessage when the entry is empty.
+    bool enterSaves = false;
+    QString emptyOnEnterMessage;
 
     static RegisterEntry of(const QString& field, const QString& label,
                             EntryKind kind = EntryKind::Text) {
@@ -73,11 +77,20 @@ struct RegisterConfig {
     QList<RegisterEntry> entries; // in Enter order; Enter in the last goes back to the first
 
     QString missingCodeMessage; // save with an empty code
-    QStringList zeroWhenEmpty;  // float fields set to 0 on save when empty
+    int codeLength = 0;         // a code of any other length is refused like an empty one (0: any)
+    // A new record whose code exists is refused with this before the store is asked (empty:
+    // the store's unique key refuses it with the engine's message).
+    QString duplicateOnSaveMessage;
+    QStringList zeroWhenEmpty; // float fields set to 0 on save when empty
 
     SearchPanelStyle search;
 
-    bool copyCommand = false;    // "เพิ่ม Copy ข้อมูล"
+    bool addCommand = true;    // "เ&พิ่ม"
+    bool deleteCommand = true; // "ล&บ"
+    bool searchCommand = true; // "?" and its panel
+    QString editCaption = QStringLiteral("แ&ก้ไข");
+    bool typingStartsEdit = false; // typing into an entry while browsing starts editing
+    bool copyCommand = false;      // "เพิ่ม Copy ข้อมูล"
     bool barcodeCommand = false; // "พิมพ์บาร์โค๊ด": 13-character codes only
     bool envelopeCommand = false; // "ซอง จม."
 

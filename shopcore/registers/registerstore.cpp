@@ -15,7 +15,7 @@ RegisterStore::RegisterStore(const QSqlDatabase& db, const QString& table, const
                              const QString& nameField)
     : m_db(db), m_table(table), m_code(codeField.toUpper()), m_name(nameField.toUpper()),
       m_qTable(Dialect::quote(table)), m_qCode(Dialect::quote(codeField)),
-      m_qName(Dialect::quote(nameField)) {}
+      m_qName(Dialect::quote(nameField)), m_nameOrder(Dialect::of(db).thaiOrder(m_qName)) {}
 
 QString RegisterStore::select(const QString& where, const QString& orderBy, int limit) const {
     QString sql = QStringLiteral("SELECT * FROM ") + m_qTable;
@@ -58,16 +58,17 @@ std::optional<QVariantMap> RegisterStore::first(RegisterOrder order) const {
         return one(select({}, m_qCode, 1), {});
     if (auto unnamed = one(select(m_qName + QStringLiteral(" IS NULL"), m_qCode, 1), {}))
         return unnamed;
-    return one(select(m_qName + QStringLiteral(" IS NOT NULL"), m_qName + ", " + m_qCode, 1), {});
+    return one(select(m_qName + QStringLiteral(" IS NOT NULL"), m_nameOrder + ", " + m_qCode, 1),
+               {});
 }
 
 std::optional<QVariantMap> RegisterStore::last(RegisterOrder order) const {
     if (order == RegisterOrder::Code)
         return one(select({}, m_qCode + QStringLiteral(" DESC"), 1), {});
-    if (auto named =
-            one(select(m_qName + QStringLiteral(" IS NOT NULL"),
-                       m_qName + QStringLiteral(" DESC, ") + m_qCode + QStringLiteral(" DESC"), 1),
-                {}))
+    if (auto named = one(
+            select(m_qName + QStringLiteral(" IS NOT NULL"),
+                   m_nameOrder + QStringLiteral(" DESC, ") + m_qCode + QStringLiteral(" DESC"), 1),
+            {}))
         return named;
     return one(select(m_qName + QStringLiteral(" IS NULL"), m_qCode + QStringLiteral(" DESC"), 1),
                {});
@@ -89,7 +90,7 @@ QList<QVariantMap> RegisterStore::walk(RegisterOrder order, const QVariantMap& f
         if (out.size() < count)
             out += rows(select(where, orderBy, count - int(out.size())), b);
     };
-    const QString byNameAndCode = m_qName + dir + QStringLiteral(", ") + m_qCode + dir;
+    const QString byNameAndCode = m_nameOrder + dir + QStringLiteral(", ") + m_qCode + dir;
     const QVariant name = from.value(m_name);
     if (name.isNull()) {
         take(m_qName + QStringLiteral(" IS NULL AND ") + m_qCode + after + QStringLiteral(":CODE"),
@@ -101,7 +102,7 @@ QList<QVariantMap> RegisterStore::walk(RegisterOrder order, const QVariantMap& f
     const QVariantMap byName{{NameBind, name.toString()}};
     take(m_qName + QStringLiteral(" = :NAME AND ") + m_qCode + after + QStringLiteral(":CODE"),
          m_qCode + dir, {{NameBind, name.toString()}, {CodeBind, code}});
-    take(m_qName + after + QStringLiteral(":NAME"), byNameAndCode, byName);
+    take(m_nameOrder + after + QStringLiteral(":NAME"), byNameAndCode, byName);
     if (!forward)
         take(m_qName + QStringLiteral(" IS NULL"), m_qCode + dir, {});
     return out;
@@ -131,9 +132,9 @@ QList<QVariantMap> RegisterStore::preceding(RegisterOrder order, const QVariantM
 std::optional<QVariantMap> RegisterStore::nearest(RegisterOrder order, const QString& text) const {
     if (text.isEmpty())
         return first(order);
-    const QString field = order == RegisterOrder::Code ? m_qCode : m_qName;
+    const QString field = order == RegisterOrder::Code ? m_qCode : m_nameOrder;
     const QString orderBy =
-        order == RegisterOrder::Code ? m_qCode : m_qName + QStringLiteral(", ") + m_qCode;
+        order == RegisterOrder::Code ? m_qCode : m_nameOrder + QStringLiteral(", ") + m_qCode;
     if (auto found = one(select(field + QStringLiteral(" >= :TEXT"), orderBy, 1), {{"TEXT", text}}))
         return found;
     return last(order);
@@ -149,14 +150,16 @@ std::optional<QVariantMap> RegisterStore::findCodeIgnoringCase(const QString& te
 }
 
 std::optional<QVariantMap> RegisterStore::findNameStartingWith(const QString& text) const {
-    // Every name that begins with the text sorts at or after it, and the first of them is the
-    // first name at or after it.
-    auto found = one(
-        select(m_qName + QStringLiteral(" >= :TEXT"), m_qName + QStringLiteral(", ") + m_qCode, 1),
-        {{"TEXT", text}});
-    if (found && textOf(found->value(m_name)).startsWith(text))
-        return found;
-    return std::nullopt;
+    // The names that begin with the text lie in one range of character codes; the first of them
+    // in Thai order is not always the first at or after the text in that order ("เ" alone sorts
+    // after "เก", whose vowel goes with its consonant).
+    if (text.isEmpty())
+        return first(RegisterOrder::Name);
+    const QString beyond = text + QChar(0xDBFF) + QChar(0xDFFF); // after every name that begins so
+    return one(
+        select(m_qName + QStringLiteral(" >= :TEXT AND ") + m_qName + QStringLiteral(" < :BEYOND"),
+               m_nameOrder + QStringLiteral(", ") + m_qCode, 1),
+        {{"TEXT", text}, {"BEYOND", beyond}});
 }
 
 void RegisterStore::insert(const QVariantMap& values) const {

@@ -12,7 +12,8 @@ enum class RegisterOrder { Code, Name };
 // The records of one register table (code field with a unique key, name field with an index),
 // reached one row at a time by indexed queries: a register of 100,000 products moves to the
 // next record without reading the others. In name order, records without a name come first
-// (by code), then the others by name and code, so that every record has one place.
+// (by code), then the others by name in Thai dictionary order and code, so that every record
+// has one place; codes sort by their characters' codes.
 // Records are maps of upper-case field names to values, as rowOf() gives them.
 class RegisterStore {
 public:
@@ -70,4 +71,5 @@ private:
     QString m_code;
     QString m_name;
     QString m_qTable, m_qCode, m_qName; // quoted names for generated SQL
+    QString m_nameOrder;                // the name field in Thai dictionary order
 };

@@ -72,14 +72,17 @@ bool RegisterWorkflow::enabled(Command c) const {
         return c == Command::Close;
     switch (c) {
     case Command::Add:
+        return m_config.addCommand;
+    case Command::Search:
+        return m_config.searchCommand;
     case Command::Refresh:
     case Command::Close:
-    case Command::Search:
     case Command::Navigate:
         return true;
     case Command::Edit:
-    case Command::Delete:
         return hasRecord();
+    case Command::Delete:
+        return m_config.deleteCommand && hasRecord();
     case Command::AddCopy:
         return m_config.copyCommand && hasRecord();
     case Command::Barcode:
@@ -94,9 +97,17 @@ bool RegisterWorkflow::enabled(Command c) const {
 }
 
 void RegisterWorkflow::setText(const QString& field, const QString& text) {
-    if (!isEditing())
-        return;
     const QString f = field.toUpper();
+    if (!isEditing()) {
+        // Where typing starts editing, it does so from the record as stored now; the typed
+        // text then replaces the entry's.
+        if (!m_config.typingStartsEdit || !enabled(Command::Edit) || !showStoredToChange())
+            return;
+        setMode(Mode::Editing);
+        m_texts.insert(f, text);
+        emit textChanged(f);
+        return;
+    }
     m_texts.insert(f, text);
     // Entries that repeat this one (the unit word beside the reorder point).
     for (const RegisterEntry& e : m_config.entries)
@@ -296,9 +307,20 @@ QVariantMap RegisterWorkflow::valuesToSave() const {
 bool RegisterWorkflow::save() {
     if (!isEditing())
         return false;
-    if (text(m_config.codeField).trimmed().isEmpty()) {
+    const QString typedCode = text(m_config.codeField);
+    if (typedCode.trimmed().isEmpty() ||
+        (m_config.codeLength > 0 && typedCode.length() != m_config.codeLength)) {
         refuse(m_config.missingCodeMessage, m_config.codeField);
         return false;
+    }
+    if (m_mode == Mode::Adding && !m_config.duplicateOnSaveMessage.isEmpty()) {
+        bool taken = false;
+        if (!attempt([&] { taken = m_store.exists(typedCode); }))
+            return false;
+        if (taken) {
+            refuse(m_config.duplicateOnSaveMessage, m_config.codeField);
+            return false;
+        }
     }
     for (const RegisterEntry& e : m_config.entries)
         if (!checkEntry(e))
@@ -413,6 +435,17 @@ void RegisterWorkflow::enter(const QString& field) {
             m_texts.insert(target.toUpper(), t);
             emit textChanged(target.toUpper());
         }
+    if (e.enterSaves && isEditing()) {
+        if (t.trimmed().isEmpty())
+            m_prompter.information(e.emptyOnEnterMessage);
+        else
+            save();
+        return;
+    }
+    if (!e.enterGoesTo.isEmpty()) {
+        emit focusRequested(e.enterGoesTo.toUpper());
+        return;
+    }
     emit focusRequested(m_config.entries.at((i + 1) % m_config.entries.size()).field);
 }
 

@@ -140,10 +140,12 @@ void RegisterScreen::build() {
     navigate(QStringLiteral("<"), QStringLiteral("priorButton"), [w] { w->prior(); });
     navigate(QStringLiteral(">"), QStringLiteral("nextButton"), [w] { w->next(); });
     navigate(QStringLiteral(">|"), QStringLiteral("lastButton"), [w] { w->last(); });
-    QPushButton* search =
-        button(QStringLiteral("?"), QStringLiteral("searchButton"), [w] { w->openSearch(); });
-    m_commands.append({Command::Search, search});
-    navigator->addWidget(search);
+    if (config.searchCommand) {
+        QPushButton* search =
+            button(QStringLiteral("?"), QStringLiteral("searchButton"), [w] { w->openSearch(); });
+        m_commands.append({Command::Search, search});
+        navigator->addWidget(search);
+    }
     navigator->addStretch();
 
     auto* buttons = new QHBoxLayout;
@@ -154,14 +156,16 @@ void RegisterScreen::build() {
         buttons->addWidget(b);
         return b;
     };
-    command(Command::Add, QStringLiteral("เ&พิ่ม"), QStringLiteral("addButton"), [w] { w->add(); });
+    if (config.addCommand)
+        command(Command::Add, QStringLiteral("เ&พิ่ม"), QStringLiteral("addButton"),
+                [w] { w->add(); });
     if (config.copyCommand)
         command(Command::AddCopy, QStringLiteral("เพิ่ม Copy ข้อมูล"), QStringLiteral("addCopyButton"),
                 [w] { w->addCopy(); });
-    command(Command::Edit, QStringLiteral("แ&ก้ไข"), QStringLiteral("editButton"),
-            [w] { w->edit(); });
-    command(Command::Delete, QStringLiteral("ล&บ"), QStringLiteral("deleteButton"),
-            [w] { w->remove(); });
+    command(Command::Edit, config.editCaption, QStringLiteral("editButton"), [w] { w->edit(); });
+    if (config.deleteCommand)
+        command(Command::Delete, QStringLiteral("ล&บ"), QStringLiteral("deleteButton"),
+                [w] { w->remove(); });
     command(Command::Refresh, QStringLiteral("Refresh"), QStringLiteral("refreshButton"),
             [w] { w->refresh(); });
     // Cancel never takes the focus, so that an entry holding refused text can still be left
@@ -224,7 +228,8 @@ void RegisterScreen::followState() {
             on = on && bool(m_envelopePrinter);
         widget->setEnabled(on);
     }
-    const bool editing = m_workflow->isEditing();
+    // Where typing starts editing, the entries take keys while browsing too.
+    const bool editing = m_workflow->isEditing() || m_workflow->config().typingStartsEdit;
     for (QWidget* entry : std::as_const(m_entries))
         EntryFactory::setEditable(entry, editing);
     const bool searchWasOpen = m_search->isVisibleTo(this);

@@ -6,20 +6,24 @@
 #include <QWidget>
 #include <functional>
 
-// The windows a main window can open, by screen. Each screen plugs its factory in; a command
-// whose screen has no factory opens nothing.
-template <class Screen> class WindowRegistry {
+// The windows a main window can open, by screen (the program's enum of screens). Each screen
+// plugs its factory in; a command whose screen has no factory opens nothing.
+class WindowRegistry {
 public:
     using Factory = std::function<QWidget*(const WindowContext&)>;
 
-    void add(Screen screen, Factory factory) { m_factories.insert(screen, std::move(factory)); }
-    bool has(Screen screen) const { return m_factories.contains(screen); }
+    template <class Screen> void add(Screen screen, Factory factory) {
+        m_factories.insert(static_cast<int>(screen), std::move(factory));
+    }
+    template <class Screen> bool has(Screen screen) const {
+        return m_factories.contains(static_cast<int>(screen));
+    }
     // A new window, or nullptr when the screen has no factory.
-    QWidget* create(Screen screen, const WindowContext& context) const {
-        const auto it = m_factories.constFind(screen);
+    template <class Screen> QWidget* create(Screen screen, const WindowContext& context) const {
+        const auto it = m_factories.constFind(static_cast<int>(screen));
         return it == m_factories.cend() ? nullptr : (*it)(context);
     }
 
 private:
-    QMap<Screen, Factory> m_factories;
+    QMap<int, Factory> m_factories;
 };

@@ -30,48 +30,74 @@ TEST(Upgrade, NewInstallationIsAtTheCurrentVersion) {
     EXPECT_THROW(Installer::upgrade(empty.db()), StoreError);
 }
 
+// The program's own steps followed by a test's: a new store is at the program's version.
+QList<Installer::UpgradeStep> after(const QList<Installer::UpgradeStep>& extra) {
+    return Installer::upgradeSteps() + extra;
+}
+
 TEST(Upgrade, StepsRunOnceEachInOrder) {
     TestDatabase t;
-    const QList<Installer::UpgradeStep> steps = {
+    const QList<Installer::UpgradeStep> steps = after({
         sql("CREATE TABLE t_extra (code VARCHAR(5))"),
         sql("INSERT INTO t_extra (code) VALUES ('A')"),
-    };
-    EXPECT_EQ(Installer::upgrade(t.db(), steps), 3);
-    EXPECT_EQ(Installer::version(t.db()), 3);
+    });
+    EXPECT_EQ(Installer::upgrade(t.db(), steps), Schema::Version + 2);
+    EXPECT_EQ(Installer::version(t.db()), Schema::Version + 2);
     EXPECT_EQ(count(t, "t_extra"), 1);
     // Run again: nothing is repeated (the CREATE TABLE would fail).
-    EXPECT_EQ(Installer::upgrade(t.db(), steps), 3);
+    EXPECT_EQ(Installer::upgrade(t.db(), steps), Schema::Version + 2);
     EXPECT_EQ(count(t, "t_extra"), 1);
 }
 
 TEST(Upgrade, AFailedStepLeavesTheVersionBeforeItAndTheNextRunGoesOn) {
     TestDatabase t;
-    QList<Installer::UpgradeStep> steps = {
+    QList<Installer::UpgradeStep> steps = after({
         sql("CREATE TABLE t_extra (code VARCHAR(5))"),
         [](const QSqlDatabase& db) {
             runSql(db, QStringLiteral("INSERT INTO t_extra (code) VALUES ('A')"), "step");
             runSql(db, QStringLiteral("INSERT INTO no_such_table (code) VALUES ('A')"), "step");
         },
-    };
+    });
     EXPECT_THROW(Installer::upgrade(t.db(), steps), StoreError);
-    EXPECT_EQ(Installer::version(t.db()), 2);
+    EXPECT_EQ(Installer::version(t.db()), Schema::Version + 1);
     EXPECT_EQ(count(t, "t_extra"), 0); // the failed step's own writes are gone
 
-    steps[1] = sql("INSERT INTO t_extra (code) VALUES ('B')");
-    EXPECT_EQ(Installer::upgrade(t.db(), steps), 3);
+    steps.last() = sql("INSERT INTO t_extra (code) VALUES ('B')");
+    EXPECT_EQ(Installer::upgrade(t.db(), steps), Schema::Version + 2);
     EXPECT_EQ(count(t, "t_extra"), 1);
+}
+
+// A store of the first layout: no Thai-ordered name indexes, version 1.
+TEST(Upgrade, AFirstLayoutStoreGetsThaiOrderedNamesAndMayRunTheStepAgain) {
+    TestDatabase t;
+    const char* indexes[] = {"product_pro_name_thai", "customer_cust_name_thai",
+                             "supply_cust_name_thai", "sale_sale_name_thai"};
+    for (const char* index : indexes)
+        runSql(t.db(), QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(index)), "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 1"), "test");
+
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    const QString listed = TestDatabase::onPostgres()
+                               ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE "
+                                                "indexname LIKE '%\\_thai' ESCAPE '\\'")
+                               : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
+                                                "type = 'index' AND name LIKE '%\\_thai' "
+                                                "ESCAPE '\\'");
+    EXPECT_EQ(scalar(t.db(), listed, {}, "test").toInt(), 4);
+    Installer::upgradeSteps().at(0)(t.db()); // again: nothing fails, nothing doubles
+    EXPECT_EQ(scalar(t.db(), listed, {}, "test").toInt(), 4);
 }
 
 TEST(Upgrade, AStoreOfALaterVersionIsRefused) {
     TestDatabase t;
-    Installer::upgrade(t.db(), {sql("CREATE TABLE t_extra (code VARCHAR(5))")});
+    Installer::upgrade(t.db(), after({sql("CREATE TABLE t_extra (code VARCHAR(5))")}));
     try {
         Installer::upgrade(t.db(), {});
         FAIL() << "an older program upgraded a newer store";
     } catch (const StoreError& e) {
         EXPECT_EQ(e.kind(), StoreError::Kind::Refused);
     }
-    EXPECT_EQ(Installer::version(t.db()), 2);
+    EXPECT_EQ(Installer::version(t.db()), Schema::Version + 1);
 }
 
 } // namespace

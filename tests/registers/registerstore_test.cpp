@@ -97,6 +97,55 @@ TEST_F(StoreFixture, LocatesCodeIgnoringCaseAndNameByItsBeginning) {
     EXPECT_FALSE(store.findNameStartingWith(QStringLiteral("Ax")));
 }
 
+// Thai names, entered in character-code order, which is not the dictionary's: a leading vowel
+// sorts by the consonant after it.
+struct ThaiNames : ::testing::Test {
+    TestDatabase t;
+    RegisterStore store{t.db(), QStringLiteral("Customer"), QStringLiteral("CUST_NO"),
+                        QStringLiteral("CUST_NAME")};
+
+    void SetUp() override {
+        const QList<QPair<QString, QString>> people = {
+            {"C1", "กา"}, {"C2", "ขวด"}, {"C3", "ฮา"}, {"C4", "เกม"}, {"C5", "แกง"}, {"C6", "ไก่"},
+        };
+        for (const auto& [code, name] : people)
+            put(t, QStringLiteral("Customer"),
+                {{QStringLiteral("CUST_NO"), code}, {QStringLiteral("CUST_NAME"), name}});
+    }
+    static QString code(const std::optional<QVariantMap>& r) {
+        return r ? r->value(QStringLiteral("CUST_NO")).toString() : QStringLiteral("(none)");
+    }
+};
+
+TEST_F(ThaiNames, BrowseAndSearchInDictionaryOrderOnEveryEngine) {
+    const QStringList dictionary = {"C1", "C4", "C5", "C6", "C2", "C3"};
+    QStringList forward, backward;
+    for (auto r = store.first(RegisterOrder::Name); r; r = store.next(RegisterOrder::Name, *r))
+        forward << code(r);
+    for (auto r = store.last(RegisterOrder::Name); r; r = store.prior(RegisterOrder::Name, *r))
+        backward.prepend(code(r));
+    EXPECT_EQ(forward, dictionary);
+    EXPECT_EQ(backward, dictionary);
+
+    const struct {
+        const char* name;
+        QString text;
+        QString nearest;
+        QString startingWith;
+    } cases[] = {
+        {"a consonant finds its first word", "ก", "C1", "C1"},
+        // A lone leading vowel sorts after every word: nearest gives the last one.
+        {"a leading vowel finds the words that begin with it", "เ", "C3", "C4"},
+        {"a leading vowel with its consonant", "แก", "C5", "C5"},
+        {"a word between others", "ข", "C2", "C2"},
+        {"past the last word", "ฮฮ", "C3", "(none)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(code(store.nearest(RegisterOrder::Name, c.text)), c.nearest) << c.name;
+        EXPECT_EQ(code(store.findNameStartingWith(c.text)), c.startingWith) << c.name;
+    }
+}
+
 TEST_F(StoreFixture, WritesAreCheckedAndReportTheirFailures) {
     EXPECT_TRUE(store.update(QStringLiteral("S1"), {{QStringLiteral("SALE_NAME"), "Delta"}}));
     EXPECT_FALSE(store.update(QStringLiteral("S9"), {{QStringLiteral("SALE_NAME"), "Delta"}}));

@@ -105,6 +105,10 @@ QWidget* createProductSearch(const WindowContext& c) {
     return searchWindow(nullptr, c.alias, *c.prompter);
 }
 
+QWidget* createRegisterWindow(RegisterConfig config, const WindowContext& c) {
+    return registerWindow(std::move(config), nullptr, c.alias, *c.prompter);
+}
+
 QWidget* openProductRegister(QWidget* parent, const AliasEntry& alias, Prompter& prompter) {
     return shown(registerWindow(productRegister(), parent, alias, prompter));
 }

@@ -20,6 +20,8 @@ QWidget* createCustomerRegister(const WindowContext& context,
 QWidget* createSupplierRegister(const WindowContext& context);
 QWidget* createSalespersonRegister(const WindowContext& context);
 QWidget* createProductSearch(const WindowContext& context);
+// Any other register of the pattern (a program's own), with its print hooks.
+QWidget* createRegisterWindow(RegisterConfig config, const WindowContext& context);
 
 QWidget* openProductRegister(QWidget* parent, const AliasEntry& alias, Prompter& prompter);
 QWidget* openCustomerRegister(QWidget* parent, const AliasEntry& alias, Prompter& prompter,

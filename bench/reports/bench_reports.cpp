@@ -1,0 +1,258 @@
+// The retail reports computed by their rules, as their windows run them, on a generated shop
+// of 100,000 products and 200,000 documents with 1,000,000 lines (sales and purchases dated
+// over the year 2547), on SQLite. Each report beside the same work in bare SQL: one prepared
+// query, its rows read and summed, on the same file in the same run.
+// TEKVO_BENCH_PRODUCTS and TEKVO_BENCH_DOCUMENTS change the size.
+#include "benchstore.h"
+#include "shopdata.h"
+
+#include "shopcore/foundation/sql.h"
+#include "shopcore/reports/incomeexpenses.h"
+#include "shopcore/reports/journals.h"
+#include "shopcore/reports/reportperiod.h"
+#include "shopcore/reports/salespeople.h"
+#include "shopcore/reports/taxreports.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+BenchStore* store = nullptr;
+
+void generate() {
+    store = new BenchStore;
+    ShopSize size;
+    size.products = int(BenchSize("PRODUCTS", 100000));
+    const int documents = int(BenchSize("DOCUMENTS", 200000));
+    size.saleDocuments = documents * 4 / 5;
+    size.purchaseDocuments = documents - size.saleDocuments;
+    size.linesPerDocument = 5;
+    size.repairLines = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 lines = GenerateShopData(store->db(), size);
+    // Twenty salespeople share the sales by the kind and the last digit of the number.
+    const QSqlDatabase db = store->db();
+    for (int s = 0; s < 20; ++s)
+        runSql(db,
+               QStringLiteral(
+                   "INSERT INTO sale (sale_no, sale_name, sale_com) VALUES (:no, :name, :com)"),
+               {{QStringLiteral("no"), QStringLiteral("S%1").arg(s, 2, 10, QLatin1Char('0'))},
+                {QStringLiteral("name"), QStringLiteral("พนักงาน %1").arg(s + 1)},
+                {QStringLiteral("com"), 1 + s % 5}},
+               "bench");
+    runSql(db,
+           QStringLiteral("UPDATE invoice SET sale_no = 'S' || CASE inv_type WHEN '1' THEN '0'"
+                          " ELSE '1' END || substr(inv_no, 11, 1)"),
+           "bench");
+    runSql(db,
+           QStringLiteral("UPDATE invoice SET sale_name = (SELECT sale_name FROM sale"
+                          " WHERE sale.sale_no = invoice.sale_no)"),
+           "bench");
+    std::fprintf(stderr, "%d products, %d documents, %lld lines generated in %.1f s\n",
+                 size.products, documents, lines, timer.elapsed() / 1000.0);
+}
+
+ReportParameters march2547() {
+    ReportParameters p;
+    p.month = QStringLiteral("03");
+    p.year = QStringLiteral("2547");
+    p.from = QStringLiteral("01/03/2547");
+    p.to = QStringLiteral("31/03/2547");
+    p.choices = {{Journal::GroupBy, 0}, {Journal::Type, 2}};
+    return p;
+}
+
+void run(benchmark::State& state, const ReportRules& rules, const ReportParameters& p) {
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const auto result = rules.compute(store->db(), p, nullptr);
+        rows = result->rows.size();
+        benchmark::DoNotOptimize(result->totals);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void ReportSalesTax(benchmark::State& state) {
+    run(state, TaxReportRules(TaxReportKind::sales()), march2547());
+}
+BENCHMARK(ReportSalesTax)->Unit(benchmark::kMillisecond);
+
+void ReportPurchaseTax(benchmark::State& state) {
+    run(state, TaxReportRules(TaxReportKind::purchases()), march2547());
+}
+BENCHMARK(ReportPurchaseTax)->Unit(benchmark::kMillisecond);
+
+// A month of both kinds, by document date.
+void ReportSalesJournal(benchmark::State& state) {
+    run(state, JournalRules(JournalKind::sales()), march2547());
+}
+BENCHMARK(ReportSalesJournal)->Unit(benchmark::kMillisecond);
+
+void ReportPurchaseJournal(benchmark::State& state) {
+    run(state, JournalRules(JournalKind::purchases()), march2547());
+}
+BENCHMARK(ReportPurchaseJournal)->Unit(benchmark::kMillisecond);
+
+// The largest journal a shop asks for: every sale of the year, by due date.
+void ReportSalesJournalYear(benchmark::State& state) {
+    ReportParameters p = march2547();
+    p.from = QStringLiteral("01/01/2547");
+    p.to = QStringLiteral("31/12/2547");
+    p.choices[Journal::GroupBy] = 1;
+    run(state, JournalRules(JournalKind::sales()), p);
+}
+BENCHMARK(ReportSalesJournalYear)->Unit(benchmark::kMillisecond);
+
+// Sales and commission of a month by delivery date, everyone, then one salesperson.
+void ReportSalesBySalesperson(benchmark::State& state) {
+    run(state, SalesBySalespersonRules(), march2547());
+}
+BENCHMARK(ReportSalesBySalesperson)->Unit(benchmark::kMillisecond);
+
+void ReportSalesBySalespersonOne(benchmark::State& state) {
+    ReportParameters p = march2547();
+    p.choices = {{SalesBySalesperson::SelectBy, 0}, {SalesBySalesperson::Show, 1}};
+    p.pick = QStringLiteral("พนักงาน 3");
+    run(state, SalesBySalespersonRules(), p);
+}
+BENCHMARK(ReportSalesBySalespersonOne)->Unit(benchmark::kMillisecond);
+
+void ReportIncomeExpenses(benchmark::State& state) {
+    run(state, IncomeExpensesRules(), march2547());
+}
+BENCHMARK(ReportIncomeExpenses)->Unit(benchmark::kMillisecond);
+
+void ReportSalespersonList(benchmark::State& state) {
+    run(state, SalespersonListRules(), march2547());
+}
+BENCHMARK(ReportSalespersonList)->Unit(benchmark::kMillisecond);
+
+// The bare-SQL twins: the same selection read into doubles and summed.
+void bare(benchmark::State& state, const QString& sql, const QVariantMap& binds, int amountColumn) {
+    QSqlQuery q(store->db());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (auto it = binds.cbegin(); it != binds.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    for (auto _ : state) {
+        q.exec();
+        double sum = 0;
+        qint64 rows = 0;
+        while (q.next()) {
+            QStringList texts;
+            for (int c = 0; c < amountColumn; ++c)
+                texts << q.value(c).toString();
+            sum += q.value(amountColumn).toDouble();
+            ++rows;
+            benchmark::DoNotOptimize(texts);
+        }
+        benchmark::DoNotOptimize(sum);
+        state.counters["rows"] = double(rows);
+    }
+}
+
+void ReportSalesTax_BareSql(benchmark::State& state) {
+    bare(state,
+         QStringLiteral("SELECT inv_date, inv_no, cust_name, total, tax FROM invoice"
+                        " WHERE substr(inv_date, 7, 4) = :y AND substr(inv_date, 4, 2) = :m"
+                        " AND substr(inv_no, 5, 1) = '2' ORDER BY inv_no DESC"),
+         {{QStringLiteral("y"), QStringLiteral("2547")},
+          {QStringLiteral("m"), QStringLiteral("03")}},
+         3);
+}
+BENCHMARK(ReportSalesTax_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportSalesJournal_BareSql(benchmark::State& state) {
+    const QString d = ReportPeriod::SortableDateSql(QStringLiteral("h.inv_date"));
+    bare(state,
+         QStringLiteral("SELECT h.inv_no, h.inv_date, h.due_date, h.cust_no, p.cust_name,"
+                        " h.fg_ok, h.sum_total FROM invoice h"
+                        " LEFT JOIN customer p ON p.cust_no = h.cust_no"
+                        " WHERE substr(h.inv_no, 5, 1) BETWEEN '1' AND '2'"
+                        " AND %1 BETWEEN :b AND :e ORDER BY %1 DESC, h.inv_no DESC")
+             .arg(d),
+         {{QStringLiteral("b"), QStringLiteral("25470301")},
+          {QStringLiteral("e"), QStringLiteral("25470331")}},
+         6);
+}
+BENCHMARK(ReportSalesJournal_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportSalesBySalesperson_BareSql(benchmark::State& state) {
+    const QString d = ReportPeriod::SortableDateSql(QStringLiteral("i.inv_date"));
+    bare(state,
+         QStringLiteral(
+             "SELECT i.inv_no, i.inv_date, i.due_date, i.sale_name, i.cust_name, i.sale_no,"
+             " s.sale_com, i.total, i.sum_total FROM invoice i"
+             " LEFT OUTER JOIN sale s ON i.sale_no = s.sale_no"
+             " WHERE (%1 BETWEEN :b AND :e) ORDER BY i.inv_no DESC")
+             .arg(d),
+         {{QStringLiteral("b"), QStringLiteral("25470301")},
+          {QStringLiteral("e"), QStringLiteral("25470331")}},
+         7);
+}
+BENCHMARK(ReportSalesBySalesperson_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportIncomeExpenses_BareSql(benchmark::State& state) {
+    const QString d = ReportPeriod::SortableDateSql(QStringLiteral("inv_date"));
+    bare(state,
+         QStringLiteral("SELECT inv_no, inv_date, sum_total FROM invoice WHERE %1 BETWEEN :b AND :e"
+                        " UNION ALL SELECT inv_no, inv_date, sum_total FROM order0"
+                        " WHERE %1 BETWEEN :b AND :e")
+             .arg(d),
+         {{QStringLiteral("b"), QStringLiteral("25470301")},
+          {QStringLiteral("e"), QStringLiteral("25470331")}},
+         2);
+}
+BENCHMARK(ReportIncomeExpenses_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportPurchaseTax_BareSql(benchmark::State& state) {
+    bare(state,
+         QStringLiteral("SELECT inv_date, inv_no, cust_name, total, tax FROM order0"
+                        " WHERE substr(inv_date, 7, 4) = :y AND substr(inv_date, 4, 2) = :m"
+                        " AND substr(inv_no, 5, 1) = '4' ORDER BY inv_no DESC"),
+         {{QStringLiteral("y"), QStringLiteral("2547")},
+          {QStringLiteral("m"), QStringLiteral("03")}},
+         3);
+}
+BENCHMARK(ReportPurchaseTax_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportPurchaseJournal_BareSql(benchmark::State& state) {
+    const QString d = ReportPeriod::SortableDateSql(QStringLiteral("h.inv_date"));
+    bare(state,
+         QStringLiteral("SELECT h.inv_no, h.inv_date, h.due_date, h.cust_no, p.cust_name,"
+                        " h.fg_ok, h.sum_total FROM order0 h"
+                        " LEFT JOIN supply p ON p.cust_no = h.cust_no"
+                        " WHERE substr(h.inv_no, 5, 1) BETWEEN '3' AND '4'"
+                        " AND %1 BETWEEN :b AND :e ORDER BY %1 DESC, h.inv_no DESC")
+             .arg(d),
+         {{QStringLiteral("b"), QStringLiteral("25470301")},
+          {QStringLiteral("e"), QStringLiteral("25470331")}},
+         6);
+}
+BENCHMARK(ReportPurchaseJournal_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportSalespersonList_BareSql(benchmark::State& state) {
+    bare(state,
+         QStringLiteral(
+             "SELECT sale_no, sale_name, sale_tel, sale_com FROM sale ORDER BY sale_name"),
+         {}, 3);
+}
+BENCHMARK(ReportSalespersonList_BareSql)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    generate();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

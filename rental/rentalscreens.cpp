@@ -1,0 +1,43 @@
+#include "rentalscreens.h"
+#include "rentalmenu.h"
+#include "rentalregisters.h"
+#include "tfmsys.h"
+
+#include "shopcore/documents/screens/stockprocessingwindow.h"
+#include "shopcore/documents/screens/tmobile.h"
+#include "shopcore/foundation/prompter.h"
+#include "shopcore/registers/screens/registerwindows.h"
+#include "shopcore/ui/databasetoolswindow.h"
+#include "shopcore/ui/userswindow.h"
+
+using S = RentalScreen;
+
+void registerRentalScreens(WindowRegistry& registry) {
+    // Login with the rental program's caption; the main window applies the rental levels.
+    registry.add(S::Users, [](const WindowContext& c) -> QWidget* { return new UsersWindow(c); });
+    // The purchases of rental copies, in the kind the menu entry set; kept to one.
+    registry.add(S::DocumentEntry, [](const WindowContext& c) -> QWidget* {
+        return createDocumentEntry(EntryProgram::Rental, c);
+    });
+    registry.add(S::CustomerRegister, [](const WindowContext& c) {
+        return createCustomerRegister(c, ProgramKind::Rental);
+    });
+    registry.add(S::SupplierRegister, createSupplierRegister);
+    registry.add(S::SalespersonRegister, createSalespersonRegister);
+    registry.add(S::RentalItems, [](const WindowContext& c) {
+        return createRegisterWindow(rentalItemsRegister(), c);
+    });
+    registry.add(S::MediaKinds, [](const WindowContext& c) {
+        return createRegisterWindow(mediaKindsRegister(), c);
+    });
+    registry.add(S::Grades,
+                 [](const WindowContext& c) { return createRegisterWindow(gradesRegister(), c); });
+    registry.add(S::Settings, TfMsys::create);
+    registry.add(S::DatabaseTools, [](const WindowContext& c) -> QWidget* {
+        return new DatabaseToolsWindow(c.alias, *c.prompter);
+    });
+    // The menu entry stays hidden in this program; the window is there all the same.
+    registry.add(S::StockProcessing, [](const WindowContext& c) -> QWidget* {
+        return createStockProcessingWindow(c.alias, *c.prompter, StockProcessingForm::rental());
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantMap>
+
+// The rental settings (the single v_rent_sys record) and the shop's identity in the shared shop
+// record (Kelmsys), as the rental settings window edits them. Values are keyed by field name:
+// texts as text, the shop logo OF_MENU as the picture file's bytes. The two sets of fields do
+// not overlap, so one map holds both.
+namespace RentalSettingsStore {
+
+// The fields of Kelmsys the window edits ...
+const QStringList& shopFields();
+// ... and those of v_rent_sys.
+const QStringList& rentalFields();
+
+QVariantMap read(const QSqlDatabase& db);
+// Writes both records in one transaction; StoreError with the engine's message on failure,
+// and nothing written then.
+void write(const QSqlDatabase& db, const QVariantMap& values);
+
+// The window skin of the rental program (SKIN_RENT).
+QString skinSetting(const QSqlDatabase& db);
+
+} // namespace RentalSettingsStore

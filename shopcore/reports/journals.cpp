@@ -1,0 +1,174 @@
+#include "journals.h"
+
+#include "shopcore/foundation/sql.h"
+#include "shopcore/reports/reportperiod.h"
+#include "shopcore/reports/shoptexts.h"
+#include "shopcore/reports/tabularreport.h"
+
+namespace {
+
+const QString PrintMask = QStringLiteral("###,###,##0.00");
+const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
+
+} // namespace
+
+JournalKind JournalKind::sales() {
+    return {QStringLiteral("Invoice"),
+            QStringLiteral("Customer"),
+            QStringLiteral("1"),
+            QStringLiteral("2"),
+            QStringLiteral("รายงานการขาย"),
+            QStringLiteral("รายงานขาย"),
+            QStringLiteral("โดยวัน/เดือน/ปี ที่ขาย"),
+            QStringLiteral("ว.ด.ป. ที่ขาย"),
+            QStringLiteral("วัน/เดือน/ปี ที่ขาย"),
+            QStringLiteral("ว.ด.ป.ขาย"),
+            QStringLiteral("ชื่อลูกค้า"),
+            QStringLiteral("รวมยอดขายทั้งหมด"),
+            QStringLiteral("ยอดขาย")};
+}
+
+JournalKind JournalKind::purchases() {
+    return {QStringLiteral("Order0"),
+            QStringLiteral("Supply"),
+            QStringLiteral("3"),
+            QStringLiteral("4"),
+            QStringLiteral("รายงานการซื้อ "),
+            QStringLiteral("รายงานซื้อ"),
+            QStringLiteral("โดยวัน/เดือน/ปี ที่ซื้อ"),
+            QStringLiteral("ว.ด.ป. ที่ซื้อ"),
+            QStringLiteral("วัน/เดือน/ปี ที่ซื้อ"),
+            QStringLiteral("ว.ด.ป.ซื้อ"),
+            QStringLiteral("ชื่อผู้ขาย"),
+            QStringLiteral("รวมยอดซื้อทั้งหมด"),
+            QStringLiteral("ยอดซื้อ")};
+}
+
+namespace Journal {
+
+QStringList TypeTexts() {
+    return {QStringLiteral("ประเภทใบส่งของ"), QStringLiteral("ประเภทใบกำกับภาษี"),
+            QStringLiteral("ประเภทใบส่งของและใบกำกับภาษี")};
+}
+
+QString WindowTitle(const JournalKind& kind, const ReportParameters& parameters) {
+    const QString by = parameters.choice(GroupBy) == 1 ? QStringLiteral("โดยวัน/เดือน/ปี ที่ครบชำระ")
+                                                       : kind.byDocumentDate;
+    return kind.title + QLatin1Char(' ') + by + QStringLiteral("  ") +
+           TypeTexts().value(parameters.choice(Type), TypeTexts().constFirst());
+}
+
+bool InTab(const QVariantMap& row, int tab) {
+    const int state = row.value(QStringLiteral("FG_OK")).toInt();
+    switch (tab) {
+    case NotActedOn:
+        return state < 1;
+    case Paid:
+        return state == 1;
+    case AwaitingPayment:
+        return state == 2;
+    default:
+        return true;
+    }
+}
+
+QString DateField(const ReportParameters& parameters) {
+    return parameters.choice(GroupBy) == 1 ? QStringLiteral("DUE_DATE")
+                                           : QStringLiteral("INV_DATE");
+}
+
+} // namespace Journal
+
+std::optional<ReportResult> JournalRules::compute(const QSqlDatabase& db,
+                                                  const ReportParameters& parameters,
+                                                  ReportProgress* progress) const {
+    ReportSteps steps(progress);
+    if (!steps.report())
+        return std::nullopt;
+    QString first = m_kind.firstKind;
+    QString last = m_kind.secondKind;
+    if (parameters.choice(Journal::Type) == 0)
+        last = first;
+    else if (parameters.choice(Journal::Type) == 1)
+        first = last;
+    const QString sortable = ReportPeriod::SortableDateSql(
+        QStringLiteral("h.") + Journal::DateField(parameters).toLower());
+    // One query for the four tabs: the tabs are its rows by state, in the same order.
+    const QString sql =
+        QStringLiteral("SELECT h.inv_no, h.inv_date, h.due_date, h.cust_no, h.sum_total, h.fg_ok,"
+                       " p.cust_name, %1 AS fdate"
+                       " FROM %2 h LEFT JOIN %3 p ON p.cust_no = h.cust_no"
+                       " WHERE substr(h.inv_no, 5, 1) BETWEEN :mQSale1 AND :mQSale2"
+                       " AND %1 BETWEEN :mBegin AND :mEnd"
+                       " ORDER BY fdate DESC, h.inv_no DESC")
+            .arg(sortable, m_kind.table.toLower(), m_kind.partyTable.toLower());
+    QSqlQuery q = runSql(db, sql,
+                         {{QStringLiteral("mQSale1"), first},
+                          {QStringLiteral("mQSale2"), last},
+                          {QStringLiteral("mBegin"), ReportPeriod::SortableDate(parameters.from)},
+                          {QStringLiteral("mEnd"), ReportPeriod::SortableDate(parameters.to)}},
+                         "JournalRules::compute");
+    ReportResult result;
+    Money sums[3];
+    Money all;
+    while (q.next()) {
+        if (!steps.next())
+            return std::nullopt;
+        const Money amount = Money::fromDouble(q.value(4).toDouble());
+        const int state = q.value(5).toInt();
+        if (state >= 0 && state <= 2)
+            sums[state] += amount;
+        all += amount;
+        result.rows.append({{QStringLiteral("INV_NO"), textOf(q.value(0))},
+                            {QStringLiteral("INV_DATE"), textOf(q.value(1))},
+                            {QStringLiteral("DUE_DATE"), textOf(q.value(2))},
+                            {QStringLiteral("CUST_NO"), textOf(q.value(3))},
+                            {QStringLiteral("SUM_TOTAL"), QVariant::fromValue(amount)},
+                            {QStringLiteral("FG_OK"), state},
+                            {QStringLiteral("CUST_NAME"), textOf(q.value(6))}});
+    }
+    result.setTotal(QStringLiteral("state0"), sums[0]);
+    result.setTotal(QStringLiteral("state1"), sums[1]);
+    result.setTotal(QStringLiteral("state2"), sums[2]);
+    result.setTotal(QStringLiteral("all"), all);
+    AddShopTexts(db, result);
+    if (!steps.report())
+        return std::nullopt;
+    return result;
+}
+
+Report JournalReport(const JournalKind& kind, const ReportParameters& parameters,
+                     const ReportResult& result, int tab) {
+    ReportResult shown;
+    shown.texts = result.texts;
+    Money sum;
+    for (const QVariantMap& row : result.rows)
+        if (Journal::InTab(row, tab)) {
+            shown.rows.append(row);
+            sum += row.value(QStringLiteral("SUM_TOTAL")).value<Money>();
+        }
+    const bool byDue = parameters.choice(Journal::GroupBy) == 1;
+    TabularLayout layout;
+    layout.title = kind.title;
+    layout.headings = {
+        {result.text(QStringLiteral("shopName")), 14, true},
+        {kind.title, 12, true},
+        {Journal::TypeTexts().value(parameters.choice(Journal::Type)), 10},
+        {(byDue ? QStringLiteral("วัน/เดือน/ปี ที่ครบชำระ") : kind.periodDocumentDate) +
+             QStringLiteral(" ระหว่างวันที่ ") + parameters.from + QStringLiteral(" ถึงวันที่ ") +
+             parameters.to,
+         10},
+    };
+    layout.columns = {
+        {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("INV_NO"), {}, 28},
+        {kind.printedDateHead, QStringLiteral("INV_DATE"), {}, 24},
+        {QStringLiteral("ว.ด.ป.ครบชำระ"), QStringLiteral("DUE_DATE"), {}, 24},
+        {kind.partyHead, QStringLiteral("CUST_NAME"), {}, 80},
+        {QStringLiteral("จำนวนเงิน"), QStringLiteral("SUM_TOTAL"), PrintMask, 34, RightMiddle},
+    };
+    layout.summary = {
+        {QStringLiteral("รวม"),
+         {{QStringLiteral("SUM_TOTAL"), ReportPeriod::FormatAmount(sum, PrintMask)}}}};
+    layout.pageNumberAt = TabularLayout::PageNumberAt::Footer;
+    return TabularReport(layout, shown);
+}

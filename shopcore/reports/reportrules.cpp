@@ -1,0 +1,50 @@
+#include "reportrules.h"
+
+namespace {
+
+Money totalIn(const QList<ReportTotal>& totals, const QString& name) {
+    for (const ReportTotal& t : totals)
+        if (t.name == name)
+            return t.value;
+    return {};
+}
+
+} // namespace
+
+Money ReportGroup::total(const QString& name) const {
+    return totalIn(totals, name);
+}
+
+Money ReportResult::total(const QString& name) const {
+    return totalIn(totals, name);
+}
+
+void ReportResult::setTotal(const QString& name, Money value) {
+    for (ReportTotal& t : totals)
+        if (t.name == name) {
+            t.value = value;
+            return;
+        }
+    totals.append({name, value});
+}
+
+QList<ReportGroup> GroupRows(const QList<QVariantMap>& rows, const QString& field,
+                             const QStringList& sums) {
+    QList<ReportGroup> groups;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariant key = rows[i].value(field);
+        if (groups.isEmpty() || groups.last().key != key) {
+            ReportGroup g;
+            g.key = key;
+            g.first = i;
+            for (const QString& s : sums)
+                g.totals.append({s, Money()});
+            groups.append(g);
+        }
+        ReportGroup& g = groups.last();
+        ++g.count;
+        for (ReportTotal& t : g.totals)
+            t.value += rows[i].value(t.name).value<Money>();
+    }
+    return groups;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shopcore/print/reportdefinition.h"
+#include "shopcore/reports/reportchart.h"
+#include "shopcore/reports/reportrules.h"
+
+#include <QDate>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What makes one report window out of the one ReportWindow: the period pickers, the
+// choices, the tabs of the grid, the columns, the totals, the buttons' captions, the chart,
+// and the rules and printed form of the report.
+
+// A choice of options shown as radio buttons in a box; its index goes to the rules under
+// `name`.
+struct ReportChoice {
+    QString name;
+    QString caption;
+    QStringList options;
+    int initial = 0;
+    bool rerunsWhenProcessed = true;        // once processed, changing it runs the report again
+    QList<QPair<QString, int>> resets = {}; // other choices set back to an option when this changes
+};
+
+// A tab of the grid: the rows it shows.
+struct ReportTab {
+    QString caption;
+    std::function<bool(const QVariantMap&)> shows = {}; // empty: every row
+};
+
+struct ReportGridColumn {
+    QString caption;
+    QString field;
+    QString mask = {}; // display mask (displaymask.h); amounts are shown right-aligned
+};
+
+// A total under the grid: its caption and the named total of the result.
+struct ReportTotalView {
+    QString caption;
+    QString total;
+    QString pattern = QStringLiteral("##,###,##0.00"); // ReportPeriod::FormatAmount
+    QString beforeRun = QStringLiteral("0.00");        // shown until the first run
+};
+
+struct ReportChartConfig {
+    QString title;
+    // The date field the chart follows, by the choices made ("INV_DATE" or "DUE_DATE").
+    std::function<QString(const ReportParameters&)> dateField;
+    QList<ChartSeriesSpec> series;
+};
+
+// A list of names to narrow the report to one of them (ReportParameters::pick), shown while
+// a choice has a given option. Its entries come from the text list `entriesText` of a run made
+// with that choice at another option; choosing the option before a run found anything is
+// refused with `refusal` and the choice goes back to its first option.
+struct ReportNamePicker {
+    QString caption;
+    QString choice;
+    int option = 1;
+    QString entriesText;
+    QString refusal;
+};
+
+struct ReportWindowConfig {
+    QString objectName;
+    // The window title, by the choices made.
+    std::function<QString(const ReportParameters&)> title;
+    QString busySuffix; // appended to the title while a run computes (" ...กำลังประมวลผล...")
+
+    enum class Period { None, DateRange, MonthYear } period = Period::None;
+    // DateRange: the two date text entries and their starting dates.
+    QString fromCaption = QStringLiteral("เริ่มต้น");
+    QString toCaption = QStringLiteral("สิ้นสุด");
+    std::function<QDate(const QDate& today)> initialFrom; // empty: the first of the month
+    std::function<QDate(const QDate& today)> initialTo;   // empty: the last of the month
+    bool fromSetsToMonthEnd = true; // a date entered in "from" sets "to" to its month's end
+    bool fromSetsToSameDay = false; // ... or to the same day
+    // The "from" caption by the choices made; empty: fromCaption.
+    std::function<QString(const ReportParameters&)> fromCaptionOf;
+    // MonthYear: the month list and the year list (ReportPeriod::YearList).
+    QString monthCaption;
+    QString yearCaption = QStringLiteral("พ.ศ.");
+    bool periodRerunsWhenProcessed = false; // once processed, a new period runs at once
+
+    QList<ReportChoice> choices;
+    QList<ReportTab> tabs;           // empty: one grid of every row
+    int tabAfterRun = -1;            // the tab shown after a run; -1 keeps the one shown
+    QList<ReportGridColumn> columns; // empty: no grid (the chart and totals only)
+    QList<ReportTotalView> totals;
+    std::optional<ReportNamePicker> namePicker;
+    QList<QPair<QString, int>> processResets; // choices set back by the process button
+    // A message for a clicked grid row (empty: none).
+    std::function<QString(const QVariantMap&)> rowMessage;
+
+    QString processCaption = QStringLiteral("ประมวลผล");
+    QString printCaption = QStringLiteral("รายงาน"); // empty: the window prints nothing
+    QString closeCaption = QStringLiteral("เลิก");
+    bool printBeforeRun = false; // the print button is enabled before the first run
+
+    std::shared_ptr<const ReportRules> rules;
+    // The printed report of a result, for the tab shown.
+    std::function<Report(const ReportResult&, const ReportParameters&, int tab)> printed;
+    std::optional<ReportChartConfig> chart;
+};

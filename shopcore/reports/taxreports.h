@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shopcore/print/reportdefinition.h"
+#include "shopcore/reports/reportrules.h"
+
+// The monthly value-added-tax reports: the VAT sales (kind 2 of Invoice) and the VAT
+// purchases (kind 4 of Order0) of one month, newest number first.
+struct TaxReportKind {
+    QString table;        // "Invoice", "Order0"
+    QString kindDigit;    // "2", "4"
+    QString monthCaption; // "ภาษีขายเดือน"
+    QString windowTitle;  // " รายงานภาษีขาย"
+    QString printedTitle; // "เอกสารอ้างอิงบัญชีรายงานภาษีขาย"
+
+    static TaxReportKind sales();
+    static TaxReportKind purchases();
+};
+
+// Rows INV_DATE, INV_NO, CUST_NAME, TOTAL and TAX (Money) of the month in
+// ReportParameters::month and ::year; totals "values" and "vat" (each amount rounded to two
+// decimals before it is added) and "grand" (their sum); the shop texts for the heading.
+class TaxReportRules : public ReportRules {
+public:
+    explicit TaxReportRules(TaxReportKind kind) : m_kind(std::move(kind)) {}
+    std::optional<ReportResult> compute(const QSqlDatabase& db, const ReportParameters& parameters,
+                                        ReportProgress* progress) const override;
+    const TaxReportKind& kind() const { return m_kind; }
+
+private:
+    TaxReportKind m_kind;
+};
+
+// How the window shows a sum: "##,###,#00.00" ("00.00" for nothing).
+QString TaxSumText(Money value);
+// The printed report: one line per row, the sums on every page's foot.
+Report TaxReport(const TaxReportKind& kind, const ReportResult& result);

@@ -1,0 +1,216 @@
+#include "programwindow.h"
+
+#include "registerscreen.h"
+#include "skin.h"
+
+#include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+ProgramWindow::ProgramWindow(std::unique_ptr<ProgramWindowWorkflow> workflow,
+                             const AliasEntry& alias, Prompter& prompter, ProgramState& state,
+                             const LocalFiles& files, QWidget* parent)
+    : QMainWindow(parent), m_alias(alias), m_prompter(prompter), m_state(state), m_files(files),
+      m_workflow(std::move(workflow)), m_workspace(new QMdiArea(this)) {
+    setCentralWidget(m_workspace);
+    // A window that fills the workspace (the till) stays so; one opened over it keeps its size.
+    m_workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    if (m_workflow->config().registerScreens)
+        m_workflow->config().registerScreens(m_registry);
+    Skin::apply(m_workflow->readSkin(m_alias), m_files);
+    buildMenus();
+    m_workflow->enterLoggedOutState();
+    syncMenus();
+    setWindowTitle(m_workflow->config().windowTitle);
+}
+
+ProgramWindow::~ProgramWindow() {
+    // The windows inside are destroyed after the workflow: their flags are cleared here.
+    for (auto it = m_single.cbegin(); it != m_single.cend(); ++it)
+        if (it.value()) {
+            disconnect(it.value(), &QObject::destroyed, this, nullptr);
+            m_workflow->setOpen(it.key(), false);
+        }
+}
+
+void ProgramWindow::buildMenus() {
+    QHash<int, QMenu*> menus;
+    for (const MenuEntry& entry : m_workflow->config().menu.entries()) {
+        QMenu* parentMenu = menus.value(entry.parent);
+        if (parentMenu && entry.separatorBefore)
+            parentMenu->addSeparator();
+        QAction* action = nullptr;
+        if (entry.command.kind == MenuCommand::Kind::Menu) {
+            QMenu* menu =
+                parentMenu ? parentMenu->addMenu(entry.caption) : menuBar()->addMenu(entry.caption);
+            menus.insert(entry.id, menu);
+            action = menu->menuAction();
+        } else {
+            action = parentMenu ? parentMenu->addAction(entry.caption)
+                                : menuBar()->addAction(entry.caption);
+            const int id = entry.id;
+            connect(action, &QAction::triggered, this,
+                    [this, id] { run(m_workflow->config().menu.entry(id)); });
+        }
+        if (entry.picture) {
+            action->setIcon(QApplication::windowIcon());
+            action->setIconText(entry.caption);
+        }
+        action->setVisible(m_workflow->isShown(entry));
+        m_actions.insert(entry.id, action);
+    }
+}
+
+void ProgramWindow::syncMenus() {
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(m_workflow->isEnabled(it.key()));
+}
+
+void ProgramWindow::applyAccessLevel(int level) {
+    m_workflow->applyAccessLevel(level);
+    syncMenus();
+}
+
+void ProgramWindow::applyLoggedOut() {
+    m_workflow->applyLoggedOut();
+    syncMenus();
+}
+
+void ProgramWindow::applySkinSetting(const QString& value) {
+    Skin::apply(SkinChoice::forSetting(value), m_files);
+}
+
+void ProgramWindow::run(const MenuEntry& entry) {
+    const MenuCommand& command = entry.command;
+    switch (command.kind) {
+    case MenuCommand::Kind::Menu:
+    case MenuCommand::Kind::Nothing:
+        break;
+    case MenuCommand::Kind::Window:
+        openWindow(command.screen);
+        break;
+    case MenuCommand::Kind::DocumentEntry:
+    case MenuCommand::Kind::PosSale:
+    case MenuCommand::Kind::SingleWindow:
+        openSingle(command);
+        break;
+    case MenuCommand::Kind::HelpPage:
+        openHelpPage(command.page);
+        break;
+    case MenuCommand::Kind::About:
+        m_prompter.information(m_workflow->aboutText(m_alias));
+        break;
+    case MenuCommand::Kind::Exit:
+        close();
+        break;
+    case MenuCommand::Kind::Own:
+        runOwn(entry);
+        break;
+    }
+}
+
+void ProgramWindow::runOwn(const MenuEntry&) {
+    m_prompter.information(ProgramWindowWorkflow::screenNotReadyMessage());
+}
+
+WindowContext ProgramWindow::windowContext() {
+    WindowContext context;
+    context.alias = m_alias;
+    context.prompter = &m_prompter;
+    context.state = &m_state;
+    context.menus = this;
+    context.files = m_files;
+    context.programName = m_workflow->config().programName;
+    context.applySkin = [this](const QString& value) { applySkinSetting(value); };
+    return context;
+}
+
+QMdiSubWindow* ProgramWindow::openWindow(int screen) {
+    // A window not built into this release says so rather than opening nothing.
+    if (!m_registry.has(screen)) {
+        m_prompter.information(ProgramWindowWorkflow::screenNotReadyMessage());
+        return nullptr;
+    }
+    QWidget* window = nullptr;
+    try {
+        window = m_registry.create(screen, windowContext());
+    } catch (const StoreError& e) {
+        // A window whose tables cannot be opened does not open.
+        m_prompter.information(UserMessage(e));
+    }
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = m_workspace->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that closes itself ("เลิก", "เข้าที่ทำงาน") takes its frame with it. Queued, so
+    // that nothing reaches a frame that is itself being destroyed.
+    connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
+    sub->show();
+    window->setFocus();
+    return sub;
+}
+
+void ProgramWindow::openSingle(const MenuCommand& command) {
+    const SingleWindowRule* rule = m_workflow->config().singleWindow(command.screen);
+    const bool fills = rule && rule->fillsWorkspace;
+    QPointer<QMdiSubWindow>& open = m_single[command.screen];
+    switch (m_workflow->openSingle(command.screen, command.documentKind)) {
+    case ProgramWindowWorkflow::Open::Refused:
+        return;
+    case ProgramWindowWorkflow::Open::Restore:
+        if (open) {
+            fills ? open->showMaximized() : open->showNormal();
+            m_workspace->setActiveSubWindow(open);
+        }
+        return;
+    case ProgramWindowWorkflow::Open::Create:
+        break;
+    }
+    QMdiSubWindow* sub = openWindow(command.screen);
+    if (!sub)
+        return;
+    if (fills)
+        sub->showMaximized();
+    // Open for as long as the window lives, however it is closed.
+    open = sub;
+    const int screen = command.screen;
+    m_workflow->setOpen(screen, true);
+    ProgramWindowWorkflow* workflow = m_workflow.get();
+    connect(sub, &QObject::destroyed, this,
+            [workflow, screen] { workflow->setOpen(screen, false); });
+}
+
+void ProgramWindow::openHelpPage(const QString& page) {
+    // A page that cannot be opened is the desktop's business; nothing is shown here.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_files.resolve(page)));
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+    // Open windows close first, each in its own way (the till asks about a sale not yet
+    // saved); one that stays open keeps the program running.
+    for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
+        if (!sub->close()) {
+            m_workspace->setActiveSubWindow(sub);
+            // A register holds its window silently while a record is being edited: say why.
+            QWidget* screen = sub->widget();
+            if (qobject_cast<RegisterScreen*>(screen) ||
+                (screen && screen->findChild<RegisterScreen*>()))
+                m_prompter.information(ProgramWindowWorkflow::finishEditingFirst());
+            event->ignore();
+            return;
+        }
+    }
+    m_prompter.information(m_workflow->config().exitReminder);
+    event->accept();
+}

@@ -1,0 +1,92 @@
+#include "programwindowworkflow.h"
+
+#include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
+
+ProgramWindowWorkflow::ProgramWindowWorkflow(MainWindowConfig config, ProgramState& state,
+                                             Prompter& prompter)
+    : m_config(std::move(config)), m_state(state), m_prompter(prompter) {}
+
+QString ProgramWindowWorkflow::screenNotReadyMessage() {
+    return QStringLiteral("หน้าจอนี้ยังไม่มีในโปรแกรมรุ่นนี้ ... กรุณาติดต่อผู้จำหน่ายเพื่อปรับรุ่นโปรแกรม");
+}
+
+QString ProgramWindowWorkflow::finishEditingFirst() {
+    return QStringLiteral("กรุณาบันทึกหรือยกเลิกการแก้ไขก่อน ...");
+}
+
+QString ProgramWindowWorkflow::aboutText(const AliasEntry& alias) const {
+    return m_config.aboutText ? m_config.aboutText(alias, m_state) : m_config.programTitle;
+}
+
+bool ProgramWindowWorkflow::isShown(const MenuEntry& entry) const {
+    return entry.isShownIn(m_state.edition);
+}
+
+bool ProgramWindowWorkflow::isEnabled(int id) const {
+    return m_enabled.value(id, true);
+}
+
+void ProgramWindowWorkflow::enterLoggedOutState() {
+    m_enabled.clear();
+    for (const auto& [id, on] : m_config.atStart)
+        set(id, on);
+}
+
+void ProgramWindowWorkflow::applyAccessLevel(int level) {
+    for (int id : m_config.levels.commands())
+        if (const auto on = m_config.levels.stateAt(id, level))
+            set(id, *on);
+}
+
+void ProgramWindowWorkflow::applyLoggedOut() {
+    for (const auto& [id, on] : m_config.afterLogout)
+        set(id, on);
+}
+
+bool ProgramWindowWorkflow::isOpen(int screen) const {
+    const SingleWindowRule* rule = m_config.singleWindow(screen);
+    if (rule && rule->flag)
+        return m_state.*(rule->flag);
+    return m_open.contains(screen);
+}
+
+void ProgramWindowWorkflow::setOpen(int screen, bool open) {
+    const SingleWindowRule* rule = m_config.singleWindow(screen);
+    if (rule && rule->flag)
+        m_state.*(rule->flag) = open;
+    if (open)
+        m_open.insert(screen);
+    else
+        m_open.remove(screen);
+}
+
+ProgramWindowWorkflow::Open ProgramWindowWorkflow::openSingle(int screen, int kind) {
+    const SingleWindowRule* rule = m_config.singleWindow(screen);
+    if (rule && isOpen(screen)) {
+        // The open window keeps the kind it was opened with.
+        if (rule->restoresAnyKind || rule->restoringKinds.contains(kind))
+            return Open::Restore;
+        if (!rule->refusal.isEmpty())
+            m_prompter.information(rule->refusal);
+        return Open::Refused;
+    }
+    if (kind != 0) // a document kind to hand over (the counter windows have none)
+        m_state.documentKind = kind;
+    return Open::Create;
+}
+
+SkinChoice ProgramWindowWorkflow::readSkin(const AliasEntry& alias) {
+    if (!m_config.skinSetting)
+        return {};
+    try {
+        Connection connection(alias, QStringLiteral("skin"));
+        return SkinChoice::forSetting(m_config.skinSetting(connection.db()));
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return {};
+    }
+}

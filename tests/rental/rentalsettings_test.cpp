@@ -1,0 +1,173 @@
+#include "rental/rentalmainwindow.h"
+#include "rental/rentalsettingsworkflow.h"
+#include "rental/tfmsys.h"
+
+#include "keyboard.h"
+#include "scriptedprompter.h"
+#include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/records.h"
+#include "shopcore/foundation/sql.h"
+#include "testdatabase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString stored(const TestDatabase& t, const char* table, const char* field) {
+    return textOf(scalar(t.db(),
+                         QStringLiteral("select %1 from %2")
+                             .arg(QString::fromLatin1(field), QString::fromLatin1(table)),
+                         {}, "test"));
+}
+
+void setRental(TestDatabase& t, const char* field, const char* value) {
+    Records::updateSingle(t.db(), QStringLiteral("v_rent_sys"),
+                          {{QString::fromLatin1(field), QString::fromUtf8(value)}}, "test");
+}
+
+TEST(RentalSettings, ChoicesFollowTheStoredNumbers) {
+    TestDatabase t;
+    setRental(t, "LINE2", "");
+    setRental(t, "BUSINESS", "2");
+    setRental(t, "COM_PORT", "7");
+    setRental(t, "SKIN_RENT", "1");
+    ScriptedPrompter prompter;
+    RentalSettingsWorkflow w(t.db(), prompter, {});
+    ASSERT_TRUE(w.open());
+    const struct {
+        const char* field;
+        int choice;
+    } cases[] = {{"LINE1", 1}, {"LINE2", 0},     {"LINE9", 1},    {"BUSINESS", 2},
+                 {"VIEW1", 0}, {"COM_PORT", -1}, {"SKIN_RENT", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(w.choice(QString::fromLatin1(c.field)), c.choice) << c.field;
+    EXPECT_FALSE(w.isEditing());
+    const auto b = w.buttons();
+    EXPECT_TRUE(b.edit && b.refresh && b.close && !b.save && !b.cancel);
+}
+
+TEST(RentalSettings, SavesBothRecordsAndAppliesTheSkinAtOnce) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    QStringList skins;
+    RentalSettingsWorkflow w(t.db(), prompter, [&](const QString& v) { skins << v; });
+    ASSERT_TRUE(w.open());
+    w.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี")); // browsing: ignored
+    ASSERT_TRUE(w.edit());
+    const auto b = w.buttons();
+    EXPECT_TRUE(!b.edit && !b.refresh && !b.close && b.save && b.cancel);
+    w.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี"));
+    w.set(QStringLiteral("HEAD1"), QStringLiteral("ใบเช่าสินค้า"));
+    w.set(QStringLiteral("PREFIX1"), QStringLiteral("RT1"));
+    w.leavePrefix(QStringLiteral("RT1")); // told, and kept
+    w.leavePrefix(QStringLiteral("RT12"));
+    w.setChoice(QStringLiteral("BUSINESS"), 2);
+    w.setChoice(QStringLiteral("LINE9"), 0);
+    w.setChoice(QStringLiteral("COM_PORT"), 2);
+    w.setChoice(QStringLiteral("SKIN_RENT"), 0);
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(prompter.texts(), QStringList{RentalSettingsWorkflow::prefixMessage()});
+    EXPECT_EQ(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่า ดีดี"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "head1"), QStringLiteral("ใบเช่าสินค้า"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "prefix1"), QStringLiteral("RT1"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "business"), QStringLiteral("2"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "line9"), QStringLiteral("0"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "com_port"), QStringLiteral("2"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "skin_rent"), QStringLiteral("0"));
+    // The first skin caption ("1") switches the skin off; the second loads the first file.
+    EXPECT_EQ(skins, QStringList{QStringLiteral("0")});
+    ASSERT_TRUE(w.edit());
+    w.setChoice(QStringLiteral("SKIN_RENT"), 1);
+    ASSERT_TRUE(w.save());
+    EXPECT_EQ(skins, QStringList({QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_FALSE(w.isEditing());
+}
+
+TEST(RentalSettings, CancelDropsTheEditsAndARefusedSaveKeepsThem) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    RentalSettingsWorkflow w(t.db(), prompter, {});
+    ASSERT_TRUE(w.open());
+    const QString before = w.value(QStringLiteral("PREFIX2")).toString();
+    ASSERT_TRUE(w.edit());
+    w.set(QStringLiteral("PREFIX2"), QStringLiteral("XX"));
+    w.cancel();
+    EXPECT_EQ(w.value(QStringLiteral("PREFIX2")).toString(), before);
+    EXPECT_FALSE(w.isEditing());
+
+    // A prefix wider than its field is refused by the store: told, nothing written, still editing.
+    ASSERT_TRUE(w.edit());
+    w.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านใหม่"));
+    w.set(QStringLiteral("PREFIX2"), QStringLiteral("ABCDEF"));
+    EXPECT_FALSE(w.save());
+    ASSERT_EQ(prompter.texts().size(), 1);
+    EXPECT_TRUE(w.isEditing());
+    EXPECT_EQ(w.value(QStringLiteral("PREFIX2")).toString(), QStringLiteral("ABCDEF"));
+    EXPECT_NE(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านใหม่")) << "all or nothing";
+}
+
+TEST(RentalSettings, EnterMovesOnInTheWindowsOrder) {
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {{"OF_NAME", "OF_TAXID"}, {"OF_FAX", "PREFIX1"}, {"PREFIX3", "HEAD1"},
+                 {"PREFIX4", "HEAD1"},    {"HEAD2", "FOOT2"},    {"FOOT2", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RentalSettingsWorkflow::nextOnEnter(QString::fromLatin1(c.from)),
+                  QString::fromLatin1(c.to))
+            << c.from;
+}
+
+TEST(RentalSettingsWindow, EditedWithTheKeyboardFromTheMenu) {
+    TestDatabase t;
+    ProgramState state;
+    ScriptedPrompter prompter;
+    QTemporaryDir folder;
+    Rental::TMAIN w(t.alias(), prompter, state, LocalFiles({folder.path()}));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.applyAccessLevel(1);
+    w.action(RentalCommand::Settings)->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    auto* settings = qobject_cast<TfMsys*>(w.workspace()->subWindowList().first()->widget());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->windowTitle(), QStringLiteral(" ข้อมูลระบบ"));
+    EXPECT_FALSE(settings->saveButton()->isEnabled());
+
+    QTest::mouseClick(settings->editButton(), Qt::LeftButton);
+    EXPECT_TRUE(settings->saveButton()->isEnabled());
+    EXPECT_FALSE(settings->editButton()->isEnabled());
+    QLineEdit* name = settings->entry(QStringLiteral("OF_NAME"));
+    EXPECT_EQ(settings->focusWidget(), name);
+    name->selectAll();
+    typeText(name, QStringLiteral("ร้านเช่าหนังสือ"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(settings->focusWidget(), settings->entry(QStringLiteral("OF_TAXID")));
+
+    QLineEdit* prefix = settings->entry(QStringLiteral("PREFIX3"));
+    prefix->setFocus();
+    prefix->selectAll();
+    typeText(prefix, QStringLiteral("BUY"));
+    QTest::keyClick(prefix, Qt::Key_Return);
+    EXPECT_EQ(settings->focusWidget(), settings->entry(QStringLiteral("HEAD1")));
+    EXPECT_EQ(prompter.texts(), QStringList{RentalSettingsWorkflow::prefixMessage()});
+
+    settings->choice(QStringLiteral("BUSINESS"))->button(1)->click();
+    QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
+    EXPECT_TRUE(settings->editButton()->isEnabled());
+    EXPECT_EQ(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่าหนังสือ"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "prefix3"), QStringLiteral("BUY"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "business"), QStringLiteral("1"));
+    EXPECT_TRUE(settings->choice(QStringLiteral("BUSINESS"))->button(1)->isChecked());
+}
+
+} // namespace
