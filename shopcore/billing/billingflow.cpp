@@ -203,5 +203,6 @@ void BillingFlow::cancelEdit() {
 std::optional<Report> BillingFlow::keyReport() const {
     if (!printEnabled())
         return std::nullopt;
-    return BillingLayouts::keyList(reportTitle(), m_keys, m_grandTotal);
+    return BillingLayouts::keyList(reportTitle(),
+                                   BillingLayouts::keyListResult(m_keys, m_grandTotal));
 }

@@ -4,6 +4,7 @@
 
 #include "shopcore/print/printdocument.h"
 #include "shopcore/print/reportdefinition.h"
+#include "shopcore/reports/reportrules.h"
 
 // The printed forms of the billing windows, as report definitions for the report engine: the
 // billing note and the receipt of a key, and the list of the keys processed. Element names
@@ -21,8 +22,11 @@ Report receipt(const ShopRecord& shop, const PartyRecord& customer, const Billin
                const QList<Billing::KeyDocument>& documents, Money total,
                const Billing::PaymentDetails& payment);
 
-// "รายงานการ วางบิล" / "รายงานรับ วางบิล": the keys with their party, count and sum, the month
-// line of the first key and the grand total.
-Report keyList(const QString& title, const QList<Billing::KeyRow>& keys, Money grandTotal);
+// The rows of the report of the keys: the key's number (0-47-07-2-00012), the party, the
+// count and the sum; the total "grand" and the text "month", the month line of the first key.
+ReportResult keyListResult(const QList<Billing::KeyRow>& keys, Money grandTotal);
+// "รายงานการ วางบิล" / "รายงานรับ วางบิล": the keys with the month line, the page number and
+// "รวมเป็นเงิน".
+Report keyList(const QString& title, const ReportResult& result);
 
 } // namespace BillingLayouts

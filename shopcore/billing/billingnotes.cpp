@@ -5,6 +5,7 @@
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/printdocumentstore.h"
 #include "shopcore/print/reportdefinition.h"
+#include "shopcore/reports/reportperiod.h"
 
 using namespace Billing;
 
@@ -40,13 +41,14 @@ void BillingNotes::setStateFilter(int state) {
 }
 
 QList<KeyRow> BillingNotes::findKeys(const BillingStore& store) const {
-    return store.saleKeys(DateOrderText(m_dueFrom), DateOrderText(m_dueTo), kindDigit(),
-                          m_stateFilter);
+    return store.saleKeys(ReportPeriod::SortableDate(m_dueFrom),
+                          ReportPeriod::SortableDate(m_dueTo), kindDigit(), m_stateFilter);
 }
 
 QList<KeyDocument> BillingNotes::findDocuments(const BillingStore& store,
                                                const QString& key) const {
-    return store.saleDocuments(key, DateOrderText(m_dueFrom), DateOrderText(m_dueTo));
+    return store.saleDocuments(key, ReportPeriod::SortableDate(m_dueFrom),
+                               ReportPeriod::SortableDate(m_dueTo));
 }
 
 Money BillingNotes::grandTotalOf(const QList<KeyRow>& rows) const {

@@ -2,10 +2,6 @@
 
 namespace Billing {
 
-QString DateOrderText(const QString& dateText) {
-    return dateText.mid(6, 4) + dateText.mid(3, 2) + dateText.mid(0, 2);
-}
-
 QString BillingNoteNumber(const QString& key) {
     if (key.size() < 11)
         return key;
@@ -31,20 +27,6 @@ QStringList StateNames(Side side) {
     return {QStringLiteral("ยังไม่ดำเนินการ"),
             side == Side::Collection ? QStringLiteral("ได้รับเงินแล้ว") : QStringLiteral("จ่ายเงินแล้ว"),
             side == Side::Collection ? QStringLiteral("รอเรียกเก็บ") : QStringLiteral("รอจ่าย")};
-}
-
-QStringList MonthChoices() {
-    QStringList months;
-    for (int m = 1; m <= 12; ++m)
-        months << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-    return months;
-}
-
-QList<int> YearChoices(const QDate& today) {
-    QList<int> years;
-    for (int y = 2539; y <= today.year() + 543 + 1; ++y)
-        years << y;
-    return years;
 }
 
 bool NoKeys(const QList<KeyRow>& rows) {

@@ -7,17 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-// The rules of the billing windows, with no database and no widgets: the date order of a date
-// text, the billing-note number and month line of a key, the totals with their rounding and
-// the choices the windows offer.
+// The rules of the billing windows, with no database and no widgets: the billing-note number
+// and month line of a key, the totals with their rounding and the states the windows offer.
+// Date order and the month and year lists are the report windows' (ReportPeriod).
 namespace Billing {
 
 // The two sides: credit sales collected from customers (Invoice, kinds 1 and 2) and credit
 // purchases paid to suppliers (Order0, kinds 3 and 4).
 enum class Side { Collection, Payment };
-
-// A dd/mm/yyyy date text as yyyymmdd, the order in which due dates are compared.
-QString DateOrderText(const QString& dateText);
 
 // The billing-note number of a key: 04707200012 prints as 0-47-07-2-00012. A key shorter than
 // eleven characters is printed as it is.
@@ -31,11 +28,6 @@ QString KeyMonthLine(const QString& key);
 
 // The states of FG_OK as each side offers them, indexed by the state 0, 1, 2.
 QStringList StateNames(Side side);
-
-// "01" .. "12".
-QStringList MonthChoices();
-// The Buddhist years a year list offers: 2539 up to the year after today's.
-QList<int> YearChoices(const QDate& today);
 
 // One billing key of the key list: its party, how many documents and their sum.
 struct KeyRow {

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
+#include "shopcore/reports/reportperiod.h"
 
 namespace {
 

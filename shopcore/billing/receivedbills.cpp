@@ -1,5 +1,7 @@
 #include "receivedbills.h"
 
+#include "shopcore/reports/reportperiod.h"
+
 using namespace Billing;
 
 ReceivedBills::ReceivedBills(const AliasEntry& alias, Prompter& prompter)
@@ -9,6 +11,10 @@ void ReceivedBills::start() {
     const QDate d = today();
     m_month = d.month();
     m_year = d.year() + 543;
+}
+
+QStringList ReceivedBills::yearChoices() const {
+    return ReportPeriod::YearList(today());
 }
 
 void ReceivedBills::setMonth(int month) {

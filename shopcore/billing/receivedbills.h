@@ -17,7 +17,7 @@ public:
     void setMonth(int month);
     void setYear(int buddhistYear);
     // "พ.ศ.": 2539 up to the year after the current one.
-    QList<int> yearChoices() const { return Billing::YearChoices(today()); }
+    QStringList yearChoices() const;
 
 protected:
     QList<Billing::KeyRow> findKeys(const BillingStore& store) const override;

@@ -301,8 +301,8 @@ TEST(ReceivedBills, PurchasesDueInJuly2547InAnyState) {
     EXPECT_EQ(b.flow.month(), 7);
     EXPECT_EQ(b.flow.year(), 2547);
     EXPECT_EQ(b.flow.title(), QStringLiteral("การรับวางบิล / จ่ายเงิน  ประเภทใบส่งของ"));
-    EXPECT_EQ(b.flow.yearChoices().first(), 2539);
-    EXPECT_EQ(b.flow.yearChoices().last(), 2548);
+    EXPECT_EQ(b.flow.yearChoices().first(), QStringLiteral("2539"));
+    EXPECT_EQ(b.flow.yearChoices().last(), QStringLiteral("2548"));
     b.flow.process();
     // Newest key first: the supplier codes in descending order within the month.
     EXPECT_EQ(keysOf(b.flow),

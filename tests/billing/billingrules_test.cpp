@@ -10,25 +10,6 @@ Money m(const char* text) {
     return *Money::parse(QString::fromLatin1(text));
 }
 
-TEST(BillingRules, DueDatesCompareInDateOrder) {
-    struct Case {
-        const char* name;
-        const char* date;
-        const char* order;
-    } cases[] = {
-        {"mid month", "15/07/2547", "25470715"},
-        {"new year's eve", "31/12/2546", "25461231"},
-        {"new year's day", "01/01/2547", "25470101"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(DateOrderText(QString::fromLatin1(c.date)), QString::fromLatin1(c.order))
-            << c.name;
-    // The day of a later month sorts after every day of an earlier one, unlike the text.
-    EXPECT_LT(DateOrderText(QStringLiteral("31/06/2547")),
-              DateOrderText(QStringLiteral("01/07/2547")));
-    EXPECT_GT(QStringLiteral("31/06/2547"), QStringLiteral("01/07/2547"));
-}
-
 TEST(BillingRules, KeyNumberAndMonthLine) {
     EXPECT_EQ(BillingNoteNumber(QStringLiteral("04707200012")), QStringLiteral("0-47-07-2-00012"));
     EXPECT_EQ(BillingNoteNumber(QStringLiteral("05512300003")), QStringLiteral("0-55-12-3-00003"));
@@ -38,16 +19,6 @@ TEST(BillingRules, KeyNumberAndMonthLine) {
     EXPECT_EQ(KeyMonthLine(QStringLiteral("05501400001")), QStringLiteral("เดือน มกราคม พ.ศ. 2555"));
     EXPECT_EQ(ThaiMonthName(12), QStringLiteral("ธันวาคม"));
     EXPECT_EQ(ThaiMonthName(13), QString());
-}
-
-TEST(BillingRules, YearsRunFrom2539ToNextYear) {
-    const QList<int> years = YearChoices(QDate(2026, 12, 12));
-    EXPECT_EQ(years.first(), 2539);
-    EXPECT_EQ(years.last(), 2570);
-    EXPECT_EQ(years.size(), 2570 - 2539 + 1);
-    EXPECT_TRUE(years.contains(2569)); // this year, which the old list ended long before
-    EXPECT_EQ(MonthChoices().first(), QStringLiteral("01"));
-    EXPECT_EQ(MonthChoices().size(), 12);
 }
 
 TEST(BillingRules, StatesOfEachSide) {
