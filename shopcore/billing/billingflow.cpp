@@ -176,6 +176,9 @@ bool BillingFlow::save() {
         change.documents << d.number;
     change.state = m_editedState;
     change.payment = m_payment;
+    // Cash taken without a date was taken today.
+    if (change.payment.cash > Money() && change.payment.cashDate.trimmed().isEmpty())
+        change.payment.cashDate = ThaiDateText(today());
     change.partyCode = key->partyCode;
     change.partyName = key->partyName;
     change.count = int(m_documents.size());

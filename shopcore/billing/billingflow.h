@@ -4,6 +4,7 @@
 #include "billingstore.h"
 
 #include "shopcore/foundation/alias.h"
+#include "shopcore/print/reportdefinition.h"
 
 #include <QDate>
 #include <QObject>
@@ -12,7 +13,6 @@
 
 class Connection;
 class Prompter;
-struct Report;
 
 // What the two billing windows share: processing lists the billing keys, selecting a key
 // lists its documents and shows the payment details kept for it, and the state of a key is
