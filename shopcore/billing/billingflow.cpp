@@ -84,7 +84,8 @@ void BillingFlow::process() {
     if (NoKeys(rows)) {
         m_keys.clear();
         m_grandTotal = Money();
-        m_processed = false;
+        // Still processed: a change of the period's choices runs again.
+        m_processed = true;
         m_currentKey = -1;
         m_documents.clear();
         m_currentDocument = -1;

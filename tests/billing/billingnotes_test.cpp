@@ -5,6 +5,7 @@
 #include "shopcore/billing/billingnotes.h"
 #include "shopcore/billing/billingstore.h"
 #include "shopcore/billing/receivedbills.h"
+#include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/storeerror.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +347,39 @@ TEST(ReceivedBills, PayingAKeyWritesItsDocumentsAndItsRecordAtOnce) {
     b.flow.process();
     EXPECT_EQ(b.flow.keys().size(), 1);
     EXPECT_EQ(b.flow.payment(), p);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BillingStore, TheIndexesOfTheMonthAreInstalledAndServeTheQuery) {
+    TestDatabase t;
+    const QString exists =
+        TestDatabase::onPostgres()
+            ? QStringLiteral("SELECT to_regclass(:N) IS NOT NULL")
+            : QStringLiteral("SELECT COUNT(*) > 0 FROM sqlite_master WHERE type = 'index' AND "
+                             "name = :N");
+    for (const char* name : {"invoice_billing_due", "order0_billing_month"})
+        EXPECT_TRUE(
+            scalar(t.db(), exists, {{QStringLiteral("N"), QString::fromLatin1(name)}}, "test")
+                .toBool())
+            << name;
+    // The upgrade step runs again without harm (a store upgraded half-way).
+    Installer::upgradeSteps().last()(t.db());
+    if (TestDatabase::onPostgres())
+        return;
+    QSqlQuery plan = runSql(
+        t.db(),
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT p_bill FROM invoice WHERE fg_ok = 0 AND "
+                       "substr(inv_no, 5, 1) = '1' AND (substr(due_date, 7, 4) || "
+                       "substr(due_date, 4, 2) || substr(due_date, 1, 2)) BETWEEN '25470701' "
+                       "AND '25470731'"),
+        "test");
+    QString steps;
+    while (plan.next())
+        steps += plan.value(3).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(steps.contains(QStringLiteral("invoice_billing_due"))) << steps.toStdString();
 }
 
 } // namespace

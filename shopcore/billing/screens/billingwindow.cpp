@@ -60,7 +60,12 @@ BillingWindow::BillingWindow(std::unique_ptr<BillingFlow> flow, const Captions& 
                              QWidget* parent)
     : QWidget(parent), m_flow(std::move(flow)), m_captions(captions) {}
 
-BillingWindow::~BillingWindow() = default;
+BillingWindow::~BillingWindow() {
+    // The controls go after the workflow: what they signal while they are taken down must no
+    // longer reach it.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void BillingWindow::build(QWidget* top, const QList<QPushButton*>& buttons) {
     auto* layout = new QVBoxLayout(this);
