@@ -6,10 +6,16 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh, installed SQLite store in a temporary folder, removed afterwards.
+// A fresh, installed SQLite store in a temporary folder, removed afterwards. With
+// Engine::FromEnvironment, a PostgreSQL server named by TEKVO_BENCH_PG
+// ("host=...;port=...;database=...;user=...", as TEKVO_TEST_PG) when it is set: the store is a
+// schema of its own there, dropped afterwards.
 class BenchStore {
 public:
-    BenchStore();
+    enum class Engine { Sqlite, FromEnvironment };
+    explicit BenchStore(Engine engine = Engine::Sqlite);
+    ~BenchStore();
+    bool onPostgres() const { return m_alias.driver == AliasEntry::Driver::Postgres; }
     const AliasEntry& alias() const { return m_alias; }
     QSqlDatabase db() const { return m_connection->db(); }
 

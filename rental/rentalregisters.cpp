@@ -1,7 +1,7 @@
 #include "rentalregisters.h"
 
 #include "shopcore/documents/lineamount.h"
-#include "shopcore/documents/rentalstock.h"
+#include "shopcore/rentals/rentalstock.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/registers/productstore.h"

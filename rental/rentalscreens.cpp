@@ -7,6 +7,7 @@
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/registers/screens/registerwindows.h"
+#include "shopcore/rentals/screens/rentalcounter.h"
 #include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/userswindow.h"
 
@@ -33,6 +34,8 @@ void registerRentalScreens(WindowRegistry& registry) {
     registry.add(S::Grades,
                  [](const WindowContext& c) { return createRegisterWindow(gradesRegister(), c); });
     registry.add(S::Settings, TfMsys::create);
+    // "เช่า - คืน": the counter, kept to one by the main window.
+    registry.add(S::RentalCounter, createRentalCounter);
     registry.add(S::DatabaseTools, [](const WindowContext& c) -> QWidget* {
         return new DatabaseToolsWindow(c.alias, *c.prompter);
     });

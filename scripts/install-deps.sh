@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools
   libgl-dev libzint-dev libsodium-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-thai-tlwg poppler-utils socat
+  fonts-thai-tlwg poppler-utils zbar-tools socat
   postgresql postgresql-client
 )
 missing=()

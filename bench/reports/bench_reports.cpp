@@ -1,8 +1,8 @@
 // The retail reports computed by their rules, as their windows run them, on a generated shop
 // of 100,000 products and 200,000 documents with 1,000,000 lines (sales and purchases dated
-// over the year 2547), on SQLite. Each report beside the same work in bare SQL: one prepared
-// query, its rows read and summed, on the same file in the same run.
-// TEKVO_BENCH_PRODUCTS and TEKVO_BENCH_DOCUMENTS change the size.
+// over the year 2547), on SQLite, or on PostgreSQL when TEKVO_BENCH_PG names a server. Each report
+// beside the same work in bare SQL: one prepared query, its rows read and summed, on the same file
+// in the same run. TEKVO_BENCH_PRODUCTS and TEKVO_BENCH_DOCUMENTS change the size.
 #include "benchstore.h"
 #include "shopdata.h"
 
@@ -24,7 +24,7 @@ namespace {
 BenchStore* store = nullptr;
 
 void generate() {
-    store = new BenchStore;
+    store = new BenchStore(BenchStore::Engine::FromEnvironment);
     ShopSize size;
     size.products = int(BenchSize("PRODUCTS", 100000));
     const int documents = int(BenchSize("DOCUMENTS", 200000));
@@ -53,8 +53,9 @@ void generate() {
            QStringLiteral("UPDATE invoice SET sale_name = (SELECT sale_name FROM sale"
                           " WHERE sale.sale_no = invoice.sale_no)"),
            "bench");
-    std::fprintf(stderr, "%d products, %d documents, %lld lines generated in %.1f s\n",
-                 size.products, documents, lines, timer.elapsed() / 1000.0);
+    std::fprintf(stderr, "%s: %d products, %d documents, %lld lines generated in %.1f s\n",
+                 store->onPostgres() ? "postgres" : "sqlite", size.products, documents, lines,
+                 timer.elapsed() / 1000.0);
 }
 
 ReportParameters march2547() {
@@ -254,5 +255,6 @@ int main(int argc, char** argv) {
     generate();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    delete store; // a PostgreSQL store's schema goes with it
     return 0;
 }

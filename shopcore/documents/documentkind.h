@@ -24,6 +24,3 @@ struct DocumentKind {
     // Throws std::invalid_argument for a digit outside 1 to 6 (a programming error).
     static const DocumentKind& get(int digit);
 };
-
-// Value-added tax in percent, added on top of the net amount.
-inline constexpr int VatPercent = 7;

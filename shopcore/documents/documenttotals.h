@@ -2,12 +2,15 @@
 
 #include "lineamount.h"
 
+#include "shopcore/foundation/vatrate.h"
+
 #include <QList>
 #include <optional>
 
-// TAX_RATE stored on a document: 7 on kind 2 (a sale with value-added tax), 0 on every other
-// kind, also on kind 4 whose amount due has the tax added all the same.
-double TaxRateOf(int kind);
+// TAX_RATE stored on a document: the value-added tax rate in force on the document's date
+// (vatrate.h) on kind 2 (a sale with value-added tax), 0 on every other kind, also on kind 4
+// whose amount due has the tax added all the same.
+double TaxRateOf(int kind, double vatPercent = InitialVatPercent);
 
 // Totals of the till: prices before tax, a cash discount in baht, tax on top for kind 2.
 struct PosTotalsResult {
@@ -19,11 +22,13 @@ struct PosTotalsResult {
     double taxRate = 0; // TAX_RATE
 };
 // cashDiscount: nullopt when the cash-discount entry is empty.
+// vatPercent: the rate in force on the sale's date.
 PosTotalsResult PosTotals(const QList<Money>& linePrices, std::optional<Money> cashDiscount,
-                          int kind);
+                          int kind, double vatPercent = InitialVatPercent);
 
-// Totals of the document-entry screen: a customer discount in percent, the 7 % tax computed
-// for every kind and added only for kinds 2 and 4.
+// Totals of the document-entry screen: a customer discount in percent, the tax at the rate in
+// force on the document's date (vatPercent) computed for every kind and added only for kinds
+// 2 and 4.
 struct EntryTotalsResult {
     Money gross;            // sum of the lines' PRICE
     Money lineDiscounts;    // DISCOUNT: the sum of the lines' discount amounts
@@ -33,4 +38,4 @@ struct EntryTotalsResult {
     Money amountDue;        // SUM_TOTAL
 };
 EntryTotalsResult EntryTotals(const QList<LineAmountResult>& lines, double customerDiscountPercent,
-                              int kind);
+                              int kind, double vatPercent = InitialVatPercent);

@@ -9,23 +9,60 @@
 #include "transaction.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 const QString VersionTable = QStringLiteral("tekvo_schema");
-}
 
-namespace Installer {
-
-bool isInstalled(const QSqlDatabase& db) {
-    // Asked of the engine in the store's own schema: PostgreSQL's table list also names the
-    // tables of other schemas of the database.
+// Asked of the engine in the store's own schema: PostgreSQL's table list also names the
+// tables of other schemas of the database.
+bool tableExists(const QSqlDatabase& db, const QString& name) {
     const QString sql =
         Dialect::of(db).isPostgres()
             ? QStringLiteral("SELECT to_regclass(:T) IS NOT NULL")
             : QStringLiteral("SELECT COUNT(*) > 0 FROM sqlite_master WHERE type = 'table' "
                              "AND name = :T");
-    return scalar(db, sql, {{QStringLiteral("T"), VersionTable}}, "Installer::isInstalled")
-        .toBool();
+    return scalar(db, sql, {{QStringLiteral("T"), name}}, "Installer").toBool();
+}
+
+// Brings the named tables up to their declaration: a missing table is created with its
+// indexes and starting records, a missing field is added (empty in every record). What is
+// already there is left alone, so the step may run again after a failure half-way.
+void addDeclared(const QSqlDatabase& db, const QStringList& tableNames) {
+    const Dialect dialect = Dialect::of(db);
+    for (const QString& name : tableNames) {
+        const TableDef* t = Schema::table(name);
+        if (!t)
+            continue;
+        const QString table = Dialect::quote(t->name);
+        const bool exists = tableExists(db, t->name.toLower());
+        if (!exists) {
+            runSql(db, dialect.createTable(*t), "Installer::upgrade");
+            for (const QString& index : dialect.createIndexes(*t))
+                runSql(db, index, "Installer::upgrade");
+            for (const QVariantMap& record : t->initialRecords)
+                Records::insert(db, t->name, record, "Installer::upgrade");
+            continue;
+        }
+        const QSqlRecord present =
+            runSql(db, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table),
+                   "Installer::upgrade")
+                .record();
+        for (const Field& f : t->fields)
+            if (present.indexOf(f.name.toLower()) < 0 && present.indexOf(f.name) < 0)
+                runSql(db,
+                       QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                           .arg(table, Dialect::quote(f.name), dialect.columnType(f)),
+                       "Installer::upgrade");
+    }
+}
+
+} // namespace
+
+namespace Installer {
+
+bool isInstalled(const QSqlDatabase& db) {
+    return tableExists(db, VersionTable);
 }
 
 namespace {
@@ -68,12 +105,20 @@ void thaiOrderedNames(const QSqlDatabase& db) {
 const QList<UpgradeStep>& upgradeSteps() {
     // Version 1 is the layout as first declared; a later layout adds its step here and raises
     // Schema::Version. A step changes tables with plain DDL and rewrites data as needed.
-    static const QList<UpgradeStep> steps{
+    static const QList<UpgradeStep> steps = {
         thaiOrderedNames,
-        // 3: the billing windows' indexes on the due date and on the month of a billing key.
+        // 3: the places of business and the PromptPay receiver of the shop record, the
+        // customer's and supplier's branch, the tax rates by day (7 % since the beginning)
+        // and the print counts of documents.
+        [](const QSqlDatabase& db) {
+            addDeclared(db, {QStringLiteral("Kelmsys"), QStringLiteral("Customer"),
+                             QStringLiteral("Supply"), QStringLiteral("VatRate"),
+                             QStringLiteral("DocPrint")});
+        },
+        // 4: the billing windows' indexes on the due date and on the month of a billing key.
         [](const QSqlDatabase& db) {
             for (const QString& index : Schema::billingIndexes())
-                runSql(db, index, "Installer::upgrade(3)");
+                runSql(db, index, "Installer::upgrade(4)");
         },
     };
     return steps;

@@ -30,6 +30,7 @@ const QList<TableDef>& tables() {
         t += billingTables();
         t += rentalTables();
         t += serviceTables();
+        t += taxTables();
         return t;
     }();
     return all;

@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 3;
+constexpr int Version = 4;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -83,6 +83,7 @@ QList<TableDef> billingTables();
 QStringList billingIndexes();
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
+QList<TableDef> taxTables();
 
 // Layouts that more than one table has: the rental items and purchases repeat them.
 QList<Field> productFields();

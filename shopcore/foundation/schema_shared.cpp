@@ -4,12 +4,14 @@
 namespace {
 
 QList<Field> partyFields() {
-    return {text("CUST_NO", 5),     text("CUST_FLAG", 1),  text("CUST_HEAD", 6),
-            text("CUST_NAME", 100), text("CUST_CARD", 13), text("CUST_BIRTH", 10),
-            text("CUST_ATTN", 50),  text("CUST_ADD1", 80), text("CUST_ADD2", 80),
-            text("CUST_ADD3", 80),  text("CUST_ADD4", 80), text("CUST_ADD5", 1),
-            text("CUST_ZIP", 5),    text("CUST_TEL", 25),  text("CUST_FAX", 25),
-            text("CUST_CRE", 6),    real("CUST_DISC"),     text("CUST_GROUP", 1)};
+    return {text("CUST_NO", 5), text("CUST_FLAG", 1), text("CUST_HEAD", 6), text("CUST_NAME", 100),
+            text("CUST_CARD", 13), text("CUST_BIRTH", 10), text("CUST_ATTN", 50),
+            text("CUST_ADD1", 80), text("CUST_ADD2", 80), text("CUST_ADD3", 80),
+            text("CUST_ADD4", 80), text("CUST_ADD5", 1), text("CUST_ZIP", 5), text("CUST_TEL", 25),
+            text("CUST_FAX", 25), text("CUST_CRE", 6), real("CUST_DISC"), text("CUST_GROUP", 1),
+            // The party's place of business on tax invoices: "00000" head office, else the
+            // branch number; empty when not known.
+            text("CUST_BRANCH", 5)};
 }
 
 QVariantMap shopRecord() {
@@ -92,6 +94,10 @@ QList<TableDef> sharedTables() {
     shop += {graphic("OF_LOGO"),  real("PRN_TOP"),          real("PRN_LEFT"),
              text("COM_PORT", 1), text("SKIN_BUSINESS", 1), text("PRN_PREVIEW", 1),
              text("PRN_LOGO", 1), text("SKIN_SERVICE", 1),  text("SKIN_RENT", 1)};
+    // The shop's place of business ("00000" head office, else the branch number), the
+    // registration number of the till, and the PromptPay receiver: a mobile number or a
+    // 13-digit identification number, and a biller identifier for bill payment.
+    shop += {text("OF_BRANCH", 5), text("POS_REGNO", 20), text("PP_ID", 13), text("PP_BILLER", 15)};
     t << TableDef{QStringLiteral("Kelmsys"), shop, {}, {}, {shopRecord()}};
 
     QList<Field> queue;

@@ -233,6 +233,11 @@ bool IsThaiDate(const QString& text) {
     return validParts(text).has_value();
 }
 
+QDate ThaiDateValue(const QString& text) {
+    const auto p = validParts(text);
+    return p ? dateOf(*p) : QDate();
+}
+
 QString NumberRangeMessage(NumberRange range) {
     switch (range) {
     case NumberRange::Amount:

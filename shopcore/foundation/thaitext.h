@@ -45,6 +45,8 @@ QString ChristianDateText(const QDate& date);
 QDate ThaiDateToDate(const QString& text, Prompter& prompter);
 // True for a complete date text naming a real day (leap years: Christian year divisible by 4).
 bool IsThaiDate(const QString& text);
+// The day a complete date text names, without a message: the zero date for any other text.
+QDate ThaiDateValue(const QString& text);
 // What a number entry holds. Amounts and quantities stay below one thousand million either
 // way (|value| < 1,000,000,000); percents run from 0 to 100.
 enum class NumberRange { Amount, Quantity, Percent };

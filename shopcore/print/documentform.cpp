@@ -180,9 +180,11 @@ private:
                                   QRectF(shopLeft, top, shopWidth, nameHeight), shop.name,
                                   ReportFont::sans(m_m.name, true));
         double y = top + nameHeight;
+        const QString taxLine =
+            taxInvoice() ? DocumentParts::sellerTaxLine(m_doc.shop) : shop.taxId;
         for (const auto& [name, text] :
              {std::pair{"shopAddress", shop.address}, std::pair{"shopContact", shop.contact},
-              std::pair{"shopTaxId", shop.taxId}}) {
+              std::pair{"shopTaxId", taxLine}}) {
             e << ReportElement::label(QString::fromLatin1(name),
                                       QRectF(shopLeft, y, shopWidth, lineHeight), text, small());
             y += lineHeight;
@@ -193,6 +195,18 @@ private:
             e << ReportElement::label(
                 QStringLiteral("titleEnglish"), QRectF(120, top + nameHeight + 1, 80, lineHeight),
                 m_titles.english, ReportFont::sans(m_m.title * 0.7, true), RightMiddle);
+        if (taxInvoice()) {
+            // Printed on pre-printed sets too: they are what the buyer keeps.
+            const double markTop = top + nameHeight + 1 + lineHeight;
+            e << ReportElement::label(QStringLiteral("copyWord"),
+                                      QRectF(150, markTop, 50, lineHeight),
+                                      DocumentParts::copyWord(m_doc.printCount),
+                                      ReportFont::sans(m_m.small, true), RightMiddle);
+            if (m_titles.documentSet)
+                e << ReportElement::label(QStringLiteral("setNote"),
+                                          QRectF(120, markTop, 30, lineHeight),
+                                          DocumentParts::DocumentSetNote, small(), LeftMiddle);
+        }
 
         const auto party = DocumentParts::partyLines(m_doc.party);
         const PrintHeader& h = m_doc.header;
@@ -225,10 +239,25 @@ private:
             partyRow(1, QStringLiteral("addressCaption"), QStringLiteral("ที่อยู่"),
                      QStringLiteral("partyLine1"), party.first);
             partyRow(2, {}, {}, QStringLiteral("partyLine2"), party.second);
+            if (const QString tax = buyerTaxLine(); !tax.isEmpty()) {
+                // The second address line gives the buyer's number the right half.
+                e.last().rect.setWidth(valueWidth / 2 - 1);
+                e << ReportElement::label(
+                    QStringLiteral("partyTaxId"),
+                    QRectF(valueLeft + valueWidth / 2, rowTop + 2 * row, valueWidth / 2, row), tax,
+                    small(), RightMiddle);
+            }
             salesAndReference(e, rowTop + 3 * row, row, valueLeft);
         } else {
             partyRow(0, QStringLiteral("partyCodeCaption"), partyCodeCaption(),
                      QStringLiteral("partyCode"), h.partyCode.trimmed());
+            if (const QString tax = buyerTaxLine(); !tax.isEmpty()) {
+                // Beside the code, which is five characters at most.
+                e.last().rect.setWidth(20);
+                e << ReportElement::label(QStringLiteral("partyTaxId"),
+                                          QRectF(valueLeft + 20, rowTop, valueWidth - 20, row), tax,
+                                          small(), RightMiddle);
+            }
             partyRow(1, QStringLiteral("partyNameCaption"), partyNameCaption(),
                      QStringLiteral("partyName"), h.partyName.trimmed());
             partyRow(2, QStringLiteral("addressCaption"), QStringLiteral("ที่อยู่"),
@@ -256,6 +285,14 @@ private:
         docRow(3, QStringLiteral("dueCaption"), QStringLiteral("วันครบกำหนด"),
                QStringLiteral("dueDate"), h.dueDate.trimmed());
         return band;
+    }
+
+    bool taxInvoice() const {
+        return DocumentParts::isTaxInvoice(m_kind) &&
+               (m_style.family == Family::Entry || m_style.family == Family::Pos);
+    }
+    QString buyerTaxLine() const {
+        return taxInvoice() ? DocumentParts::buyerTaxLine(m_doc.party) : QString();
     }
 
     void salesAndReference(QList<ReportElement>& e, double y, double height,
@@ -461,7 +498,7 @@ private:
                      percent.isEmpty() ? QString() : QStringLiteral("%"));
         if (tax) {
             e << data(QStringLiteral("taxRate"), QRectF(mid - 4, 1 + 3 * row, 10, row),
-                      QStringLiteral("7"), RightMiddle);
+                      DocumentParts::rateText(m_totals.rate), RightMiddle);
             e << caption(QStringLiteral("cap.taxPercent"), QRectF(mid + 6, 1 + 3 * row, 4, row),
                          QStringLiteral("%"));
         }

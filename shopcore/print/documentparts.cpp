@@ -1,6 +1,8 @@
 #include "documentparts.h"
 
+#include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/vatrate.h"
 
 namespace {
 
@@ -69,10 +71,43 @@ Totals totals(const PrintDocument& document, DiscountRule rule) {
     // A purchase under VAT is stored with a zero TAX_RATE but carries its tax in the amount
     // due, so the print adds it as well.
     t.taxed = document.header.taxRate > 0 || document.kind() == 4;
-    if (t.taxed)
-        t.tax = t.afterDiscount.percent(Money::fromInt(7));
+    if (t.taxed) {
+        // A sale keeps the rate it was stored with; a purchase (stored 0) takes its date's.
+        t.rate = document.header.taxRate > 0 ? document.header.taxRate : document.header.vatRate;
+        t.tax = t.afterDiscount.percent(Money::fromDouble(t.rate));
+    }
     t.total = t.afterDiscount + t.tax;
     return t;
+}
+
+QString rateText(double rate) {
+    return VatRateText(rate);
+}
+
+bool isTaxInvoice(int kind) {
+    return kind == 2;
+}
+
+namespace {
+QString joined(const QString& first, const QString& second) {
+    if (first.isEmpty())
+        return second;
+    return second.isEmpty() ? first : first + QStringLiteral("  ") + second;
+}
+} // namespace
+
+QString sellerTaxLine(const ShopRecord& shop) {
+    return joined(tagged(QStringLiteral("เลขประจำตัวผู้เสียภาษี  "), shop.taxId),
+                  BranchText(shop.branch));
+}
+
+QString buyerTaxLine(const PartyRecord& party) {
+    return joined(tagged(QStringLiteral("เลขประจำตัวผู้เสียภาษี "), party.taxId),
+                  BranchText(party.branch));
+}
+
+QString copyWord(int printCount) {
+    return printCount > 1 ? QStringLiteral("สำเนาใบกำกับภาษี") : QStringLiteral("ต้นฉบับ");
 }
 
 Titles entryTitles(int kind, PrintVariant variant) {

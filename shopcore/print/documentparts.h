@@ -36,14 +36,30 @@ struct Totals {
     Money gross; // sum of the lines' PRICE
     Money discount;
     Money afterDiscount;
-    Money tax; // 7 % of afterDiscount on documents with tax
+    Money tax; // the document's rate of afterDiscount on documents with tax
     Money total;
     bool taxed = false;
+    double rate = 0; // the rate of the tax, printed beside it
 };
 Totals totals(const PrintDocument& document, DiscountRule rule);
 
 // Whether the kind prints its tax: sales and purchases under value-added tax.
 bool printsTax(int kind);
+
+// The rate beside the tax: "7", "8.5".
+QString rateText(double rate);
+
+// What a full tax invoice (a sale under value-added tax) prints beyond the other documents.
+bool isTaxInvoice(int kind);
+// The seller's tax identification number and place of business: "เลขประจำตัวผู้เสียภาษี  0105...
+// สำนักงานใหญ่"; either part alone when only one is set, empty when neither.
+QString sellerTaxLine(const ShopRecord& shop);
+// The buyer's: "เลขประจำตัวผู้เสียภาษี 0105...  สาขาที่ 00001", the same way.
+QString buyerTaxLine(const PartyRecord& party);
+// "ต้นฉบับ" on the first print of a tax invoice, "สำเนาใบกำกับภาษี" on every later one.
+QString copyWord(int printCount);
+// Printed on a tax invoice issued as part of a pre-printed document set.
+inline const QString DocumentSetNote = QStringLiteral("เอกสารออกเป็นชุด");
 
 struct Titles {
     QString thai;

@@ -22,6 +22,10 @@ struct ShopRecord {
     double printTop = 0;                        // PRN_TOP, mm
     double printLeft = 0;                       // PRN_LEFT, mm
     QString rollSetting;                        // VIEW3: "1" the 58 mm slip roll, else 80 mm
+    QString branch;          // OF_BRANCH: "00000" head office, a branch number, or empty
+    QString posRegistration; // POS_REGNO: the till's registration number, or empty
+    QString promptPay;       // PP_ID: the PromptPay receiver, or empty
+    QString promptPayBiller; // PP_BILLER: the biller identifier for bill payment, or empty
 
     double rollWidth() const {
         return rollSetting.trimmed() == QLatin1String("1") ? PaperSize::RollNarrow
@@ -41,6 +45,8 @@ struct PartyRecord {
     QString name;                              // CUST_NAME
     QString address1, address2, province, zip; // CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP
     QString tel, fax;                          // CUST_TEL, CUST_FAX
+    QString taxId;                             // CUST_CARD: 13-digit tax identification number
+    QString branch;                            // CUST_BRANCH: "00000" head office, or a branch
 };
 
 struct PrintLine {
@@ -68,6 +74,8 @@ struct PrintHeader {
     QString salesCode;        // SALE_NO
     QString salesName;        // SALE_NAME
     double taxRate = 0;       // TAX_RATE
+    double vatRate = 7;       // the rate in force on INV_DATE: the tax rate of a document that
+                              // stores TAX_RATE 0 but adds the tax (kind 4)
     double partyDiscount = 0; // CUST_DISC, percent
     Money discount;           // DISCOUNT: the POS cash discount, or the sum of line discounts
     Money total;              // TOTAL
@@ -80,6 +88,7 @@ struct PrintDocument {
     QList<PrintLine> lines;
     PartyRecord party;
     ShopRecord shop;
+    int printCount = 1; // this print is the n-th of the document: 1 the original, later copies
 
     // The kind digit 1..6: INV_TYPE, or the fifth character of the number when it is empty;
     // 0 when neither says.

@@ -1,6 +1,11 @@
 #include "printdocumentstore.h"
 
+#include "shopcore/foundation/dialect.h"
+#include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/transaction.h"
+#include "shopcore/foundation/vatrate.h"
 
 #include <QSqlQuery>
 #include <QTime>
@@ -51,6 +56,8 @@ PartyRecord partyOf(const QVariantMap& r) {
     p.zip = textOf(r, "CUST_ZIP");
     p.tel = textOf(r, "CUST_TEL");
     p.fax = textOf(r, "CUST_FAX");
+    p.taxId = textOf(r, "CUST_CARD");
+    p.branch = textOf(r, "CUST_BRANCH");
     return p;
 }
 
@@ -112,6 +119,7 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
     doc.header = headerOf(rowOf(header));
     if (doc.header.kind.trimmed().isEmpty())
         doc.header.kind = QString::number(kind);
+    doc.header.vatRate = VatRateStore::rateOnDateText(m_db, doc.header.date);
 
     QSqlQuery lines = runSql(m_db,
                              QStringLiteral("select * from %1 where inv_no = :NO order by auto")
@@ -153,7 +161,46 @@ ShopRecord PrintDocumentStore::shop() const {
     s.printTop = real(r, "PRN_TOP");
     s.printLeft = real(r, "PRN_LEFT");
     s.rollSetting = textOf(r, "VIEW3");
+    s.branch = textOf(r, "OF_BRANCH").trimmed();
+    s.posRegistration = textOf(r, "POS_REGNO").trimmed();
+    s.promptPay = textOf(r, "PP_ID").trimmed();
+    s.promptPayBiller = textOf(r, "PP_BILLER").trimmed();
     return s;
+}
+
+int PrintDocumentStore::countPrint(const QString& number) const {
+    try {
+        return countPrintOnce(number);
+    } catch (const StoreError& e) {
+        // Another station counted the first print of the same document at the same moment:
+        // this one is the next.
+        if (e.kind() != StoreError::Kind::DuplicateKey)
+            throw;
+        return countPrintOnce(number);
+    }
+}
+
+int PrintDocumentStore::countPrintOnce(const QString& number) const {
+    // Counted in one transaction, so two stations printing at once get 1 and 2.
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    const QVariantMap key{{QStringLiteral("NO"), number.trimmed()}};
+    const QVariant before =
+        scalar(m_db,
+               QStringLiteral("select prints from docprint where inv_no = :NO") +
+                   Dialect::of(m_db).lockRows(),
+               key, "PrintDocumentStore::countPrint");
+    const int prints = before.isValid() ? before.toInt() + 1 : 1;
+    if (before.isValid())
+        Records::update(m_db, QStringLiteral("DocPrint"), {{QStringLiteral("PRINTS"), prints}},
+                        {{QStringLiteral("INV_NO"), number.trimmed()}},
+                        "PrintDocumentStore::countPrint");
+    else
+        Records::insert(
+            m_db, QStringLiteral("DocPrint"),
+            {{QStringLiteral("INV_NO"), number.trimmed()}, {QStringLiteral("PRINTS"), prints}},
+            "PrintDocumentStore::countPrint");
+    tx.commit();
+    return prints;
 }
 
 std::optional<PartyRecord> PrintDocumentStore::customer(const QString& code) const {

@@ -28,11 +28,17 @@ public:
     // The kind 0 takes the fifth character of the number. Nothing when no header has it.
     std::optional<PrintDocument> load(const QString& number, int kind = 0) const;
 
+    // Counts one more print of the document and returns its place: 1 for the first (the
+    // original), 2 and on for the copies.
+    int countPrint(const QString& number) const;
+
     // The single shop record (an empty record when the table has none).
     ShopRecord shop() const;
     std::optional<PartyRecord> customer(const QString& code) const;
     QList<ProductListRow> productList(ProductListOrder order) const;
 
 private:
+    int countPrintOnce(const QString& number) const;
+
     QSqlDatabase m_db;
 };

@@ -67,6 +67,12 @@ ReportElement ReportElement::barcode(const QString& name, const QRectF& rect,
     return e;
 }
 
+ReportElement ReportElement::qrCode(const QString& name, const QRectF& rect, const QString& text) {
+    ReportElement e = barcode(name, rect, text);
+    e.kind = ElementKind::QrCode;
+    return e;
+}
+
 ReportElement* ReportBand::element(const QString& name) {
     for (ReportElement& e : elements)
         if (e.name == name)

@@ -12,7 +12,7 @@
 // A banded report as designed: bands of elements over a list of data rows. Laying it out
 // (reportlayouter.h) turns it into pages of positioned items; nothing here paints.
 
-enum class ElementKind { Text, Line, Frame, Picture, Barcode };
+enum class ElementKind { Text, Line, Frame, Picture, Barcode, QrCode };
 
 // Where the text of a text or barcode element comes from. Its `text` is then a pattern in
 // which "%1" stands for the value ("หน้า %1").
@@ -54,6 +54,8 @@ struct ReportElement {
     static ReportElement image(const QString& name, const QRectF& rect, const QImage& image);
     // An EAN-13 symbol of the 13 digits in `digits` (or of a field with TextSource::Field).
     static ReportElement barcode(const QString& name, const QRectF& rect, const QString& digits);
+    // A QR code of the text (a payment payload), drawn as large as the square in `rect` allows.
+    static ReportElement qrCode(const QString& name, const QRectF& rect, const QString& text);
 };
 
 enum class BandKind {

@@ -181,7 +181,8 @@ private:
             item.wrap = e.wrap;
             item.penWidth = e.penWidth;
             item.picture = e.picture;
-            if (e.kind == ElementKind::Text || e.kind == ElementKind::Barcode)
+            if (e.kind == ElementKind::Text || e.kind == ElementKind::Barcode ||
+                e.kind == ElementKind::QrCode)
                 item.text = resolve(e, row);
             if (e.source == TextSource::PageCount)
                 m_pageCounts.append({m_out.pages.size() - 1, page.items.size(), e.text});

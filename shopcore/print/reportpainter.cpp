@@ -1,6 +1,7 @@
 #include "reportpainter.h"
 
 #include "shopcore/print/ean13.h"
+#include "shopcore/print/qrsymbol.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -44,6 +45,9 @@ public:
             break;
         case ElementKind::Barcode:
             drawBarcode(item);
+            break;
+        case ElementKind::QrCode:
+            drawQrCode(item);
             break;
         }
     }
@@ -107,6 +111,23 @@ private:
                 left = base.x() - width;
             m_painter.drawText(QPointF(left, base.y()), d.text);
         }
+    }
+
+    // Square modules, centred in the item's box.
+    void drawQrCode(const PageItem& item) {
+        const QrSymbol::Symbol symbol = QrSymbol::symbol(item.text);
+        if (!symbol.isValid())
+            return;
+        const QRectF box = dots(item.rect);
+        const double module =
+            std::min(box.width() / symbol.size.width(), box.height() / symbol.size.height());
+        const QPointF origin(box.center().x() - module * symbol.size.width() / 2,
+                             box.center().y() - module * symbol.size.height() / 2);
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(Qt::black);
+        for (const QRectF& m : symbol.modules)
+            m_painter.drawRect(
+                QRectF(origin.x() + m.x() * module, origin.y() + m.y() * module, module, module));
     }
 
     QPainter& m_painter;

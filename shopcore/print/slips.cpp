@@ -1,5 +1,6 @@
 #include "documentlayouts.h"
 
+#include "shopcore/foundation/promptpay.h"
 #include "shopcore/foundation/thaitext.h"
 
 // The till slips: on the shop's roll (80 or 58 mm) as long as the content, the shop, the
@@ -30,6 +31,16 @@ ReportFont slipFont(bool bold = false) {
     return ReportFont::sans(9, bold);
 }
 
+// A sale under value-added tax from a till the Revenue Department registered is an
+// abbreviated tax invoice; without a registration number the slip is a plain receipt.
+bool abbreviatedInvoice(const PrintDocument& doc) {
+    return DocumentParts::isTaxInvoice(doc.kind()) && !doc.shop.posRegistration.trimmed().isEmpty();
+}
+
+QString footerOf(const PrintDocument& doc, const QString& receiptFooter) {
+    return abbreviatedInvoice(doc) ? QStringLiteral("ราคารวมภาษีมูลค่าเพิ่มแล้ว") : receiptFooter;
+}
+
 Report slipReport(const PrintDocument& doc, const QString& title) {
     Report r;
     r.title = title + QLatin1Char(' ') + doc.header.number;
@@ -54,14 +65,37 @@ ReportBand slipHead(const PrintDocument& doc, const SlipColumn& c) {
     name.wrap = true;
     e << name;
     double y = 1 + shopHeight;
+    const bool abbreviated = abbreviatedInvoice(doc);
+    if (abbreviated) {
+        for (const auto& [itemName, text, bold] :
+             {std::tuple{"shopTaxId", DocumentParts::sellerTaxLine(doc.shop), false},
+              std::tuple{"title", QStringLiteral("ใบกำกับภาษีอย่างย่อ"), true},
+              std::tuple{"posRegistration",
+                         QStringLiteral("เลขทะเบียนเครื่อง ") + doc.shop.posRegistration.trimmed(),
+                         false}}) {
+            const ReportFont font = slipFont(bold);
+            const double height = textWidthMm(text, font) > width ? 2 * Row : Row;
+            ReportElement line =
+                ReportElement::label(QString::fromLatin1(itemName), QRectF(left, y, width, height),
+                                     text, font, CentreMiddle);
+            line.wrap = true;
+            e << line;
+            y += height;
+        }
+    }
     e << ReportElement::label(QStringLiteral("partyName"), QRectF(left, y, width, Row),
                               doc.header.partyName.trimmed(), slipFont());
     y += Row;
-    e << ReportElement::label(QStringLiteral("number"), QRectF(left, y, width * 0.6, Row),
+    // The abbreviated invoice gives the time of the sale with its date.
+    QString when = doc.header.date.trimmed();
+    if (abbreviated && !doc.header.time.trimmed().isEmpty())
+        when += QLatin1Char(' ') + doc.header.time.trimmed().left(5);
+    const double split = abbreviated ? 0.45 : 0.6;
+    e << ReportElement::label(QStringLiteral("number"), QRectF(left, y, width * split, Row),
                               DocumentParts::printedNumber(doc.header.number), slipFont());
     e << ReportElement::label(QStringLiteral("date"),
-                              QRectF(left + width * 0.6, y, width * 0.4, Row),
-                              doc.header.date.trimmed(), slipFont(), RightMiddle);
+                              QRectF(left + width * split, y, width * (1 - split), Row), when,
+                              slipFont(), RightMiddle);
     y += Row;
     e << ReportElement::line(QStringLiteral("rule.head"), QPointF(left, y + 0.5),
                              QPointF(left + width, y + 0.5));
@@ -89,6 +123,27 @@ void amountRows(ReportBand& band, const SlipColumn& c, double y,
     band.height = y + Row + 1;
 }
 
+// A sale left on credit carries the shop's PromptPay code for its amount, so that it can be
+// paid later from a phone. A sale paid at the till does not: a code on a paid receipt invites
+// paying twice.
+void promptPayRows(ReportBand& band, const SlipColumn& c, const PrintDocument& doc) {
+    if (doc.isCash() || doc.shop.promptPay.trimmed().isEmpty())
+        return;
+    const QString payload = PromptPay::transferPayload(doc.shop.promptPay, doc.header.amountDue);
+    if (payload.isEmpty())
+        return;
+    const double side = std::min(c.width, 40.0);
+    double y = band.height;
+    band.elements << ReportElement::label(
+        QStringLiteral("promptPayCaption"), QRectF(c.left, y, c.width, Row),
+        QStringLiteral("ชำระด้วยพร้อมเพย์ ") + doc.header.amountDue.format(2) + QStringLiteral(" บาท"),
+        slipFont(), CentreMiddle);
+    y += Row;
+    band.elements << ReportElement::qrCode(
+        QStringLiteral("promptPay"), QRectF(c.left + (c.width - side) / 2, y, side, side), payload);
+    band.height = y + side + 2;
+}
+
 } // namespace
 
 Report tPos_Slip3::report(const PrintRequest& request) const {
@@ -101,7 +156,8 @@ Report tPos_Slip3::report(const PrintRequest& request) const {
         {{QStringLiteral("amountDue"), QStringLiteral("รวมเงิน"), doc.header.amountDue.format(2)},
          {QStringLiteral("received"), QStringLiteral("รับมา"), request.payment.received.format(2)},
          {QStringLiteral("change"), QStringLiteral("เงินทอน"), request.payment.change.format(2)}},
-        QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"));
+        footerOf(doc, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >")));
+    promptPayRows(head, c, doc);
     r.bands << head;
     return r;
 }
@@ -165,7 +221,10 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
         {QStringLiteral("net"), QStringLiteral("เป็นเงิน"), t.afterDiscount.format(2)}};
     // Under VAT the cash taken covers the tax as well: show it, so that the change adds up.
     if (t.taxed && t.tax > Money())
-        rows << std::tuple{QStringLiteral("tax"), QStringLiteral("ภาษี"), t.tax.format(2)}
+        rows << std::tuple{QStringLiteral("tax"),
+                           QStringLiteral("ภาษี ") + DocumentParts::rateText(t.rate) +
+                               QStringLiteral("%"),
+                           t.tax.format(2)}
              << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"), t.total.format(2)};
     rows << std::tuple{QStringLiteral("received"), QStringLiteral("รับมา"),
                        request.payment.received.format(2)}
@@ -174,7 +233,8 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
     ReportBand summary{BandKind::Summary, QStringLiteral("totals"), 0};
     summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(left, 0.5),
                                             QPointF(left + width, 0.5));
-    amountRows(summary, c, 1, rows, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี>"));
+    amountRows(summary, c, 1, rows, footerOf(doc, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี>")));
+    promptPayRows(summary, c, doc);
     r.bands << summary;
     return r;
 }

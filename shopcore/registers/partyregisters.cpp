@@ -1,5 +1,6 @@
 #include "registers.h"
 
+#include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/thaitext.h"
 
 // Customers and suppliers share one layout (CUST_ fields) and one set of entries and checks.
@@ -16,6 +17,16 @@ QList<RegisterEntry> partyEntries(const QString& codeLabel, const QString& nameL
     credit.notAChoiceMessage = QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง");
     RegisterEntry grade = RegisterEntry::of(QStringLiteral("CUST_GROUP"), QStringLiteral("เกรด"));
     grade.hint = QStringLiteral("( 1 หลัก )");
+    // The 13-digit number of a person or a company: the buyer's tax identification number on
+    // tax invoices.
+    RegisterEntry card =
+        RegisterEntry::of(QStringLiteral("CUST_CARD"), QStringLiteral("เลขบัตรประชาชน"));
+    card.hint = QStringLiteral("( เลขประจำตัวผู้เสียภาษี 13 หลัก )");
+    card.problem = TaxIdProblem;
+    RegisterEntry branch =
+        RegisterEntry::of(QStringLiteral("CUST_BRANCH"), QStringLiteral("สำนักงานใหญ่ / สาขา"));
+    branch.hint = QStringLiteral("( 00000 = สำนักงานใหญ่ )");
+    branch.problem = BranchCodeProblem;
     return {code,
             RegisterEntry::of(QStringLiteral("CUST_NAME"), nameLabel),
             RegisterEntry::of(QStringLiteral("CUST_ADD1"), QStringLiteral("ที่อยู่")),
@@ -28,7 +39,8 @@ QList<RegisterEntry> partyEntries(const QString& codeLabel, const QString& nameL
             grade,
             RegisterEntry::of(QStringLiteral("CUST_BIRTH"), QStringLiteral("ว.ด.ป.เกิด"),
                               EntryKind::DateText),
-            RegisterEntry::of(QStringLiteral("CUST_CARD"), QStringLiteral("เลขบัตรประชาชน"))};
+            card,
+            branch};
 }
 
 // Every change of the entry moves to the nearest name; Enter or the button ends the search.

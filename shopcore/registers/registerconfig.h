@@ -30,6 +30,8 @@ struct RegisterEntry {
     QStringList choices;
     // Save refuses a text that is not one of the choices with this message (empty: no check).
     QString notAChoiceMessage;
+    // Save refuses a text for which this gives a message (a check digit, a fixed shape).
+    std::function<QString(const QString& text)> problem;
     QString onAdd;       // text a new record starts with ("0" for the prices)
     bool copied = false; // taken from the shown record by "add a copy"; else onAdd
     // Enter while adding copies a non-empty text into these fields (selling price -> levels).

@@ -281,6 +281,12 @@ bool RegisterWorkflow::checkEntry(const RegisterEntry& e) {
         refuse(e.notAChoiceMessage, e.field);
         return false;
     }
+    if (e.problem) {
+        if (const QString problem = e.problem(text(e.field)); !problem.isEmpty()) {
+            refuse(problem, e.field);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -8,14 +8,15 @@ namespace ShopSettingsStore {
 
 const QStringList& editedFields() {
     static const QStringList fields = {
-        QStringLiteral("OF_NAME"),  QStringLiteral("OF_TAXID"),      QStringLiteral("OF_ADD1"),
-        QStringLiteral("OF_ADD2"),  QStringLiteral("OF_ADD4"),       QStringLiteral("OF_ZIP"),
-        QStringLiteral("OF_TEL"),   QStringLiteral("OF_FAX"),        QStringLiteral("OF_EMAIL"),
-        QStringLiteral("OF_LOGO"),  QStringLiteral("LINE1"),         QStringLiteral("LINE5"),
-        QStringLiteral("PREFIX1"),  QStringLiteral("PREFIX2"),       QStringLiteral("PREFIX3"),
-        QStringLiteral("PREFIX4"),  QStringLiteral("LINE4"),         QStringLiteral("VIEW1"),
-        QStringLiteral("VIEW3"),    QStringLiteral("COM_PORT"),      QStringLiteral("PRN_TOP"),
-        QStringLiteral("PRN_LEFT"), QStringLiteral("SKIN_BUSINESS"),
+        QStringLiteral("OF_NAME"),   QStringLiteral("OF_TAXID"),      QStringLiteral("OF_ADD1"),
+        QStringLiteral("OF_ADD2"),   QStringLiteral("OF_ADD4"),       QStringLiteral("OF_ZIP"),
+        QStringLiteral("OF_TEL"),    QStringLiteral("OF_FAX"),        QStringLiteral("OF_EMAIL"),
+        QStringLiteral("OF_LOGO"),   QStringLiteral("LINE1"),         QStringLiteral("LINE5"),
+        QStringLiteral("PREFIX1"),   QStringLiteral("PREFIX2"),       QStringLiteral("PREFIX3"),
+        QStringLiteral("PREFIX4"),   QStringLiteral("LINE4"),         QStringLiteral("VIEW1"),
+        QStringLiteral("VIEW3"),     QStringLiteral("COM_PORT"),      QStringLiteral("PRN_TOP"),
+        QStringLiteral("PRN_LEFT"),  QStringLiteral("SKIN_BUSINESS"), QStringLiteral("OF_BRANCH"),
+        QStringLiteral("POS_REGNO"), QStringLiteral("PP_ID"),         QStringLiteral("PP_BILLER"),
     };
     return fields;
 }

@@ -5,8 +5,14 @@
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/numberqueue.h"
 #include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/promptpay.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/taxinvoicerules.h"
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
+
+#include <QRegularExpression>
+#include <algorithm>
 
 ShopSettingsWorkflow::ShopSettingsWorkflow(const QSqlDatabase& db, Prompter& prompter,
                                            const QString& edition, SkinApplier applySkin)
@@ -33,9 +39,14 @@ QString ShopSettingsWorkflow::restartMessage() {
     return QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่กำหนด จึงจะมีผล ");
 }
 
+QString ShopSettingsWorkflow::ratesLevelMessage() {
+    return QStringLiteral("อัตราภาษีมูลค่าเพิ่ม แก้ไขได้เฉพาะผู้ใช้ระดับ 1 ( Admin ) เท่านั้น");
+}
+
 bool ShopSettingsWorkflow::read() {
     try {
         m_values = ShopSettingsStore::read(m_db);
+        m_rates = VatRateStore::read(m_db);
         return true;
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
@@ -61,6 +72,7 @@ void ShopSettingsWorkflow::edit() {
     if (m_editing || !read())
         return;
     m_readAtStart = m_values;
+    m_ratesAtStart = m_rates;
     m_editing = true;
 }
 
@@ -86,13 +98,21 @@ bool ShopSettingsWorkflow::save() {
             return false;
         }
     }
+    if (const QString problem = problemOfValues(); !problem.isEmpty()) {
+        m_prompter.information(problem);
+        return false;
+    }
     EditGuard::Result result;
     try {
+        // The rates first: a refusal there leaves everything as it was.
+        if (m_accessLevel == 1 && m_rates != m_ratesAtStart)
+            VatRateStore::write(m_db, m_rates);
         result = ShopSettingsStore::writeIfUnchanged(m_db, m_values, m_readAtStart);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
         return false;
     }
+    m_ratesAtStart = m_rates;
     if (result.outcome == EditGuard::Outcome::Changed) {
         // Saved at another station meanwhile: its values are shown, to be edited again.
         m_values = result.stored;
@@ -142,4 +162,68 @@ QString ShopSettingsWorkflow::reseedFlatRateSales(const QString& prefixText) {
         m_prompter.information(UserMessage(e));
         return QString();
     }
+}
+
+QString ShopSettingsWorkflow::problemOfValues() const {
+    const auto text = [this](const char* field) {
+        return m_values.value(QString::fromLatin1(field)).toString().trimmed();
+    };
+    if (const QString p = BranchCodeProblem(text("OF_BRANCH")); !p.isEmpty())
+        return p;
+    if (!text("PP_ID").isEmpty())
+        if (const QString p = PromptPay::receiverProblem(text("PP_ID")); !p.isEmpty())
+            return p;
+    if (!text("PP_BILLER").isEmpty())
+        if (const QString p = PromptPay::billerProblem(text("PP_BILLER")); !p.isEmpty())
+            return p;
+    return {};
+}
+
+bool ShopSettingsWorkflow::setVatRate(const QString& fromText, const QString& rateText) {
+    if (!ratesEditable()) {
+        if (m_editing)
+            m_prompter.information(ratesLevelMessage());
+        return false;
+    }
+    // A day text without digits (the empty entry mask) is the rate since the beginning.
+    QDate from;
+    if (fromText.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+        from = ThaiDateToDate(fromText, m_prompter);
+        if (!from.isValid())
+            return false;
+    }
+    if (rateText.trimmed().isEmpty()) {
+        m_prompter.information(QStringLiteral("ใส่อัตราภาษีมูลค่าเพิ่ม เป็นร้อยละ เช่น 7"));
+        return false;
+    }
+    const NumberField::Reading r = NumberField::read(rateText, NumberRange::Percent);
+    if (!r.value) {
+        m_prompter.information(r.refusal);
+        return false;
+    }
+    const double percent = r.value->toDouble();
+    for (VatRate& rate : m_rates)
+        if (rate.from == from) {
+            rate.percent = percent;
+            return true;
+        }
+    m_rates << VatRate{from, percent};
+    std::sort(m_rates.begin(), m_rates.end(), [](const VatRate& a, const VatRate& b) {
+        if (a.from.isValid() != b.from.isValid())
+            return !a.from.isValid();
+        return a.from < b.from;
+    });
+    return true;
+}
+
+bool ShopSettingsWorkflow::removeVatRate(int index) {
+    if (!ratesEditable()) {
+        if (m_editing)
+            m_prompter.information(ratesLevelMessage());
+        return false;
+    }
+    if (index < 0 || index >= m_rates.size() || !m_rates.at(index).from.isValid())
+        return false;
+    m_rates.removeAt(index);
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/foundation/vatrate.h"
+
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantMap>
@@ -53,11 +55,26 @@ public:
     // text after the engine's message.
     QString reseedFlatRateSales(const QString& prefixText);
 
+    // The value-added tax rates by starting day, saved with the record. Only a user of level 1
+    // changes them (the level of the login, set by the window).
+    void setAccessLevel(int level) { m_accessLevel = level; }
+    const VatRateTable& vatRates() const { return m_rates; }
+    bool ratesEditable() const { return m_editing && m_accessLevel == 1; }
+    // Sets the rate from a day (a dd/mm/yyyy text; blank: the rate since the beginning): a new
+    // row, or a new rate for a row of that day. Refused with a message when the rates are not
+    // editable, the day or the rate is not valid.
+    bool setVatRate(const QString& fromText, const QString& rateText);
+    // Removes a row by its index in vatRates(); the rate since the beginning stays.
+    bool removeVatRate(int index);
+
     static QString prefixMessage();
     static QString restartMessage();
+    static QString ratesLevelMessage();
 
 private:
     bool read();
+    // The checks of saving beyond the prefixes: a Thai message, or empty.
+    QString problemOfValues() const;
 
     QSqlDatabase m_db;
     Prompter& m_prompter;
@@ -67,4 +84,7 @@ private:
     QVariantMap m_readAtStart; // the record as read when the editing began
     bool m_editing = false;
     bool m_refreshAllowed = true; // until the first save or cancel of this window
+    int m_accessLevel = 0;
+    VatRateTable m_rates;
+    VatRateTable m_ratesAtStart; // as read when the editing began
 };

@@ -6,16 +6,20 @@
 
 // A program's main menu as data: every entry of the tree, menus and commands alike, in display
 // order, with what choosing it does. Ids and screens are the program's own enums, stored as
-// numbers so that one main window serves every program; 0 is no entry (the menu bar).
+// numbers so that one main window serves every program; a program's enum of entries starts
+// with its "none" (0), which as a parent is the menu bar.
 
 struct MenuCommand {
     enum class Kind {
-        Menu,          // opens its sub-entries
-        Nothing,       // an entry without a command
-        Window,        // a new window of `screen` each time
-        DocumentEntry, // the document-entry window in `documentKind`, kept to one instance
-        PosSale,       // the till in `documentKind`, kept to one instance
-        SingleWindow,  // any other window kept to one instance (the rule of `screen` says how)
+        Menu,    // opens its sub-entries
+        Nothing, // an entry without a command
+        Window,  // a new window of `screen` each time
+        // One-instance windows: the configuration's SingleWindowRule of `screen` says what a
+        // second choice does while one is open. Three names, so that a menu table reads as
+        // the menu does; they behave alike.
+        DocumentEntry, // the document-entry window in `documentKind`
+        PosSale,       // the till in `documentKind`
+        SingleWindow,  // any other window
         HelpPage,      // the local page `page`, named from where the program runs
         About,
         Exit,

@@ -137,7 +137,9 @@ TEST(Schema, DeclaresEveryTableOfTheThreePrograms) {
                                   "v_media", "v_grade", "v_rent", "v_video", "v_bill",
                                   // service
                                   "Sevrsys", "Service", "Service1", "Maker", "Brand", "Type",
-                                  "Quo_Serv", "Quo_Serv1", "QueQuot"};
+                                  "Quo_Serv", "Quo_Serv1", "QueQuot",
+                                  // tax rates by day, print counts of tax invoices
+                                  "VatRate", "DocPrint"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
 }

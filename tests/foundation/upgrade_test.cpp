@@ -30,10 +30,12 @@ TEST(Upgrade, NewInstallationIsAtTheCurrentVersion) {
     EXPECT_THROW(Installer::upgrade(empty.db()), StoreError);
 }
 
-// The program's own steps followed by a test's: a new store is at the program's version.
-QList<Installer::UpgradeStep> after(const QList<Installer::UpgradeStep>& extra) {
-    return Installer::upgradeSteps() + extra;
+// The program's own steps followed by the given ones: a new installation is at the current
+// version, so only the given steps are left to run.
+QList<Installer::UpgradeStep> after(const QList<Installer::UpgradeStep>& steps) {
+    return Installer::upgradeSteps() + steps;
 }
+constexpr int Current = Schema::Version;
 
 TEST(Upgrade, StepsRunOnceEachInOrder) {
     TestDatabase t;
@@ -41,11 +43,11 @@ TEST(Upgrade, StepsRunOnceEachInOrder) {
         sql("CREATE TABLE t_extra (code VARCHAR(5))"),
         sql("INSERT INTO t_extra (code) VALUES ('A')"),
     });
-    EXPECT_EQ(Installer::upgrade(t.db(), steps), Schema::Version + 2);
-    EXPECT_EQ(Installer::version(t.db()), Schema::Version + 2);
+    EXPECT_EQ(Installer::upgrade(t.db(), steps), Current + 2);
+    EXPECT_EQ(Installer::version(t.db()), Current + 2);
     EXPECT_EQ(count(t, "t_extra"), 1);
     // Run again: nothing is repeated (the CREATE TABLE would fail).
-    EXPECT_EQ(Installer::upgrade(t.db(), steps), Schema::Version + 2);
+    EXPECT_EQ(Installer::upgrade(t.db(), steps), Current + 2);
     EXPECT_EQ(count(t, "t_extra"), 1);
 }
 
@@ -59,11 +61,11 @@ TEST(Upgrade, AFailedStepLeavesTheVersionBeforeItAndTheNextRunGoesOn) {
         },
     });
     EXPECT_THROW(Installer::upgrade(t.db(), steps), StoreError);
-    EXPECT_EQ(Installer::version(t.db()), Schema::Version + 1);
+    EXPECT_EQ(Installer::version(t.db()), Current + 1);
     EXPECT_EQ(count(t, "t_extra"), 0); // the failed step's own writes are gone
 
     steps.last() = sql("INSERT INTO t_extra (code) VALUES ('B')");
-    EXPECT_EQ(Installer::upgrade(t.db(), steps), Schema::Version + 2);
+    EXPECT_EQ(Installer::upgrade(t.db(), steps), Current + 2);
     EXPECT_EQ(count(t, "t_extra"), 1);
 }
 
@@ -92,12 +94,59 @@ TEST(Upgrade, AStoreOfALaterVersionIsRefused) {
     TestDatabase t;
     Installer::upgrade(t.db(), after({sql("CREATE TABLE t_extra (code VARCHAR(5))")}));
     try {
-        Installer::upgrade(t.db(), {});
+        Installer::upgrade(t.db(), Installer::upgradeSteps());
         FAIL() << "an older program upgraded a newer store";
     } catch (const StoreError& e) {
         EXPECT_EQ(e.kind(), StoreError::Kind::Refused);
     }
-    EXPECT_EQ(Installer::version(t.db()), Schema::Version + 1);
+    EXPECT_EQ(Installer::version(t.db()), Current + 1);
+}
+
+} // namespace
+
+namespace {
+
+// A store as version 1 left it: no rate table, no print counts, no places of business.
+void backToVersionOne(const TestDatabase& t) {
+    for (const char* statement :
+         {"DROP TABLE vatrate", "DROP TABLE docprint", "ALTER TABLE kelmsys DROP COLUMN of_branch",
+          "ALTER TABLE kelmsys DROP COLUMN pos_regno", "ALTER TABLE kelmsys DROP COLUMN pp_id",
+          "ALTER TABLE kelmsys DROP COLUMN pp_biller",
+          "ALTER TABLE customer DROP COLUMN cust_branch",
+          "ALTER TABLE supply DROP COLUMN cust_branch", "UPDATE tekvo_schema SET version = 1"})
+        runSql(t.db(), QString::fromLatin1(statement), "test");
+}
+
+TEST(Upgrade, AVersionOneStoreGetsTheRatesAndThePlacesOfBusinessKeepingItsRecords) {
+    TestDatabase t;
+    runSql(t.db(),
+           QStringLiteral("INSERT INTO customer (cust_no, cust_name) VALUES ('00001', 'ลูกค้า')"),
+           "test");
+    backToVersionOne(t);
+    ASSERT_EQ(Installer::version(t.db()), 1);
+
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT vat_rate FROM vatrate WHERE vat_from IS NULL"),
+                     {}, "test")
+                  .toDouble(),
+              7.0);
+    EXPECT_EQ(count(t, "vatrate"), 1);
+    EXPECT_EQ(scalar(t.db(),
+                     QStringLiteral("SELECT cust_name FROM customer WHERE cust_branch IS NULL"), {},
+                     "test")
+                  .toString(),
+              QStringLiteral("ลูกค้า"));
+    runSql(t.db(), QStringLiteral("UPDATE kelmsys SET of_branch = '00000', pp_id = '0812345678'"),
+           "test");
+    EXPECT_EQ(count(t, "docprint"), 0);
+
+    // The step again (as after a failure before its version was written): nothing doubles,
+    // nothing is lost.
+    Installer::upgradeSteps().at(1)(t.db());
+    EXPECT_EQ(count(t, "vatrate"), 1);
+    EXPECT_EQ(
+        scalar(t.db(), QStringLiteral("SELECT of_branch FROM kelmsys"), {}, "test").toString(),
+        QStringLiteral("00000"));
 }
 
 } // namespace

@@ -46,6 +46,7 @@ Footprint footprintOf(const PageItem& item) {
     }
     case ElementKind::Picture:
     case ElementKind::Barcode:
+    case ElementKind::QrCode:
         f.box = r;
         break;
     }
@@ -144,6 +145,13 @@ QList<std::pair<QString, PrintDocument>> documents() {
     logo.fill(Qt::red);
     vat.shop.logo = logo;
     vat.shop.logoSetting = QStringLiteral("1");
+    // A full tax invoice between two branches, from a registered till with PromptPay.
+    vat.shop.branch = QStringLiteral("00012");
+    vat.shop.posRegistration = QStringLiteral("E051234567890");
+    vat.shop.promptPay = QStringLiteral("0812345678");
+    vat.party.taxId = QStringLiteral("0105536092641");
+    vat.party.branch = QStringLiteral("00001");
+    vat.printCount = 2;
     for (int i = 1; i <= 30; ++i)
         vat.lines << fixtureLine(QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0')), i, 99);
     out << std::pair{QStringLiteral("VAT credit sale over several pages, with a logo"), vat};
@@ -155,11 +163,11 @@ TEST(LayoutOverlap, NoTwoItemsOfAnyLayoutOverlap) {
     for (const QString& name : documentLayoutNames()) {
         const auto layout = documentLayout(name);
         for (const auto& [what, doc] : documents())
-            for (PrintVariant variant : {PrintVariant::DeliveryOrInvoice, PrintVariant::Receipt}) {
-                SCOPED_TRACE(
-                    (name + QStringLiteral(", ") + what +
-                     (variant == PrintVariant::Receipt ? QStringLiteral(", receipt") : QString()))
-                        .toStdString());
+            for (PrintVariant variant : {PrintVariant::DeliveryOrInvoice, PrintVariant::Receipt,
+                                         PrintVariant::DocumentSet}) {
+                SCOPED_TRACE((name + QStringLiteral(", ") + what + QStringLiteral(", variant ") +
+                              QString::number(int(variant)))
+                                 .toStdString());
                 const LaidOutReport r = layoutReport(layout->report({doc, variant, paid}));
                 ASSERT_FALSE(r.pages.isEmpty());
                 for (qsizetype p = 0; p < r.pages.size(); ++p) {

@@ -21,9 +21,9 @@ struct RegisterCase {
     int codeLength;      // characters the code entry takes
 };
 
-const QStringList PartyOrder = {"CUST_NO",   "CUST_NAME",  "CUST_ADD1",  "CUST_ADD2",
-                                "CUST_ADD4", "CUST_ZIP",   "CUST_TEL",   "CUST_FAX",
-                                "CUST_CRE",  "CUST_GROUP", "CUST_BIRTH", "CUST_CARD"};
+const QStringList PartyOrder = {"CUST_NO",    "CUST_NAME", "CUST_ADD1",  "CUST_ADD2", "CUST_ADD4",
+                                "CUST_ZIP",   "CUST_TEL",  "CUST_FAX",   "CUST_CRE",  "CUST_GROUP",
+                                "CUST_BIRTH", "CUST_CARD", "CUST_BRANCH"};
 
 const RegisterCase Cases[] = {
     {"product",

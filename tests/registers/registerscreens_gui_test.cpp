@@ -205,6 +205,8 @@ TEST_F(RegisterWindow, CustomerEnterOrderRunsThroughTheCreditListAndDateMask) {
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), "CUST_CARD");
     press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "CUST_BRANCH");
+    press(Qt::Key_Return);
     EXPECT_EQ(focused(), "CUST_NO");
 
     click("saveButton");

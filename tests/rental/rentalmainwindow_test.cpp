@@ -5,6 +5,7 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/userstore.h"
+#include "shopcore/rentals/screens/trent.h"
 #include "shopcore/ui/skin.h"
 #include "shopcore/ui/userswindow.h"
 #include "testdatabase.h"
@@ -189,22 +190,18 @@ TEST_F(RentalMainWindow, ALevelThreeUserSeesTheToolsMenuOffThoughItsDatabaseTool
     EXPECT_FALSE(w.action(C::Reports)->isEnabled());
 }
 
-TEST_F(RentalMainWindow, TheCounterSaysItIsNotReadyUntilItsScreenIsPluggedIn) {
+TEST_F(RentalMainWindow, TheCounterOpensAndIsKeptToOne) {
     TMAIN w(t.alias(), prompter, state, install.files());
     w.show();
     w.applyAccessLevel(5);
     ASSERT_TRUE(w.action(C::RentReturn)->isEnabled());
     w.action(C::RentReturn)->trigger();
-    EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
-    EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::screenNotReadyMessage()});
-
-    // Plugged in, it is kept to one: a second choice says so and leaves the open one alone.
-    prompter.clear();
-    w.registry().add(RentalScreen::RentalCounter,
-                     [](const WindowContext&) { return new QLabel(QStringLiteral("counter")); });
-    w.action(C::RentReturn)->trigger();
     ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
     QMdiSubWindow* open = w.workspace()->subWindowList().first();
+    EXPECT_TRUE(qobject_cast<TRent*>(open->widget())) << "the counter itself";
+    EXPECT_TRUE(prompter.texts().isEmpty());
+
+    // A second choice says so and leaves the open one alone.
     w.action(C::RentReturn)->trigger();
     EXPECT_EQ(w.workspace()->subWindowList(), QList<QMdiSubWindow*>{open});
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral(" ปิดรายการคืนสินค้า.. ก่อน ")});

@@ -1,6 +1,6 @@
 #include "rental/rentalregisters.h"
 
-#include "shopcore/documents/rentalstock.h"
+#include "shopcore/rentals/rentalstock.h"
 #include "tests/registers/registerfixture.h"
 
 #include <gtest/gtest.h>

@@ -43,6 +43,7 @@ bool DocumentEntry::activate() {
         auto store = std::make_unique<EntryStore>(connection->db(), m_series);
         m_settings = store->settings();
         m_staff = store->salespeople();
+        m_vatRates = VatRateStore::read(connection->db());
         m_connection = std::move(connection);
         m_store = std::move(store);
     } catch (const StoreError& e) {
@@ -234,7 +235,7 @@ void DocumentEntry::add() {
         h.fgOk = 0;
         h.invDate = ThaiDateText(today());
         h.custDisc = 0;
-        h.taxRate = TaxRateOf(m_kind);
+        h.taxRate = TaxRateOf(m_kind, VatRateOnDateText(m_vatRates, h.invDate));
         m_number = h.invNo;
         m_dateText = h.invDate;
         clearParty();
@@ -331,6 +332,9 @@ bool DocumentEntry::enterDate() {
         return false;
     }
     recomputeDueDate();
+    // A new document takes the rate in force on the date typed.
+    m_document.header.taxRate = TaxRateOf(m_kind, vatPercent());
+    recomputeTotals();
     moveFocus(Focus::PartyCode);
     emit changed();
     return true;
@@ -450,7 +454,15 @@ void DocumentEntry::recomputeTotals() {
             amounts << LineAmountResult{l.price, Money()};
     }
     const double discount = customerDiscount();
-    m_totals = EntryTotals(amounts, discount, m_kind);
+    m_totals = EntryTotals(amounts, discount, m_kind, vatPercent());
+}
+
+double DocumentEntry::vatPercent() const {
+    // A stored sale under VAT keeps the rate it was saved with; anything else takes the rate in
+    // force on the document's date.
+    if (m_mode != Mode::Add && m_document.header.taxRate > 0)
+        return m_document.header.taxRate;
+    return VatRateOnDateText(m_vatRates, m_dateText);
 }
 
 // --- party search and quick add --------------------------------------------------------------

@@ -223,6 +223,8 @@ private:
     QString seriesHead() const;
     // The customer discount percent typed, 0 when empty or not a number.
     double customerDiscount() const;
+    // The tax rate of the document shown: its stored one, or the one in force on its date.
+    double vatPercent() const;
 
     EntryProgram m_program;
     AliasEntry m_alias;
@@ -237,6 +239,7 @@ private:
 
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<EntryStore> m_store;
+    VatRateTable m_vatRates = InitialVatRates(); // read at activation
     std::unique_ptr<PartyLookup> m_partyLookup;
     std::unique_ptr<PosProductSearch> m_productList;
     EntrySettings m_settings;

@@ -57,6 +57,8 @@ bool DocumentEntry::saveDocument() {
     Document doc = m_document;
     DocumentHeader& h = doc.header;
     h.invDate = m_dateText;
+    if (m_mode == Mode::Add)
+        h.taxRate = TaxRateOf(m_kind, vatPercent()); // the rate of the date it is saved under
     if (m_mode == Mode::Add && m_chosenParty && m_chosenParty->code == m_partyCodeText.trimmed()) {
         h.custNo = m_chosenParty->code;
         h.custName = m_chosenParty->name;

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/usermessage.h"
 
 PartyLookup::PartyLookup(EntryStore& store, Prompter& prompter, QObject* parent)
@@ -110,6 +111,11 @@ std::optional<QString> PartyLookup::saveQuickAdd() {
         return std::nullopt;
     }
     values.insert(fieldName(Field::Code), code);
+    // The 13-digit number is the buyer's tax ID on tax invoices: a typing slip is caught here.
+    if (const QString problem = TaxIdProblem(value(Field::Card)); !problem.isEmpty()) {
+        m_prompter.information(problem);
+        return std::nullopt;
+    }
     try {
         m_store.insertParty(values);
     } catch (const StoreError& e) {

@@ -124,7 +124,8 @@ void PosSale::reset() {
 }
 
 void PosSale::recompute() {
-    m_totals = PosTotals(m_lines.prices(), m_cashDiscount, m_kind);
+    m_totals = PosTotals(m_lines.prices(), m_cashDiscount, m_kind,
+                         VatRateOnDateText(m_vatRates, m_header.invDate));
 }
 
 // --- the customer ------------------------------------------------------------------------
@@ -173,11 +174,13 @@ void PosSale::startSale(const PosCustomer& customer) {
     m_header.invNo = TemporaryNumber();
     m_header.invType = QString(DocumentKind::get(m_kind).digitChar());
     m_header.invDate = ThaiDateText(now().date());
+    // The rate may have been changed at another station since the till opened.
+    m_vatRates = VatRateStore::read(m_connection->db());
     m_header.custNo = customer.code;
     m_header.custName = customer.name;
     m_header.custCre = customer.creditTerm;
     m_header.dueDate = DueDateForTerm(m_header.invDate, customer.creditTerm);
-    m_header.taxRate = TaxRateOf(m_kind);
+    m_header.taxRate = TaxRateOf(m_kind, VatRateOnDateText(m_vatRates, m_header.invDate));
 
     m_address1 = customer.address1.trimmed() + QLatin1Char(' ') + customer.address2.trimmed();
     m_address2 = customer.province.trimmed();

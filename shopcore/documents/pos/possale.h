@@ -120,6 +120,10 @@ public:
     QString cashDiscountText() const { return m_cashDiscountText; }
     QString receivedText() const { return m_receivedText; }
     QString changeText() const { return m_changeShown ? m_change.format() : QString(); }
+    // The PromptPay code for the amount due, shown beside the amount received when the shop
+    // has a PromptPay receiver; empty otherwise and once the sale is paid.
+    QString promptPayPayload() const;
+    bool paidByTransfer() const { return m_paidByTransfer; }
     QString amountDueText() const { return m_totals.amountDue.format(); }
     Money tendered() const { return m_tendered; }
     Money change() const { return m_change; }
@@ -180,6 +184,9 @@ public:
 
     void save(); // "+"
     void enterReceived();
+    // The cashier saw the transfer arrive: the sale is paid in full by PromptPay, recorded on
+    // the stored sale; no cash is taken and the drawer stays shut.
+    void confirmTransfer();
     void finish(); // the thank-you button
     // The screen is closing: a sale not yet saved that has lines is saved or given up on the
     // cashier's word. False: keep the screen open.
@@ -228,6 +235,8 @@ private:
     std::optional<Document> m_unconfirmed; // written by a save whose answer was lost
     PosSettings m_settings;
     PriceLevels m_levels;
+    VatRateTable m_vatRates = InitialVatRates(); // read at each new sale
+    bool m_paidByTransfer = false;
     QList<Salesperson> m_salespeople;
 
     Step m_step = Step::NoSale;

@@ -9,6 +9,7 @@
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/promptpay.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
@@ -156,8 +157,10 @@ void PosSale::finishSaved(const DocumentHeader& header) {
 }
 
 std::optional<QString> PosSale::trySave(Document& doc, DocumentNumbering& numbering) {
-    const PosTotalsResult totals = PosTotals(m_lines.prices(), m_cashDiscount, m_kind);
     const QDateTime at = now();
+    // The sale takes the rate in force on the day it is stored under.
+    const PosTotalsResult totals =
+        PosTotals(m_lines.prices(), m_cashDiscount, m_kind, VatRateOn(m_vatRates, at.date()));
     doc.header = m_header;
     doc.header.invDate = ThaiDateText(at.date());
     doc.header.invTime = QTime(at.time().hour(), at.time().minute(), at.time().second());
@@ -182,6 +185,7 @@ std::optional<QString> PosSale::trySave(Document& doc, DocumentNumbering& number
 
 void PosSale::takePayment() {
     m_step = Step::Payment;
+    m_paidByTransfer = false;
     m_receivedText.clear();
     m_tendered = Money();
     m_change = Money();
@@ -235,6 +239,28 @@ void PosSale::enterReceived() {
         m_focus = Focus::ThankYou;
     }
     emit changed();
+}
+
+QString PosSale::promptPayPayload() const {
+    if (m_step != Step::Payment || m_thankYouEnabled || m_settings.promptPay.isEmpty())
+        return {};
+    return PromptPay::transferPayload(m_settings.promptPay, m_header.sumTotal.shown());
+}
+
+void PosSale::confirmTransfer() {
+    if (promptPayPayload().isEmpty())
+        return;
+    guarded([this] {
+        m_store->recordTransfer(m_currentNumber);
+        m_paidByTransfer = true;
+        m_tendered = m_header.sumTotal.shown();
+        m_change = Money();
+        m_receivedText = m_tendered.format();
+        m_changeShown = true;
+        m_thankYouEnabled = true;
+        m_drawerPicture = false;
+        m_focus = Focus::ThankYou;
+    });
 }
 
 void PosSale::finish() {

@@ -57,16 +57,23 @@ PosStore::PosStore(const QSqlDatabase& db)
 PosSettings PosStore::settings() const {
     PosSettings s;
     QSqlQuery q =
-        runSql(m_db, QStringLiteral("SELECT of_name, line5, view1, com_port FROM kelmsys"),
+        runSql(m_db, QStringLiteral("SELECT of_name, line5, view1, com_port, pp_id FROM kelmsys"),
                "PosStore::settings");
     if (q.next()) {
         s.shopName = textOf(q.value(0));
         s.slipLayout = numberSetting(q.value(1));
         s.printMode = numberSetting(q.value(2));
         s.comPort = textOf(q.value(3));
+        s.promptPay = textOf(q.value(4)).trimmed();
     }
     s.prefixes = ReadSeriesPrefixes(m_db);
     return s;
+}
+
+void PosStore::recordTransfer(const QString& number) const {
+    runSql(m_db, QStringLiteral("UPDATE invoice SET id_code2 = :HOW WHERE inv_no = :NO"),
+           {{QStringLiteral("HOW"), PaidByTransfer}, {QStringLiteral("NO"), number}},
+           "PosStore::recordTransfer");
 }
 
 PriceLevels PosStore::priceLevels() const {

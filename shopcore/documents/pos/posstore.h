@@ -16,7 +16,11 @@ struct PosSettings {
     int slipLayout = 0; // LINE5 as a number: 0 half page, 1 full page, 2 and 3 the slips
     int printMode = 0;  // VIEW1 as a number: 0 preview, 1 printer, 2 no printing
     QString comPort;    // COM_PORT: "0" no drawer, "2" COM2, anything else COM1
+    QString promptPay;  // PP_ID: the shop's PromptPay receiver, empty when none
 };
+
+// ID_CODE2 of a till sale paid by a PromptPay transfer instead of cash.
+inline const QString PaidByTransfer = QStringLiteral("PROMPTPAY");
 
 struct Salesperson {
     QString code; // SALE_NO
@@ -59,6 +63,8 @@ public:
 
     PosSettings settings() const;
     PriceLevels priceLevels() const;
+    // The sale of that number was paid by a PromptPay transfer (ID_CODE2 "PROMPTPAY").
+    void recordTransfer(const QString& number) const;
     // Every salesperson, in the order of the register's key.
     QList<Salesperson> salespeople() const;
 

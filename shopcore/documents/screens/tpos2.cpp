@@ -1,6 +1,8 @@
 #include "tpos2.h"
 #include "showtext.h"
 
+#include "shopcore/print/qrsymbol.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -231,6 +234,16 @@ QFrame* Tpos2::buildPayment() {
     grid->addWidget(new QLabel(QStringLiteral("เงินทอน")), 3, 0);
     grid->addWidget(m_change, 3, 1);
     grid->addWidget(m_thankYou, 4, 0, 1, 2);
+    // The PromptPay code for the amount due: about 6 cm on a usual screen, to be scanned from
+    // the customer's phone at arm's length.
+    m_promptPayCode = new QLabel;
+    m_promptPayCode->setObjectName(QStringLiteral("promptPayCode"));
+    m_promptPayCode->setAlignment(Qt::AlignCenter);
+    m_promptPayHint = new QLabel(QStringLiteral("พร้อมเพย์  ( F9 = ได้รับเงินโอนแล้ว )"));
+    m_promptPayHint->setAlignment(Qt::AlignCenter);
+    grid->addWidget(m_promptPayCode, 0, 2, 4, 1);
+    grid->addWidget(m_promptPayHint, 4, 2);
+    m_received->installEventFilter(this);
     return m_paymentPanel;
 }
 
@@ -384,6 +397,12 @@ bool Tpos2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_received) {
+        if (key->key() != Qt::Key_F9)
+            return false;
+        m_sale->confirmTransfer();
+        return true;
+    }
     if (isEscape(key)) {
         m_sale->escape();
         return true;
@@ -453,6 +472,16 @@ void Tpos2::refresh() {
     showText(m_received, s.receivedText());
     m_change->setText(s.changeText());
     m_thankYou->setEnabled(s.thankYouEnabled());
+    const QString payload = s.promptPayPayload();
+    if (payload != m_promptPayShown) {
+        m_promptPayShown = payload;
+        m_promptPayCode->setPixmap(
+            payload.isEmpty() ? QPixmap()
+                              : QPixmap::fromImage(QrSymbol::image(
+                                    payload, std::max(4, logicalDpiX() * 600 / 254 / 45))));
+    }
+    m_promptPayCode->setVisible(!payload.isEmpty());
+    m_promptPayHint->setVisible(!payload.isEmpty());
     const QString picture = m_files.resolve(QStringLiteral("cashdrawer.bmp"));
     m_thankYou->setIcon(s.drawerPictureShown() && QFile::exists(picture) ? QIcon(picture)
                                                                          : QIcon());

@@ -44,6 +44,9 @@ public:
     QLineEdit* receivedEdit() const { return m_received; }
     QLabel* changeLabel() const { return m_change; }
     QPushButton* thankYouButton() const { return m_thankYou; }
+    // The PromptPay code beside the amount received, and the key that confirms the transfer.
+    QLabel* promptPayCode() const { return m_promptPayCode; }
+    QLabel* promptPayHint() const { return m_promptPayHint; }
     QFrame* customerListPanel() const { return m_customerListPanel; }
     QTableView* customerListView() const { return m_customerList; }
     QPushButton* customerListCloseButton() const { return m_customerListClose; }
@@ -106,6 +109,9 @@ private:
     QLineEdit* m_received;
     QLabel* m_change;
     QPushButton* m_thankYou;
+    QLabel* m_promptPayCode = nullptr;
+    QLabel* m_promptPayHint = nullptr;
+    QString m_promptPayShown; // the payload the code on screen was drawn for
     QFrame* m_customerListPanel;
     QTableView* m_customerList;
     QPushButton* m_customerListClose;

@@ -75,6 +75,10 @@ bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase
             prompter.information(missingDocument(number));
             return false;
         }
+        // Tax invoices on full pages say whether they are the original or a copy.
+        if (DocumentParts::isTaxInvoice(document->kind()) &&
+            dynamic_cast<const DocumentFormLayout*>(layout.get()))
+            document->printCount = PrintDocumentStore(db).countPrint(document->header.number);
         const PrintRequest request{*document, variant, payment};
         return outputReport(parent, prompter, layoutReport(layout->report(request)), mode);
     } catch (const StoreError& e) {

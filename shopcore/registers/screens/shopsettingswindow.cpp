@@ -2,6 +2,7 @@
 #include "shopcore/registers/numberfield.h"
 
 #include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/ui/entrykeys.h"
 #include "shopcore/ui/windowfit.h"
 
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +48,8 @@ ShopSettingsWindow::ShopSettingsWindow(const WindowContext& context, QWidget* pa
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(buildShopTab(), QStringLiteral("สถานประกอบการ"));
     m_tabs->addTab(buildSystemTab(), QStringLiteral("ระบบ"));
+    m_tabs->addTab(buildTaxTab(), QStringLiteral("ภาษี / พร้อมเพย์"));
+    m_flow->setAccessLevel(context.state ? context.state->accessLevel : 0);
 
     m_edit = button(QStringLiteral("แ&ก้ไข"), this);
     m_refresh = button(QStringLiteral("Refresh"), this);
@@ -261,6 +266,81 @@ QWidget* ShopSettingsWindow::buildSystemTab() {
     return tab;
 }
 
+QWidget* ShopSettingsWindow::buildTaxTab() {
+    auto* tab = new QWidget(this);
+    auto* form = new QFormLayout;
+    QLineEdit* branch = addEntry(QStringLiteral("OF_BRANCH"), 5, tab);
+    QLineEdit* registration = addEntry(QStringLiteral("POS_REGNO"), 20, tab);
+    QLineEdit* promptPay = addEntry(QStringLiteral("PP_ID"), 13, tab);
+    QLineEdit* biller = addEntry(QStringLiteral("PP_BILLER"), 15, tab);
+    form->addRow(QStringLiteral("สำนักงานใหญ่ / สาขาที่  ( 00000 = สำนักงานใหญ่ )"), branch);
+    form->addRow(QStringLiteral("เลขทะเบียนเครื่อง POS  ( ใบกำกับภาษีอย่างย่อ )"), registration);
+    form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ หรือเลขประจำตัว 13 หลัก )"), promptPay);
+    form->addRow(QStringLiteral("รหัสผู้รับชำระ ( Biller ID )"), biller);
+    EntryKeys::chain({branch, registration, promptPay, biller}, true);
+
+    auto* rates = new QGroupBox(QStringLiteral("  อัตราภาษีมูลค่าเพิ่ม  "), tab);
+    m_rateTable = new QTableWidget(0, 2, rates);
+    m_rateTable->setHorizontalHeaderLabels({QStringLiteral("เริ่มใช้วันที่"), QStringLiteral("อัตรา %")});
+    m_rateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rateTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rateTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_rateTable->verticalHeader()->hide();
+    m_rateTable->horizontalHeader()->setStretchLastSection(true);
+    m_rateFrom = new QLineEdit(rates);
+    m_rateFrom->setInputMask(QStringLiteral("99/99/9999;_"));
+    m_rateFrom->setToolTip(QStringLiteral("ว่างไว้ = อัตราที่ใช้ตั้งแต่เริ่มต้น"));
+    m_rateValue = new QLineEdit(rates);
+    m_rateValue->setMaxLength(6);
+    m_setRate = button(QStringLiteral("กำหนดอัตรา"), rates);
+    m_removeRate = button(QStringLiteral("ลบอัตรา"), rates);
+    m_rateLevel = new QLabel(ShopSettingsWorkflow::ratesLevelMessage(), rates);
+    auto* entryRow = new QHBoxLayout;
+    entryRow->addWidget(new QLabel(QStringLiteral("เริ่มใช้วันที่"), rates));
+    entryRow->addWidget(m_rateFrom);
+    entryRow->addWidget(new QLabel(QStringLiteral("อัตรา %"), rates));
+    entryRow->addWidget(m_rateValue);
+    entryRow->addWidget(m_setRate);
+    entryRow->addWidget(m_removeRate);
+    auto* ratesLayout = new QVBoxLayout(rates);
+    ratesLayout->addWidget(m_rateTable);
+    ratesLayout->addLayout(entryRow);
+    ratesLayout->addWidget(m_rateLevel);
+    EntryKeys::onEnter(m_rateFrom, [this] { m_rateValue->setFocus(); });
+    EntryKeys::onEnter(m_rateValue, [this] { m_setRate->click(); });
+
+    connect(m_setRate, &QPushButton::clicked, this, [this] {
+        if (m_flow->setVatRate(m_rateFrom->text(), m_rateValue->text())) {
+            m_rateFrom->clear();
+            m_rateValue->clear();
+            showRates();
+        }
+    });
+    connect(m_removeRate, &QPushButton::clicked, this, [this] {
+        if (m_flow->removeVatRate(m_rateTable->currentRow()))
+            showRates();
+    });
+
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(form);
+    layout->addWidget(rates, 1);
+    return tab;
+}
+
+void ShopSettingsWindow::showRates() {
+    const VatRateTable& rates = m_flow->vatRates();
+    m_rateTable->setRowCount(int(rates.size()));
+    for (int i = 0; i < rates.size(); ++i) {
+        const VatRate& r = rates.at(i);
+        m_rateTable->setItem(i, 0,
+                             new QTableWidgetItem(r.from.isValid() ? ThaiDateText(r.from)
+                                                                   : QStringLiteral("ตั้งแต่เริ่มต้น")));
+        auto* rate = new QTableWidgetItem(VatRateText(r.percent));
+        rate->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_rateTable->setItem(i, 1, rate);
+    }
+}
+
 void ShopSettingsWindow::showRecord() {
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const QVariant v = m_flow->value(it.key());
@@ -282,6 +362,7 @@ void ShopSettingsWindow::showRecord() {
     else
         m_logo->setPixmap(logo.scaled(m_logo->size() - QSize(4, 4), Qt::KeepAspectRatio,
                                       Qt::SmoothTransformation));
+    showRates();
     showButtons();
 }
 
@@ -299,6 +380,12 @@ void ShopSettingsWindow::showButtons() {
     for (QButtonGroup* group : std::as_const(m_choices))
         for (QAbstractButton* b : group->buttons())
             b->setEnabled(editing);
+    // The rates: while editing, for a user of level 1 only.
+    const bool rates = m_flow->ratesEditable();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_rateFrom, m_rateValue, m_setRate, m_removeRate})
+        w->setEnabled(rates);
+    m_rateLevel->setVisible(editing && !rates);
 }
 
 void ShopSettingsWindow::pasteLogo() {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 
 // The shop and system settings window: the shop's identity on one tab, the system settings
 // on the other, both on the single shop record.
@@ -36,10 +37,18 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* saveButton() const { return m_save; }
     QPushButton* closeButton() const { return m_close; }
+    // The tax tab: the rates by starting day and the entries that set one.
+    QTableWidget* vatRateTable() const { return m_rateTable; }
+    QLineEdit* vatRateFrom() const { return m_rateFrom; }
+    QLineEdit* vatRateValue() const { return m_rateValue; }
+    QPushButton* setVatRateButton() const { return m_setRate; }
+    QPushButton* removeVatRateButton() const { return m_removeRate; }
 
 private:
     QWidget* buildShopTab();
     QWidget* buildSystemTab();
+    QWidget* buildTaxTab();
+    void showRates();
     QLineEdit* addEntry(const QString& field, int width, QWidget* parent);
     QWidget* addChoice(const QString& field, const QString& caption, const QStringList& labels,
                        const QStringList& stored, QWidget* parent);
@@ -64,4 +73,10 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_close = nullptr;
+    QTableWidget* m_rateTable = nullptr;
+    QLineEdit* m_rateFrom = nullptr;
+    QLineEdit* m_rateValue = nullptr;
+    QPushButton* m_setRate = nullptr;
+    QPushButton* m_removeRate = nullptr;
+    QLabel* m_rateLevel = nullptr;
 };

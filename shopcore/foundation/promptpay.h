@@ -1,0 +1,34 @@
+#pragma once
+
+#include "money.h"
+
+#include <QString>
+#include <optional>
+
+// PromptPay QR payloads: the EMVCo merchant-presented format with the Thai PromptPay
+// application, ending in its CRC-16/CCITT-FALSE. Each data object is a two-digit tag, a
+// two-digit length and the value.
+namespace PromptPay {
+
+// CRC-16/CCITT-FALSE (polynomial 0x1021, start 0xFFFF, no reflection, no final XOR).
+quint16 crc16(const QByteArray& data);
+
+// The receiver as stored: a mobile number ("081-234-5678", "+66812345678"), a 13-digit tax or
+// citizen identification number, or a 15-digit e-wallet number; blanks and dashes ignored.
+// A Thai sentence about a receiver that is none of these, or empty.
+QString receiverProblem(const QString& receiver);
+// A Thai sentence about a biller identifier (15 digits: the tax identification number and a
+// two-digit suffix), or empty.
+QString billerProblem(const QString& billerId);
+
+// Transfer to the receiver (tag 29). With an amount the code is for one payment ("12") and
+// carries it with two decimals; without, it may be reused ("11"). Empty when the receiver is
+// not valid or the amount is not above zero.
+QString transferPayload(const QString& receiver, std::optional<Money> amount = std::nullopt);
+// Bill payment to the biller (tag 30) with the reference the shop finds the payment by.
+// Empty when the biller identifier or the reference is not valid (reference: 1 to 20 letters
+// A-Z or digits) or the amount is not above zero.
+QString billPaymentPayload(const QString& billerId, const QString& reference1,
+                           std::optional<Money> amount = std::nullopt);
+
+} // namespace PromptPay

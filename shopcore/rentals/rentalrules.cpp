@@ -1,0 +1,76 @@
+#include "rentalrules.h"
+
+#include <QRandomGenerator>
+
+RentalTotals ComputeRentalTotals(const QList<RentalLine>& lines, const QString& line9,
+                                 double vatPercent) {
+    RentalTotals t;
+    const Money rate = Money::fromDouble(vatPercent);
+    const bool vatAdded = line9 == QLatin1String("0");
+    for (const RentalLine& line : lines) {
+        t.amount += line.sumPrice();
+        t.vat = t.amount.percent(rate);
+        t.deposits += line.earn;
+        t.grand = vatAdded ? t.amount + t.vat + t.deposits : t.amount + t.deposits;
+        t.copies += line.qty;
+    }
+    return t;
+}
+
+Money VatInside(Money amount, double vatPercent) {
+    const Money rate = Money::fromDouble(vatPercent);
+    return (amount * rate) / (rate + Money::fromInt(100));
+}
+
+QString RentalAmountText(Money value) {
+    return value.shown(2).isZero() ? QStringLiteral("0") : value.format(2);
+}
+
+QString RentalMoneyText(Money value) {
+    return value.format(2);
+}
+
+Money WholeFineRate(double fine) {
+    return Money::fromDouble(fine).rounded(0);
+}
+
+RentalLine ReturnedLine(RentalLine line, const QDate& today, const QString& returnNumber,
+                        double fine) {
+    line.rBill = returnNumber;
+    line.dReturn = today;
+    line.stkPost = 0;
+    line.stkRet = 2;
+    const qint64 daysLeft = today.daysTo(line.dLimit);
+    if (daysLeft >= 0) {
+        line.fEnd = QStringLiteral("2");
+        return line;
+    }
+    const qint64 late = line.dLimit.daysTo(line.dReturn);
+    line.fineC = double(late);
+    line.fineBath = WholeFineRate(fine) * late;
+    line.fEnd = QStringLiteral("3");
+    return line;
+}
+
+RentalLine RentedLine(const RentalItem& item, const QString& customer, int copies,
+                      const QDate& today, int periodDays, const QString& rentNumber) {
+    RentalLine l;
+    l.vCode = item.code;
+    l.vName = item.name;
+    l.qty = copies;
+    l.dBorrow = today;
+    l.dLimit = today.addDays(periodDays);
+    l.earn = item.deposit * copies;
+    l.price = item.rentPrice;
+    l.vBill = rentNumber;
+    l.mCode = customer;
+    l.vMedia = QStringLiteral("5");
+    l.stkPost = 1;
+    l.fEnd = QStringLiteral("0");
+    l.fOk = QStringLiteral("1");
+    return l;
+}
+
+QString TemporaryRentalNumber() {
+    return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
+}

@@ -1,0 +1,237 @@
+// The tax and PromptPay settings: the places of business, the till's registration, the
+// PromptPay receiver, and the tax rates by day which only level 1 changes.
+#include "scriptedprompter.h"
+#include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/records.h"
+#include "shopcore/registers/registers.h"
+#include "shopcore/registers/registerworkflow.h"
+#include "shopcore/registers/screens/shopsettingswindow.h"
+#include "shopcore/registers/shopsettingsstore.h"
+#include "shopcore/registers/shopsettingsworkflow.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TaxSettings : public ::testing::Test {
+protected:
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    ShopSettingsWorkflow flow{t.db(), prompter, QStringLiteral("Ortiga"), {}};
+};
+
+TEST_F(TaxSettings, PlacesOfBusinessAndPromptPayAreCheckedAndSaved) {
+    ASSERT_TRUE(flow.open());
+    flow.edit();
+    struct Case {
+        const char* field;
+        const char* bad;
+        const char* good;
+    } cases[] = {
+        {"OF_BRANCH", "001", "00000"},
+        {"PP_ID", "08123", "081-234-5678"},
+        {"PP_BILLER", "0105536092641", "010553609264100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        flow.set(QString::fromLatin1(c.field), QString::fromLatin1(c.bad));
+        prompter.clear();
+        EXPECT_FALSE(flow.save());
+        ASSERT_EQ(prompter.texts().size(), 1);
+        EXPECT_TRUE(flow.isEditing());
+        flow.set(QString::fromLatin1(c.field), QString::fromLatin1(c.good));
+    }
+    flow.set(QStringLiteral("POS_REGNO"), QStringLiteral("E051234567890"));
+    EXPECT_TRUE(flow.save());
+    const QVariantMap stored = ShopSettingsStore::read(t.db());
+    EXPECT_EQ(stored.value(QStringLiteral("OF_BRANCH")), QVariant(QStringLiteral("00000")));
+    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("081-234-5678")));
+    EXPECT_EQ(stored.value(QStringLiteral("PP_BILLER")),
+              QVariant(QStringLiteral("010553609264100")));
+    EXPECT_EQ(stored.value(QStringLiteral("POS_REGNO")), QVariant(QStringLiteral("E051234567890")));
+}
+
+TEST_F(TaxSettings, OnlyLevelOneChangesTheRates) {
+    for (int level : {0, 2, 5}) {
+        SCOPED_TRACE(level);
+        flow.setAccessLevel(level);
+        ASSERT_TRUE(flow.open());
+        flow.edit();
+        EXPECT_FALSE(flow.ratesEditable());
+        prompter.clear();
+        EXPECT_FALSE(flow.setVatRate(QStringLiteral("01/10/2569"), QStringLiteral("8.5")));
+        EXPECT_EQ(prompter.texts(), QStringList{ShopSettingsWorkflow::ratesLevelMessage()});
+        flow.cancel();
+    }
+    EXPECT_EQ(VatRateStore::read(t.db()), InitialVatRates());
+
+    flow.setAccessLevel(1);
+    ASSERT_TRUE(flow.open());
+    EXPECT_FALSE(flow.ratesEditable()) << "not while browsing";
+    flow.edit();
+    ASSERT_TRUE(flow.ratesEditable());
+    EXPECT_TRUE(flow.setVatRate(QStringLiteral("01/10/2571"), QStringLiteral("10")));
+    EXPECT_TRUE(flow.setVatRate(QStringLiteral("01/10/2569"), QStringLiteral("8.5")));
+    EXPECT_TRUE(
+        flow.setVatRate(QStringLiteral("01/10/2571"), QStringLiteral("9"))); // that day again
+    const VatRateTable expected = {
+        {QDate(), 7}, {QDate(2026, 10, 1), 8.5}, {QDate(2028, 10, 1), 9}};
+    EXPECT_EQ(flow.vatRates(), expected);
+    // Refused: a day that is none, a rate above 100 or no rate; the row since the beginning
+    // cannot be removed.
+    prompter.clear();
+    EXPECT_FALSE(flow.setVatRate(QStringLiteral("31/02/2569"), QStringLiteral("8")));
+    EXPECT_FALSE(flow.setVatRate(QStringLiteral("01/01/2570"), QStringLiteral("120")));
+    EXPECT_FALSE(flow.setVatRate(QStringLiteral("01/01/2570"), QString()));
+    EXPECT_EQ(prompter.texts().size(), 3);
+    EXPECT_FALSE(flow.removeVatRate(0));
+    EXPECT_TRUE(flow.removeVatRate(2));
+    EXPECT_EQ(flow.vatRates().size(), 2);
+    // The empty day changes the rate since the beginning.
+    EXPECT_TRUE(flow.setVatRate(QStringLiteral("  /  /    "), QStringLiteral("7.5")));
+    EXPECT_TRUE(flow.save());
+    const VatRateTable saved = {{QDate(), 7.5}, {QDate(2026, 10, 1), 8.5}};
+    EXPECT_EQ(VatRateStore::read(t.db()), saved);
+
+    // Cancelled changes are dropped.
+    flow.edit();
+    EXPECT_TRUE(flow.setVatRate(QStringLiteral("01/01/2570"), QStringLiteral("9")));
+    flow.cancel();
+    EXPECT_EQ(flow.vatRates(), saved);
+    EXPECT_EQ(VatRateStore::read(t.db()), saved);
+}
+
+// The buyer's number is checked when it is saved in the customer register.
+TEST(CustomerTaxId, TheCheckDigitAndTheBranchAreCheckedOnSaving) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    RegisterWorkflow w(customerRegister(ProgramKind::Retail), t.db(), prompter);
+    w.open();
+    struct Case {
+        const char* card;
+        const char* branch;
+        bool saved;
+    } cases[] = {
+        {"0105536092642", "", false},                     // the last digit is wrong
+        {"010553609264", "", false},                      // twelve digits
+        {"0105536092641", "001", false},                  // a branch of three digits
+        {"0105536092641", "00001", true}, {"", "", true}, // nothing typed: nothing to check
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        w.add();
+        w.setText(QStringLiteral("CUST_NO"),
+                  QStringLiteral("C%1").arg(++n, 4, 10, QLatin1Char('0')));
+        w.setText(QStringLiteral("CUST_NAME"), QStringLiteral("บริษัท ผู้ซื้อ จำกัด"));
+        w.setText(QStringLiteral("CUST_CRE"), QStringLiteral("สด"));
+        w.setText(QStringLiteral("CUST_CARD"), QString::fromLatin1(c.card));
+        w.setText(QStringLiteral("CUST_BRANCH"), QString::fromLatin1(c.branch));
+        prompter.clear();
+        EXPECT_EQ(w.save(), c.saved);
+        EXPECT_EQ(prompter.texts().isEmpty(), c.saved) << prompter.texts().join('|').toStdString();
+        if (!c.saved)
+            w.cancel();
+    }
+    EXPECT_EQ(prompter.texts(), QStringList());
+}
+
+// The settings window on screen: the rates tab lets only a level 1 user set a rate.
+class TaxSettingsGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.edition = QStringLiteral("Ortiga");
+        context.alias = t.alias();
+        context.prompter = &prompter;
+        context.state = &state;
+        context.programName = QStringLiteral("Mervand");
+    }
+    static void activate(QWidget& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    static void showTax(ShopSettingsWindow& w) {
+        w.tabs()->setCurrentIndex(2);
+        QApplication::processEvents();
+    }
+
+    TestDatabase t;
+    ProgramState state;
+    ScriptedPrompter prompter;
+    WindowContext context;
+};
+
+TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
+    state.accessLevel = 1;
+    ShopSettingsWindow w(context);
+    activate(w);
+    showTax(w);
+    EXPECT_EQ(w.tabs()->tabText(2), QStringLiteral("ภาษี / พร้อมเพย์"));
+    ASSERT_EQ(w.vatRateTable()->rowCount(), 1);
+    EXPECT_EQ(w.vatRateTable()->item(0, 0)->text(), QStringLiteral("ตั้งแต่เริ่มต้น"));
+    EXPECT_EQ(w.vatRateTable()->item(0, 1)->text(), QStringLiteral("7"));
+    EXPECT_FALSE(w.vatRateFrom()->isEnabled()) << "not before editing";
+
+    QTest::mouseClick(w.editButton(), Qt::LeftButton);
+    showTax(w);
+    ASSERT_TRUE(w.vatRateFrom()->isEnabled());
+    QLineEdit* branch = w.entry(QStringLiteral("OF_BRANCH"));
+    branch->setFocus();
+    QTest::keyClicks(branch, QStringLiteral("00000"));
+    QLineEdit* promptPay = w.entry(QStringLiteral("PP_ID"));
+    promptPay->setFocus();
+    QTest::keyClicks(promptPay, QStringLiteral("0812345678"));
+
+    w.vatRateFrom()->setFocus();
+    w.vatRateFrom()->setCursorPosition(0);
+    QTest::keyClicks(w.vatRateFrom(), QStringLiteral("01102569"));
+    QTest::keyClick(w.vatRateFrom(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.vatRateValue());
+    QTest::keyClicks(w.vatRateValue(), QStringLiteral("8.5"));
+    QTest::keyClick(w.vatRateValue(), Qt::Key_Return);
+    ASSERT_EQ(w.vatRateTable()->rowCount(), 2);
+    EXPECT_EQ(w.vatRateTable()->item(1, 0)->text(), QStringLiteral("01/10/2569"));
+    EXPECT_EQ(w.vatRateTable()->item(1, 1)->text(), QStringLiteral("8.5"));
+
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+    const VatRateTable saved = {{QDate(), 7}, {QDate(2026, 10, 1), 8.5}};
+    EXPECT_EQ(VatRateStore::read(t.db()), saved);
+    const QVariantMap stored = ShopSettingsStore::read(t.db());
+    EXPECT_EQ(stored.value(QStringLiteral("OF_BRANCH")), QVariant(QStringLiteral("00000")));
+    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("0812345678")));
+    EXPECT_FALSE(w.vatRateFrom()->isEnabled()) << "browsing again";
+}
+
+TEST_F(TaxSettingsGui, OtherLevelsEditTheRecordButNotTheRates) {
+    state.accessLevel = 2;
+    ShopSettingsWindow w(context);
+    activate(w);
+    QTest::mouseClick(w.editButton(), Qt::LeftButton);
+    showTax(w);
+    EXPECT_FALSE(w.vatRateFrom()->isEnabled());
+    EXPECT_FALSE(w.setVatRateButton()->isEnabled());
+    EXPECT_FALSE(w.removeVatRateButton()->isEnabled());
+    bool told = false;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        told = told || (l->isVisible() && l->text() == ShopSettingsWorkflow::ratesLevelMessage());
+    EXPECT_TRUE(told);
+    QLineEdit* branch = w.entry(QStringLiteral("OF_BRANCH"));
+    EXPECT_FALSE(branch->isReadOnly());
+    branch->setFocus();
+    QTest::keyClicks(branch, QStringLiteral("00002"));
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("OF_BRANCH")),
+              QVariant(QStringLiteral("00002")));
+    EXPECT_EQ(VatRateStore::read(t.db()), InitialVatRates());
+}
+
+} // namespace
