@@ -1,5 +1,6 @@
 #include "retailscreens.h"
 
+#include "shopcore/billing/screens/billingwindows.h"
 #include "shopcore/documents/screens/cashdrawerwindow.h"
 #include "shopcore/documents/screens/posslipprinting.h"
 #include "shopcore/documents/screens/stockprocessingwindow.h"
@@ -58,6 +59,8 @@ void registerRetailScreens(WindowRegistry& registry) {
     registry.add(RetailScreen::SalesBySalesperson, createSalesBySalesperson);
     registry.add(RetailScreen::IncomeExpenses, createIncomeExpenses);
     registry.add(RetailScreen::SalespersonList, previewSalespersonList);
+    registry.add(RetailScreen::BillingNotes, createBillingNotes);
+    registry.add(RetailScreen::ReceivedBills, createReceivedBills);
     // The document entry of the kind the menu entry set; the main window keeps it to one.
     registry.add(RetailScreen::DocumentEntry, [](const WindowContext& context) -> QWidget* {
         return createDocumentEntry(EntryProgram::Retail, context);

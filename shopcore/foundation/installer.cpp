@@ -116,6 +116,11 @@ const QList<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("Supply"), QStringLiteral("VatRate"),
                              QStringLiteral("DocPrint")});
         },
+        // 4: the billing windows' indexes on the due date and on the month of a billing key.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::billingIndexes())
+                runSql(db, index, "Installer::upgrade(4)");
+        },
     };
     return steps;
 }
@@ -167,6 +172,8 @@ void install(const QSqlDatabase& db) {
         for (const QVariantMap& record : t.initialRecords)
             Records::insert(db, t.name, record, "Installer::install");
     }
+    for (const QString& index : Schema::billingIndexes())
+        runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");
     runSql(db, QStringLiteral("INSERT INTO %1 (version) VALUES (:v)").arg(VersionTable),

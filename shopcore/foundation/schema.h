@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 3;
+constexpr int Version = 4;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -77,6 +77,10 @@ const TableDef* table(const QString& name); // case-insensitive; nullptr if unkn
 QList<TableDef> sharedTables();
 QList<TableDef> documentTables();
 QList<TableDef> billingTables();
+// Indexes on expressions the billing windows compare (a sale's due date in date order, the
+// month and kind of a purchase's billing key): CREATE INDEX statements in the SQL both engines
+// share, safe to run again.
+QStringList billingIndexes();
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
 QList<TableDef> taxTables();

@@ -15,4 +15,12 @@ QList<TableDef> billingTables() {
                      {}}};
 }
 
+QStringList billingIndexes() {
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS invoice_billing_due ON invoice "
+                           "(fg_ok, substr(inv_no, 5, 1), (substr(due_date, 7, 4) || "
+                           "substr(due_date, 4, 2) || substr(due_date, 1, 2)))"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS order0_billing_month ON order0 "
+                           "(substr(p_bill, 6, 1), substr(p_bill, 2, 4))")};
+}
+
 } // namespace Schema

@@ -196,7 +196,7 @@ TEST_F(MainWindowGui, KeepsOneDocumentWindowAndRefusesTheQuotationWhileOpen) {
 TEST_F(MainWindowGui, ACommandWithoutItsScreenSaysSoAndOpensNothing) {
     TMAIN w(t.alias(), prompter, state, install.files());
     w.applyAccessLevel(1);
-    w.action(C::BillingNote)->trigger();
+    w.action(C::AveragePrices)->trigger();
     EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
     EXPECT_FALSE(state.documentWindowOpen);
     EXPECT_EQ(prompter.texts(), QStringList{MainWindowWorkflow::screenNotReadyMessage()});

@@ -1,0 +1,147 @@
+#include "billingfixture.h"
+#include "scriptedprompter.h"
+#include "testdatabase.h"
+
+#include "shopcore/billing/billingnotes.h"
+#include "shopcore/billing/receivedbills.h"
+#include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/reportlayouter.h"
+
+#include <gtest/gtest.h>
+
+using namespace BillingFixture;
+
+namespace {
+
+QStringList textsOf(const LaidOutReport& report, const QString& name) {
+    QStringList texts;
+    for (const PageItem* item : report.itemsNamed(name))
+        texts << item->text;
+    return texts;
+}
+
+QString oneText(const LaidOutReport& report, const QString& name) {
+    const QStringList texts = textsOf(report, name);
+    EXPECT_EQ(texts.size(), 1) << name.toStdString();
+    return texts.value(0);
+}
+
+struct Printed {
+    explicit Printed(const TestDatabase& t) : flow(t.alias(), prompter) {
+        flow.setClock([] { return QDate(2004, 7, 10); });
+        flow.start();
+    }
+    ScriptedPrompter prompter;
+    BillingNotes flow;
+};
+
+class BillingPrints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        party(t.db(), QStringLiteral("Customer"), QStringLiteral("00012"),
+              QStringLiteral("ร้านสมใจการค้า"));
+        Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                              {{QStringLiteral("OF_NAME"), QStringLiteral("ร้านทดสอบ")}}, "test");
+        store(t.db(), {"SALE2000015", "00012", "15/07/2547", 1070.005});
+        store(t.db(), {"SALE2000016", "00012", "28/07/2547", 2140});
+        store(t.db(), {"SALE2000017", "00012", "29/07/2547", 5, 0, 1}); // marked billed
+    }
+    TestDatabase t;
+};
+
+TEST_F(BillingPrints, TheBillingNoteCarriesTheKeyNumberTheRowsAndTheWords) {
+    Printed p(t);
+    p.flow.setKindChoice(1);
+    p.flow.process();
+    EXPECT_FALSE(p.flow.keyReport() == std::nullopt);
+    const auto note = p.flow.billingNote();
+    ASSERT_TRUE(note);
+    const LaidOutReport laid = layoutReport(*note);
+    EXPECT_EQ(laid.documentNumber, QStringLiteral("0-47-07-2-00012"));
+    EXPECT_TRUE(textsOf(laid, QStringLiteral("heading.4"))
+                    .contains(QStringLiteral("เลขที่  0-47-07-2-00012")));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.3")).value(0), QStringLiteral("ใบวางบิล"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.5")).value(0),
+              QStringLiteral("ได้รับบิลจาก  ร้านสมใจการค้า"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("cell.INV_NO")),
+              (QStringList{QStringLiteral("SALE-2-000015"), QStringLiteral("SALE-2-000016")}));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("cell.DUE_DATE")),
+              (QStringList{QStringLiteral("15/07/2547"), QStringLiteral("28/07/2547")}));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("cell.SUM_TOTAL")),
+              (QStringList{QStringLiteral("1,070.01"), QStringLiteral("2,140.00")}));
+    // The key total: each document to two decimals, then added.
+    EXPECT_EQ(oneText(laid, QStringLiteral("summary.0.SUM_TOTAL")), QStringLiteral("3,210.01"));
+    EXPECT_EQ(oneText(laid, QStringLiteral("words")),
+              QStringLiteral("<") + BahtText(QStringLiteral("3210.01")) + QStringLiteral(">"));
+    EXPECT_EQ(oneText(laid, QStringLiteral("signCaption.0")), QStringLiteral("ผู้วางบิล"));
+    EXPECT_EQ(oneText(laid, QStringLiteral("signCaption.1")), QStringLiteral("ผู้รับบิล"));
+}
+
+TEST_F(BillingPrints, TheReceiptShowsTheCustomerAndHowTheKeyWasPaid) {
+    Printed p(t);
+    p.flow.setKindChoice(1);
+    p.flow.process();
+    p.flow.beginEdit();
+    p.flow.setEditedState(1);
+    Billing::PaymentDetails paid;
+    paid.cheque = *Money::parse(QStringLiteral("3210.01"));
+    paid.chequeNumber = QStringLiteral("1234567");
+    paid.bank = QStringLiteral("กรุงไทย");
+    paid.branch = QStringLiteral("สีลม");
+    paid.chequeDate = QStringLiteral("31/07/2547");
+    p.flow.setPayment(paid);
+    ASSERT_TRUE(p.flow.save());
+    // Processing "ได้รับเงินแล้ว" finds the key again with its details.
+    p.flow.setStateFilter(1);
+    p.flow.process();
+    const auto receipt = p.flow.receipt();
+    ASSERT_TRUE(receipt);
+    const LaidOutReport laid = layoutReport(*receipt);
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.3")).value(0), QStringLiteral("ใบเสร็จรับเงิน"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.5")).value(0),
+              QStringLiteral("ได้รับเงินจาก  00012  ร้านสมใจการค้า"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.6")).value(0),
+              QStringLiteral("12 ถนนสุขุมวิท กรุงเทพฯ 10110"));
+    EXPECT_EQ(oneText(laid, QStringLiteral("chequeNumber")), QStringLiteral("1234567"));
+    EXPECT_EQ(oneText(laid, QStringLiteral("bank")), QStringLiteral("กรุงไทย"));
+    EXPECT_EQ(oneText(laid, QStringLiteral("chequeAmount")), QStringLiteral("3,210.01"));
+    EXPECT_EQ(oneText(laid, QStringLiteral("cash")), QStringLiteral("...................."));
+    EXPECT_TRUE(oneText(laid, QStringLiteral("note"))
+                    .startsWith(QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค")));
+}
+
+TEST_F(BillingPrints, TheReportsListTheKeysUnderTheirMonth) {
+    Printed p(t);
+    p.flow.setKindChoice(1);
+    p.flow.process();
+    const auto report = p.flow.keyReport();
+    ASSERT_TRUE(report);
+    const LaidOutReport laid = layoutReport(*report);
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.0")).value(0),
+              QStringLiteral("รายงานการ วางบิล"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.1")).value(0),
+              QStringLiteral("เดือน กรกฎาคม พ.ศ. 2547"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("cell.P_BILL")),
+              QStringList{QStringLiteral("0-47-07-2-00012")});
+    EXPECT_EQ(textsOf(laid, QStringLiteral("cell.P_COUNT")), QStringList{QStringLiteral("3")});
+    // The grand total rounds each key to two decimals: 1070.005 + 2140 + 5 = 3215.01.
+    EXPECT_EQ(oneText(laid, QStringLiteral("summary.0.P_SUMTOTAL")), QStringLiteral("3,215.01"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("pageNumber")).value(0), QStringLiteral("หน้า 1"));
+
+    store(t.db(), {"PURC3000001", "00007", "15/03/2555", 10.004});
+    store(t.db(), {"PURC3000002", "00007", "16/03/2555", 10.004});
+    ScriptedPrompter prompter;
+    ReceivedBills bills(t.alias(), prompter);
+    bills.setClock([] { return QDate(2012, 3, 1); });
+    bills.start();
+    bills.process();
+    const auto received = bills.keyReport();
+    ASSERT_TRUE(received);
+    const LaidOutReport r = layoutReport(*received);
+    EXPECT_EQ(textsOf(r, QStringLiteral("heading.0")).value(0), QStringLiteral("รายงานรับ วางบิล"));
+    EXPECT_EQ(textsOf(r, QStringLiteral("heading.1")).value(0),
+              QStringLiteral("เดือน มีนาคม พ.ศ. 2555"));
+    EXPECT_EQ(oneText(r, QStringLiteral("summary.0.P_SUMTOTAL")), QStringLiteral("20.01"));
+}
+
+} // namespace
