@@ -12,6 +12,7 @@
 #include "shopcore/registers/screens/pricelevelswindow.h"
 #include "shopcore/registers/screens/registerwindows.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
+#include "shopcore/reports/screens/productreportwindows.h"
 #include "shopcore/reports/screens/retailreportwindows.h"
 #include "shopcore/ui/cutdatawindow.h"
 #include "shopcore/ui/databasetoolswindow.h"
@@ -58,6 +59,11 @@ void registerRetailScreens(WindowRegistry& registry) {
     registry.add(RetailScreen::SalesBySalesperson, createSalesBySalesperson);
     registry.add(RetailScreen::IncomeExpenses, createIncomeExpenses);
     registry.add(RetailScreen::SalespersonList, previewSalespersonList);
+    registry.add(RetailScreen::BestSelling, createBestSellers);
+    registry.add(RetailScreen::MostBought, createMostBought);
+    registry.add(RetailScreen::ReorderPoint, createReorderPoint);
+    registry.add(RetailScreen::ProductsBoughtSold, createProductMovement);
+    registry.add(RetailScreen::AveragePrices, createCostAndSales);
     // The document entry of the kind the menu entry set; the main window keeps it to one.
     registry.add(RetailScreen::DocumentEntry, [](const WindowContext& context) -> QWidget* {
         return createDocumentEntry(EntryProgram::Retail, context);

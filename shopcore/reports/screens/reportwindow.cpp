@@ -129,6 +129,18 @@ void ReportWindow::build() {
         top->addWidget(box);
         refreshPicker();
     }
+    if (const auto& f = m_config.cellFilter) {
+        auto* box = new QGroupBox(f->caption, this);
+        box->setObjectName(QStringLiteral("filterBox"));
+        m_filterLabel = new QLabel(f->initialLabel, box);
+        m_filterLabel->setObjectName(QStringLiteral("filterLabel"));
+        m_filterValue = new QLineEdit(box);
+        m_filterValue->setObjectName(QStringLiteral("filterValue"));
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->addWidget(m_filterLabel);
+        boxLayout->addWidget(m_filterValue);
+        top->addWidget(box);
+    }
     top->addStretch();
 
     // The grids: one per tab, or one of every row.
@@ -155,7 +167,7 @@ void ReportWindow::build() {
                 break;
             }
         connect(view, &QTableView::clicked, this,
-                [this, i](const QModelIndex& index) { rowClicked(i, index); });
+                [this, i](const QModelIndex& index) { cellClicked(i, index); });
         m_grids << view;
         m_models << model;
         if (m_tabs)
@@ -201,6 +213,7 @@ void ReportWindow::build() {
     m_print->setObjectName(QStringLiteral("printButton"));
     m_print->setEnabled(m_config.printBeforeRun);
     m_print->setVisible(!m_config.printCaption.isEmpty());
+    m_process->setVisible(!m_config.processCaption.isEmpty());
     m_close = new QPushButton(m_config.closeCaption, this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     connect(m_process, &QPushButton::clicked, this, &ReportWindow::process);
@@ -211,6 +224,17 @@ void ReportWindow::build() {
     buttons->addStretch();
     buttons->addWidget(m_process);
     buttons->addWidget(m_print);
+    for (const ReportPrintButton& more : m_config.morePrints) {
+        auto* button = new QPushButton(more.caption, this);
+        button->setObjectName(more.objectName);
+        button->setEnabled(false);
+        const auto printed = more.printed;
+        connect(button, &QPushButton::clicked, this, [this, printed] {
+            previewReport(this, m_prompter, layoutReport(printed(m_result, parameters())));
+        });
+        buttons->addWidget(button);
+        m_morePrints << button;
+    }
     buttons->addWidget(m_close);
 
     auto* layout = new QVBoxLayout(this);
@@ -331,6 +355,10 @@ void ReportWindow::setChoice(const QString& name, int option) {
 }
 
 void ReportWindow::choiceChanged(const ReportChoice& choice) {
+    if (m_config.cellFilter && choice.name == m_config.cellFilter->choice) {
+        filterChoiceChanged();
+        return;
+    }
     for (const auto& [name, option] : choice.resets)
         setChoice(name, option);
     if (const auto& picker = m_config.namePicker;
@@ -346,8 +374,58 @@ void ReportWindow::choiceChanged(const ReportChoice& choice) {
     }
     refreshPicker();
     refreshTitle();
+    refreshPrints();
     if (m_processed && choice.rerunsWhenProcessed)
         run();
+}
+
+bool ReportWindow::filtering() const {
+    return m_config.cellFilter &&
+           parameters().choice(m_config.cellFilter->choice) == m_config.cellFilter->onOption;
+}
+
+void ReportWindow::filterChoiceChanged() {
+    const ReportCellFilter& f = *m_config.cellFilter;
+    if (filtering()) {
+        const QString text = m_filterValue->text();
+        if (text.isEmpty()) {
+            setChoice(f.choice, f.offOption);
+        } else if (!m_filter.isSet() || text != m_filter.text()) {
+            // A condition typed in: read as the field's values are.
+            const QString field = m_filter.isSet() ? m_filter.field : f.afterProcessField;
+            const QVariant sample =
+                m_full.rows.isEmpty() ? QVariant(QString()) : m_full.rows.first().value(field);
+            m_filter =
+                RowFilter::fromText(field, f.label ? f.label(field) : QString(), text, sample);
+        }
+    }
+    showRows();
+}
+
+void ReportWindow::cellClicked(int tab, const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    if (m_config.cellFilter && m_processed) {
+        const ReportCellFilter& f = *m_config.cellFilter;
+        const QString field = m_config.columns.value(index.column()).field;
+        const QVariantMap row = m_models[tab]->row(index.row());
+        m_filter = RowFilter{field, row.value(field), f.label ? f.label(field) : QString()};
+        m_filterLabel->setText(m_filter.label);
+        m_filterValue->setText(m_filter.text());
+        setChoice(f.choice, f.onOption);
+        showRows();
+        return;
+    }
+    rowClicked(tab, index);
+}
+
+void ReportWindow::refreshPrints() {
+    const ReportParameters p = parameters();
+    const bool filtered = filtering();
+    for (int i = 0; i < m_morePrints.size(); ++i) {
+        const auto& enabled = m_config.morePrints[i].enabled;
+        m_morePrints[i]->setEnabled(enabled ? enabled(p, filtered) : m_processed);
+    }
 }
 
 void ReportWindow::refreshPicker() {
@@ -374,10 +452,10 @@ bool ReportWindow::process() {
     refreshPicker();
     m_processed = true;
     m_print->setEnabled(true);
-    return run();
+    return run(true);
 }
 
-bool ReportWindow::run() {
+bool ReportWindow::run(bool processing) {
     if (m_running || !m_config.rules)
         return false;
     const ReportParameters p = parameters();
@@ -397,6 +475,17 @@ bool ReportWindow::run() {
         DialogProgress progress(this, m_progressDelay);
         if (auto result = m_config.rules->compute(m_connection->db(), p, &progress)) {
             showResult(*result);
+            if (m_config.cellFilter && processing &&
+                !m_config.cellFilter->afterProcessField.isEmpty()) {
+                // The condition starts from the first row's value of the field.
+                const ReportCellFilter& f = *m_config.cellFilter;
+                m_filter = RowFilter{f.afterProcessField,
+                                     m_full.rows.isEmpty()
+                                         ? QVariant()
+                                         : m_full.rows.first().value(f.afterProcessField),
+                                     f.label ? f.label(f.afterProcessField) : QString()};
+                m_filterValue->setText(m_filter.text());
+            }
             // A run over every name gives the names to choose one from.
             if (m_picker && p.choice(m_config.namePicker->choice) != m_config.namePicker->option) {
                 m_picker->clear();
@@ -417,7 +506,22 @@ bool ReportWindow::run() {
 }
 
 void ReportWindow::showResult(const ReportResult& result) {
-    m_result = result;
+    m_full = result;
+    showRows();
+    if (m_tabs && m_config.tabAfterRun >= 0)
+        m_tabs->setCurrentIndex(m_config.tabAfterRun);
+    showChart();
+}
+
+void ReportWindow::showRows() {
+    m_result = m_full;
+    // A cell filter in force narrows the rows, and the totals follow.
+    if (filtering() && m_filter.isSet()) {
+        m_result.rows = FilterRows(m_full.rows, m_filter);
+        m_result.groups.clear();
+        if (m_config.cellFilter->totals)
+            m_result.totals = m_config.cellFilter->totals(m_result.rows);
+    }
     for (int i = 0; i < m_models.size(); ++i) {
         const auto shows = m_config.tabs.isEmpty() ? nullptr : m_config.tabs[i].shows;
         if (!shows) {
@@ -432,10 +536,8 @@ void ReportWindow::showResult(const ReportResult& result) {
     }
     for (QTableView* view : m_grids)
         view->resizeColumnsToContents();
-    if (m_tabs && m_config.tabAfterRun >= 0)
-        m_tabs->setCurrentIndex(m_config.tabAfterRun);
     showTotals();
-    showChart();
+    refreshPrints();
 }
 
 void ReportWindow::showTotals() {
@@ -450,7 +552,9 @@ void ReportWindow::showChart() {
     const ReportParameters p = parameters();
     const ReportChartConfig& c = *m_config.chart;
     const QString field = c.dateField ? c.dateField(p) : QStringLiteral("INV_DATE");
-    const ReportChartData data = ChartByPeriod(m_result.rows, field, c.series, p.from, p.to);
+    const ReportChartData data = c.categories
+                                     ? c.categories(m_result.rows, p)
+                                     : ChartByPeriod(m_result.rows, field, c.series, p.from, p.to);
     auto* chart = new QChart;
     chart->setTitle(c.title);
     auto* bars = new QBarSeries(chart);
@@ -486,6 +590,8 @@ void ReportWindow::showChart() {
 
 void ReportWindow::print() {
     if (!m_config.printed)
+        return;
+    if (m_config.printRuns && !process())
         return;
     const int tab = m_tabs ? m_tabs->currentIndex() : 0;
     previewReport(this, m_prompter, layoutReport(m_config.printed(m_result, parameters(), tab)));
