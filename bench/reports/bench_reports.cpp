@@ -294,12 +294,11 @@ BENCHMARK(ReportMostBought_BareSql)->Unit(benchmark::kMillisecond);
 // The on-hand quantity of every product in one query, the open lines summed beside it.
 void ReportReorderPoint_BareSql(benchmark::State& state) {
     bare(state,
-         QStringLiteral(
-             "SELECT p.pro_no, p.pro_name, p.pro_rorder, p.pro_total"
-             " + COALESCE((SELECT SUM(pro_qty) FROM order1 o WHERE o.pro_no = p.pro_no"
-             " AND o.stk_post = 2), 0)"
-             " - COALESCE((SELECT SUM(pro_qty) FROM invoice1 i WHERE i.pro_no = p.pro_no"
-             " AND i.stk_post = 1), 0) FROM product p ORDER BY p.pro_no"),
+         QStringLiteral("SELECT p.pro_no, p.pro_name, p.pro_rorder, p.pro_total"
+                        " + COALESCE((SELECT SUM(pro_qty) FROM order1 o WHERE o.pro_no = p.pro_no"
+                        " AND o.stk_post = 2), 0)"
+                        " - COALESCE((SELECT SUM(pro_qty) FROM invoice1 i WHERE i.pro_no = p.pro_no"
+                        " AND i.stk_post = 1), 0) FROM product p ORDER BY p.pro_no"),
          {}, 3);
 }
 BENCHMARK(ReportReorderPoint_BareSql)->Unit(benchmark::kMillisecond);
@@ -308,7 +307,8 @@ void ReportProductsSold_BareSql(benchmark::State& state) {
     const QString d = ReportPeriod::SortableDateSql(QStringLiteral("h.inv_date"));
     bare(state,
          QStringLiteral("SELECT p.pro_no, p.pro_name, l.pro_qty, h.inv_no, h.inv_date, l.price"
-                        " FROM product p, invoice1 l, invoice h WHERE p.pro_no = l.pro_no"
+                        " FROM invoice h CROSS JOIN invoice1 l CROSS JOIN product p"
+                        " WHERE p.pro_no = l.pro_no"
                         " AND l.inv_no = h.inv_no AND substr(h.inv_no, 5, 1) IN ('1', '2')"
                         " AND %1 BETWEEN :b AND :e ORDER BY %1 DESC")
              .arg(d),

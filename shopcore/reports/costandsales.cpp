@@ -26,7 +26,9 @@ QHash<QString, Sums> openSums(const QSqlDatabase& db, const QString& table, int 
     QSqlQuery q = runSql(db,
                          QStringLiteral("SELECT pro_no, substr(inv_no, 5, 1), SUM(pro_qty),"
                                         " SUM(price) FROM %1 WHERE stk_post = :post"
-                                        " GROUP BY pro_no, substr(inv_no, 5, 1)")
+                                        // Kind first: one pass over the table, not a
+                                        // lookup of every line through the code index.
+                                        " GROUP BY substr(inv_no, 5, 1), pro_no")
                              .arg(table),
                          {{QStringLiteral("post"), post}}, "CostAndSalesRules::openSums");
     QHash<QString, Sums> sums;

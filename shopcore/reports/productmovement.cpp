@@ -93,8 +93,10 @@ std::optional<ReportResult> ProductMovementRules::compute(const QSqlDatabase& db
     QSqlQuery q = runSql(
         db,
         QStringLiteral("SELECT p.pro_no, p.pro_name, l.pro_qty, l.price, h.inv_no, h.inv_date"
-                       " FROM product p, %1 l, %2 h WHERE p.pro_no = l.pro_no"
-                       " AND l.inv_no = h.inv_no"
+                       // From the documents of the period to their lines and products: the
+                       // join order the date condition makes cheapest (SQLite keeps it).
+                       " FROM %2 h CROSS JOIN %1 l CROSS JOIN product p"
+                       " WHERE p.pro_no = l.pro_no AND l.inv_no = h.inv_no"
                        " AND (substr(h.inv_no, 5, 1) = :mType1 OR substr(h.inv_no, 5, 1) = :mType2)"
                        " AND (%3 BETWEEN :mBegin AND :mEnd) ORDER BY %4, l.auto")
             .arg(lines, headers, date, order),

@@ -2,7 +2,10 @@
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
+#include "shopcore/foundation/sql.h"
 #include "shopcore/print/preview/reportpreview.h"
+#include "shopcore/reports/customerlist.h"
+#include "shopcore/reports/screens/customerlistwindow.h"
 #include "shopcore/reports/screens/productreportwindows.h"
 #include "shopcore/ui/windowcontext.h"
 
@@ -18,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -165,6 +169,62 @@ TEST(ProductWindowsGui, BestSellersReportRunsAndChartsTheGridRows) {
     EXPECT_DOUBLE_EQ(
         qobject_cast<QBarSeries*>(w->chartView()->chart()->series().value(0))->barSets()[0]->at(0),
         99.0);
+    EXPECT_TRUE(prompter.asked().isEmpty());
+}
+
+TEST(CustomerListGui, PickBoundsBuildTheSelectionAndPrintLabels) {
+    TestDatabase t;
+    for (const auto& [code, name, province] :
+         {std::tuple{"C0001", "สมชาย", " เชียงใหม่ "}, std::tuple{"C0005", "กมล", "ลำปาง"},
+          std::tuple{"C0010", "ดารา", "ลำพูน"}})
+        runSql(t.db(),
+               QStringLiteral("INSERT INTO customer (cust_no, cust_name, cust_add4, cust_zip)"
+                              " VALUES (:c, :n, :p, '50000')"),
+               {{QStringLiteral("c"), QString::fromUtf8(code)},
+                {QStringLiteral("n"), QString::fromUtf8(name)},
+                {QStringLiteral("p"), QString::fromUtf8(province)}},
+               "customer");
+    ScriptedPrompter prompter;
+    std::unique_ptr<ReportWindow> w(createCustomerList(contextOf(t, prompter)));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("รายงานลูกค้า  แสดงข้อมูลทั้งหมด"));
+    EXPECT_TRUE(w->showsPickList());
+    EXPECT_EQ(column(w->grid(), 0), QStringList({"C0001", "C0005", "C0010"}));
+
+    // The last code as the start, the first as the end: the bounds are exchanged.
+    w->grid()->setFocus();
+    QTest::keyClick(w->grid(), Qt::Key_End, Qt::ControlModifier);
+    press(w->startButton());
+    EXPECT_EQ(w->startEdit()->text(), QStringLiteral("C0010"));
+    QTest::keyClick(w->grid(), Qt::Key_Home, Qt::ControlModifier);
+    press(w->endButton());
+    EXPECT_EQ(w->endEdit()->text(), QStringLiteral("C0001"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("รายงานลูกค้า  แสดงเฉพาะข้อมูลที่เลือก"));
+    EXPECT_EQ(column(w->grid(), 0), QStringList({"C0001", "C0005", "C0010"}));
+
+    press(w->showPickButton());
+    EXPECT_TRUE(w->showsPickList());
+    press(w->showSelectedButton());
+    EXPECT_EQ(w->grid()->model()->rowCount(), 3);
+
+    // Province mode: a prefix, no start.
+    press(w->choiceButton(CustomerList::Mode, 2));
+    EXPECT_FALSE(w->startEdit()->isEnabled());
+    EXPECT_EQ(w->endButton()->text(), QStringLiteral("ค้นหา"));
+    EXPECT_EQ(column(w->grid(), 0), QStringList({" เชียงใหม่ ", "ลำปาง", "ลำพูน"}));
+    w->endEdit()->setFocus();
+    w->endEdit()->insert(QStringLiteral("ลำ")); // Thai text cannot be typed as key clicks
+    QTest::keyClick(w->endEdit(), Qt::Key_Return);
+    EXPECT_EQ(column(w->grid(), 0), QStringList({"C0005", "C0010"}));
+
+    press(w->morePrintButton(0));
+    ReportPreview* preview = takePreview();
+    ASSERT_NE(preview, nullptr);
+    const LaidOutPage& page = preview->report().pages[0];
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("label.0.1"))[0]->text, QStringLiteral("กมล"));
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("label.1.1"))[0]->text, QStringLiteral("ดารา"));
+    closePreview(preview);
     EXPECT_TRUE(prompter.asked().isEmpty());
 }
 

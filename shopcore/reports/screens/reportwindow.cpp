@@ -97,6 +97,8 @@ void ReportWindow::build() {
     auto* top = new QHBoxLayout;
     if (QWidget* period = buildPeriod())
         top->addWidget(period);
+    if (QWidget* bounds = buildBounds())
+        top->addWidget(bounds);
     for (const ReportChoice& choice : m_config.choices) {
         auto* box = new QGroupBox(choice.caption, this);
         box->setObjectName(choice.name);
@@ -242,6 +244,93 @@ void ReportWindow::build() {
     layout->addWidget(body, 1);
     layout->addLayout(buttons);
     resize(900, m_config.chart ? 640 : 520);
+    refreshPrints();
+    if (m_config.pickBounds) {
+        auto* show = new QHBoxLayout;
+        m_showPick = new QPushButton(m_config.pickBounds->showPickCaption, this);
+        m_showPick->setObjectName(QStringLiteral("showPickButton"));
+        m_showSelected = new QPushButton(m_config.pickBounds->showSelectedCaption, this);
+        m_showSelected->setObjectName(QStringLiteral("showSelectedButton"));
+        connect(m_showPick, &QPushButton::clicked, this, [this] { showPickList(true); });
+        connect(m_showSelected, &QPushButton::clicked, this, [this] { showPickList(false); });
+        show->addWidget(m_showPick);
+        show->addWidget(m_showSelected);
+        show->addStretch();
+        layout->insertLayout(1, show);
+        loadPickList();
+    }
+}
+
+QWidget* ReportWindow::buildBounds() {
+    if (!m_config.pickBounds)
+        return nullptr;
+    const ReportPickBounds& b = *m_config.pickBounds;
+    auto* box = new QWidget(this);
+    auto* form = new QGridLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_start = new QLineEdit(box);
+    m_start->setObjectName(QStringLiteral("start"));
+    m_end = new QLineEdit(box);
+    m_end->setObjectName(QStringLiteral("end"));
+    m_startButton = new QPushButton(b.startCaption, box);
+    m_startButton->setObjectName(QStringLiteral("startButton"));
+    m_endButton = new QPushButton(b.endCaption, box);
+    m_endButton->setObjectName(QStringLiteral("endButton"));
+    form->addWidget(m_startButton, 0, 0);
+    form->addWidget(m_start, 0, 1);
+    form->addWidget(m_endButton, 1, 0);
+    form->addWidget(m_end, 1, 1);
+    connect(m_startButton, &QPushButton::clicked, this, [this] { takePicked(m_start); });
+    connect(m_endButton, &QPushButton::clicked, this, [this] {
+        takePicked(m_end);
+        process();
+    });
+    connect(m_end, &QLineEdit::returnPressed, this, &ReportWindow::process);
+    return box;
+}
+
+// The mode's pick list in the grid, the entries emptied and fitted to the kind of bounds.
+void ReportWindow::loadPickList() {
+    const ReportPickBounds& b = *m_config.pickBounds;
+    const ReportParameters p = parameters();
+    const bool start = !b.hasStart || b.hasStart(p);
+    m_start->clear();
+    m_end->clear();
+    m_start->setEnabled(start);
+    m_startButton->setEnabled(start);
+    m_endButton->setText(start ? b.endCaption : b.searchCaption);
+    m_pick = {};
+    try {
+        if (!m_connection)
+            m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("report"));
+        if (auto rows = b.pickRules->compute(m_connection->db(), p, nullptr))
+            m_pick = *rows;
+    } catch (const StoreError& e) {
+        m_connection.reset();
+        m_prompter.information(UserMessage(e));
+    }
+    showPickList(true);
+    if (!start)
+        m_end->setFocus();
+}
+
+void ReportWindow::showPickList(bool pick) {
+    const ReportPickBounds& b = *m_config.pickBounds;
+    m_showingPick = pick;
+    m_models[0]->setColumns(pick ? b.pickColumns(parameters()) : m_config.columns,
+                            pick ? m_pick.rows : m_result.rows);
+    m_grids[0]->resizeColumnsToContents();
+    setWindowTitle(pick ? b.pickTitle : b.selectedTitle);
+}
+
+void ReportWindow::takePicked(QLineEdit* into) {
+    const QModelIndex current = m_grids[0]->currentIndex();
+    if (!m_showingPick || !current.isValid())
+        return;
+    into->setText(m_models[0]
+                      ->row(current.row())
+                      .value(m_config.pickBounds->pickField(parameters()))
+                      .toString());
 }
 
 QWidget* ReportWindow::buildPeriod() {
@@ -307,6 +396,10 @@ ReportParameters ReportWindow::parameters() const {
     }
     if (m_picker)
         p.pick = m_picker->currentText();
+    if (m_start) {
+        p.from = m_start->text();
+        p.to = m_end->text();
+    }
     if (m_month) {
         p.month = m_month->currentText();
         p.year = m_year->currentText();
@@ -355,6 +448,10 @@ void ReportWindow::setChoice(const QString& name, int option) {
 }
 
 void ReportWindow::choiceChanged(const ReportChoice& choice) {
+    if (m_config.pickBounds && choice.name == m_config.pickBounds->modeChoice) {
+        loadPickList();
+        return;
+    }
     if (m_config.cellFilter && choice.name == m_config.cellFilter->choice) {
         filterChoiceChanged();
         return;
@@ -405,6 +502,12 @@ void ReportWindow::filterChoiceChanged() {
 void ReportWindow::cellClicked(int tab, const QModelIndex& index) {
     if (!index.isValid())
         return;
+    if (m_config.pickBounds && m_showingPick) {
+        // A name or a province picked is the prefix to search for.
+        if (const auto& start = m_config.pickBounds->hasStart; start && !start(parameters()))
+            takePicked(m_end);
+        return;
+    }
     if (m_config.cellFilter && m_processed) {
         const ReportCellFilter& f = *m_config.cellFilter;
         const QString field = m_config.columns.value(index.column()).field;
@@ -538,6 +641,8 @@ void ReportWindow::showRows() {
         view->resizeColumnsToContents();
     showTotals();
     refreshPrints();
+    if (m_config.pickBounds)
+        showPickList(false);
 }
 
 void ReportWindow::showTotals() {

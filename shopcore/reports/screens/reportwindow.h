@@ -60,6 +60,14 @@ public:
     QLabel* filterLabel() const { return m_filterLabel; }
     QLineEdit* filterValue() const { return m_filterValue; }
     QPushButton* morePrintButton(int index) const { return m_morePrints.value(index); }
+    // The picked bounds: their entries and buttons, and whether the grid shows the pick list.
+    QLineEdit* startEdit() const { return m_start; }
+    QLineEdit* endEdit() const { return m_end; }
+    QPushButton* startButton() const { return m_startButton; }
+    QPushButton* endButton() const { return m_endButton; }
+    QPushButton* showPickButton() const { return m_showPick; }
+    QPushButton* showSelectedButton() const { return m_showSelected; }
+    bool showsPickList() const { return m_showingPick; }
     // The condition in force, when the cell filter's choice is on.
     const RowFilter& filter() const { return m_filter; }
     // All the rows of the last run; result() holds the rows shown.
@@ -84,6 +92,10 @@ private:
     bool filtering() const;
     void filterChoiceChanged();
     void refreshPrints();
+    QWidget* buildBounds();
+    void loadPickList();
+    void showPickList(bool pick);
+    void takePicked(QLineEdit* into);
     void showTotals();
     void showChart();
     void refreshTitle(const QString& suffix = {});
@@ -118,4 +130,12 @@ private:
     QList<QPushButton*> m_morePrints;
     QLabel* m_filterLabel = nullptr;
     QLineEdit* m_filterValue = nullptr;
+    ReportResult m_pick;
+    bool m_showingPick = false;
+    QLineEdit* m_start = nullptr;
+    QLineEdit* m_end = nullptr;
+    QPushButton* m_startButton = nullptr;
+    QPushButton* m_endButton = nullptr;
+    QPushButton* m_showPick = nullptr;
+    QPushButton* m_showSelected = nullptr;
 };

@@ -92,6 +92,24 @@ struct ReportNamePicker {
     QString refusal;
 };
 
+// Text bounds picked from a list, for reports that select by codes or names rather than by
+// dates: a start and an end entry (ReportParameters::from and ::to) and a second rules whose
+// rows the grid shows to pick them from, until the process button builds the selection.
+struct ReportPickBounds {
+    QString modeChoice; // the choice that sets the pick list and the kind of bounds
+    std::shared_ptr<const ReportRules> pickRules;
+    std::function<QList<ReportGridColumn>(const ReportParameters&)> pickColumns;
+    std::function<QString(const ReportParameters&)> pickField; // copied into the entries
+    std::function<bool(const ReportParameters&)> hasStart;     // false: the end is a prefix
+    QString startCaption;                                      // "เริ่มต้น"
+    QString endCaption;                                        // "สิ้นสุด"
+    QString searchCaption;   // "ค้นหา", the end button of a prefix
+    QString showPickCaption; // "แสดงข้อมูลทั้งหมด"
+    QString showSelectedCaption; // "แสดงเฉพาะข้อมูลที่เลือก"
+    QString pickTitle;           // the window title while the pick list shows
+    QString selectedTitle; // ... and while the selection shows
+};
+
 struct ReportWindowConfig {
     QString objectName;
     // The window title, by the choices made.
@@ -124,6 +142,7 @@ struct ReportWindowConfig {
     std::function<QString(const QVariantMap&)> rowMessage;
 
     std::optional<ReportCellFilter> cellFilter;
+    std::optional<ReportPickBounds> pickBounds;
     QList<ReportPrintButton> morePrints;
 
     QString processCaption = QStringLiteral("ประมวลผล");
