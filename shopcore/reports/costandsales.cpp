@@ -23,14 +23,13 @@ struct Sums {
 // plus values of the VAT kind with 7 % added.
 QHash<QString, Sums> openSums(const QSqlDatabase& db, const QString& table, int post,
                               const QString& flatKind, const QString& vatKind) {
-    QSqlQuery q = runSql(db,
-                         QStringLiteral("SELECT pro_no, substr(inv_no, 5, 1), SUM(pro_qty),"
-                                        " SUM(price) FROM %1 WHERE stk_post = :post"
-                                        // Kind first: one pass over the table, not a
-                                        // lookup of every line through the code index.
-                                        " GROUP BY substr(inv_no, 5, 1), pro_no")
-                             .arg(table),
-                         {{QStringLiteral("post"), post}}, "CostAndSalesRules::openSums");
+    // Summed here in one pass over the table: a GROUP BY sorts every line first.
+    QSqlQuery q =
+        runSql(db,
+               QStringLiteral("SELECT pro_no, substr(inv_no, 5, 1), pro_qty, price FROM %1"
+                              " WHERE stk_post = :post")
+                   .arg(table),
+               {{QStringLiteral("post"), post}}, "CostAndSalesRules::openSums");
     QHash<QString, Sums> sums;
     while (q.next()) {
         Sums& s = sums[textOf(q.value(0))];
