@@ -5,6 +5,10 @@
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace {
 
 const QString NumberMask = QStringLiteral("###,###,##0.00");
@@ -31,28 +35,53 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    // Ties in code order, so that a run gives the same list every time.
-    const QString order = parameters.choice(TopProducts::SortBy) == 1
-                              ? QStringLiteral("4 DESC, 1, 2")
-                              : QStringLiteral("5 DESC, 1, 2");
-    QSqlQuery q = runSql(db,
-                         QStringLiteral("SELECT pro_no, pro_name, COUNT(*), SUM(price),"
-                                        " SUM(pro_qty) FROM %1 GROUP BY pro_no, pro_name"
-                                        " ORDER BY %2")
-                             .arg(m_kind.lineTable, order),
-                         "TopProductsRules::compute");
-    ReportResult result;
-    Money amount;
+    // Summed here in one pass over the lines: a GROUP BY of code and name sorts every line
+    // first, which takes several times as long.
+    struct Sums {
+        QString code;
+        QString name;
+        qint64 lines = 0;
+        double amount = 0;
+        double quantity = 0;
+    };
+    QList<Sums> sums;
+    QHash<QPair<QString, QString>, qsizetype> at;
+    QSqlQuery q = runSql(
+        db, QStringLiteral("SELECT pro_no, pro_name, price, pro_qty FROM %1").arg(m_kind.lineTable),
+        "TopProductsRules::compute");
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
-        const Money sum = Money::fromDouble(q.value(3).toDouble());
+        QPair<QString, QString> key(textOf(q.value(0)), textOf(q.value(1)));
+        auto it = at.constFind(key);
+        if (it == at.cend()) {
+            it = at.insert(key, sums.size());
+            sums.append({key.first, key.second});
+        }
+        Sums& s = sums[*it];
+        ++s.lines;
+        s.amount += q.value(2).toDouble();
+        s.quantity += q.value(3).toDouble();
+    }
+    // Highest first; ties in code and name order, so that a run gives the same list each time.
+    const bool byValue = parameters.choice(TopProducts::SortBy) == 1;
+    std::sort(sums.begin(), sums.end(), [byValue](const Sums& a, const Sums& b) {
+        const double x = byValue ? a.amount : a.quantity;
+        const double y = byValue ? b.amount : b.quantity;
+        if (x != y)
+            return x > y;
+        return a.code != b.code ? a.code < b.code : a.name < b.name;
+    });
+    ReportResult result;
+    Money amount;
+    for (const Sums& s : sums) {
+        const Money sum = Money::fromDouble(s.amount);
         amount += sum;
-        result.rows.append({{QStringLiteral("PRO_NO"), textOf(q.value(0))},
-                            {QStringLiteral("PRO_NAME"), textOf(q.value(1))},
-                            {QStringLiteral("LINES"), q.value(2).toDouble()},
+        result.rows.append({{QStringLiteral("PRO_NO"), s.code},
+                            {QStringLiteral("PRO_NAME"), s.name},
+                            {QStringLiteral("LINES"), double(s.lines)},
                             {QStringLiteral("AMOUNT"), QVariant::fromValue(sum)},
-                            {QStringLiteral("QTY"), q.value(4).toDouble()}});
+                            {QStringLiteral("QTY"), s.quantity}});
     }
     result.setTotal(QStringLiteral("amount"), amount);
     if (!steps.report())
