@@ -13,6 +13,8 @@
 #include "shopcore/registers/screens/pricelevelswindow.h"
 #include "shopcore/registers/screens/registerwindows.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
+#include "shopcore/reports/screens/customerlistwindow.h"
+#include "shopcore/reports/screens/productreportwindows.h"
 #include "shopcore/reports/screens/retailreportwindows.h"
 #include "shopcore/ui/cutdatawindow.h"
 #include "shopcore/ui/databasetoolswindow.h"
@@ -61,6 +63,12 @@ void registerRetailScreens(WindowRegistry& registry) {
     registry.add(RetailScreen::SalespersonList, previewSalespersonList);
     registry.add(RetailScreen::BillingNotes, createBillingNotes);
     registry.add(RetailScreen::ReceivedBills, createReceivedBills);
+    registry.add(RetailScreen::BestSelling, createBestSellers);
+    registry.add(RetailScreen::MostBought, createMostBought);
+    registry.add(RetailScreen::ReorderPoint, createReorderPoint);
+    registry.add(RetailScreen::ProductsBoughtSold, createProductMovement);
+    registry.add(RetailScreen::AveragePrices, createCostAndSales);
+    registry.add(RetailScreen::CustomerList, createCustomerList);
     // The document entry of the kind the menu entry set; the main window keeps it to one.
     registry.add(RetailScreen::DocumentEntry, [](const WindowContext& context) -> QWidget* {
         return createDocumentEntry(EntryProgram::Retail, context);

@@ -7,11 +7,15 @@
 #include "shopdata.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/reports/costandsales.h"
 #include "shopcore/reports/incomeexpenses.h"
 #include "shopcore/reports/journals.h"
+#include "shopcore/reports/productmovement.h"
+#include "shopcore/reports/reorderpoint.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/salespeople.h"
 #include "shopcore/reports/taxreports.h"
+#include "shopcore/reports/topproducts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,6 +137,33 @@ void ReportSalespersonList(benchmark::State& state) {
 }
 BENCHMARK(ReportSalespersonList)->Unit(benchmark::kMillisecond);
 
+void ReportBestSellers(benchmark::State& state) {
+    run(state, TopProductsRules(TopProductsKind::sales()), march2547());
+}
+BENCHMARK(ReportBestSellers)->Unit(benchmark::kMillisecond);
+
+void ReportMostBought(benchmark::State& state) {
+    run(state, TopProductsRules(TopProductsKind::purchases()), march2547());
+}
+BENCHMARK(ReportMostBought)->Unit(benchmark::kMillisecond);
+
+void ReportReorderPoint(benchmark::State& state) {
+    run(state, ReorderPointRules(), march2547());
+}
+BENCHMARK(ReportReorderPoint)->Unit(benchmark::kMillisecond);
+
+void ReportProductsSold(benchmark::State& state) {
+    ReportParameters p = march2547();
+    p.choices = {{ProductMovement::Side, 1}, {ProductMovement::Sort, 0}};
+    run(state, ProductMovementRules(), p);
+}
+BENCHMARK(ReportProductsSold)->Unit(benchmark::kMillisecond);
+
+void ReportCostAndSales(benchmark::State& state) {
+    run(state, CostAndSalesRules(), march2547());
+}
+BENCHMARK(ReportCostAndSales)->Unit(benchmark::kMillisecond);
+
 // The bare-SQL twins: the same selection read into doubles and summed.
 void bare(benchmark::State& state, const QString& sql, const QVariantMap& binds, int amountColumn) {
     QSqlQuery q(store->db());
@@ -244,6 +275,60 @@ void ReportSalespersonList_BareSql(benchmark::State& state) {
          {}, 3);
 }
 BENCHMARK(ReportSalespersonList_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportBestSellers_BareSql(benchmark::State& state) {
+    bare(state,
+         QStringLiteral("SELECT pro_no, pro_name, COUNT(*), SUM(pro_qty), SUM(price) FROM invoice1"
+                        " GROUP BY pro_no, pro_name ORDER BY 4 DESC"),
+         {}, 4);
+}
+BENCHMARK(ReportBestSellers_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportMostBought_BareSql(benchmark::State& state) {
+    bare(state,
+         QStringLiteral("SELECT pro_no, pro_name, COUNT(*), SUM(pro_qty), SUM(price) FROM order1"
+                        " GROUP BY pro_no, pro_name ORDER BY 4 DESC"),
+         {}, 4);
+}
+BENCHMARK(ReportMostBought_BareSql)->Unit(benchmark::kMillisecond);
+
+// The on-hand quantity of every product in one query, the open lines summed beside it.
+void ReportReorderPoint_BareSql(benchmark::State& state) {
+    bare(state,
+         QStringLiteral("SELECT p.pro_no, p.pro_name, p.pro_rorder, p.pro_total"
+                        " + COALESCE((SELECT SUM(pro_qty) FROM order1 o WHERE o.pro_no = p.pro_no"
+                        " AND o.stk_post = 2), 0)"
+                        " - COALESCE((SELECT SUM(pro_qty) FROM invoice1 i WHERE i.pro_no = p.pro_no"
+                        " AND i.stk_post = 1), 0) FROM product p ORDER BY p.pro_no"),
+         {}, 3);
+}
+BENCHMARK(ReportReorderPoint_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportProductsSold_BareSql(benchmark::State& state) {
+    const QString d = ReportPeriod::SortableDateSql(QStringLiteral("h.inv_date"));
+    bare(state,
+         QStringLiteral("SELECT p.pro_no, p.pro_name, l.pro_qty, h.inv_no, h.inv_date, l.price"
+                        " FROM invoice h CROSS JOIN invoice1 l CROSS JOIN product p"
+                        " WHERE p.pro_no = l.pro_no"
+                        " AND l.inv_no = h.inv_no AND substr(h.inv_no, 5, 1) IN ('1', '2')"
+                        " AND %1 BETWEEN :b AND :e ORDER BY %1 DESC")
+             .arg(d),
+         {{QStringLiteral("b"), QStringLiteral("25470301")},
+          {QStringLiteral("e"), QStringLiteral("25470331")}},
+         5);
+}
+BENCHMARK(ReportProductsSold_BareSql)->Unit(benchmark::kMillisecond);
+
+void ReportCostAndSales_BareSql(benchmark::State& state) {
+    bare(state,
+         QStringLiteral(
+             "SELECT p.pro_no, p.pro_name, COALESCE((SELECT SUM(price) FROM order1 o"
+             " WHERE o.pro_no = p.pro_no AND o.stk_post = 2), 0) - COALESCE((SELECT SUM(price)"
+             " FROM invoice1 i WHERE i.pro_no = p.pro_no AND i.stk_post = 1), 0)"
+             " FROM product p ORDER BY p.pro_name"),
+         {}, 2);
+}
+BENCHMARK(ReportCostAndSales_BareSql)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

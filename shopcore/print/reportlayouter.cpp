@@ -98,7 +98,14 @@ private:
             // A roll's footer follows the content.
             if (!m_report.paper.roll)
                 m_y = footerTop();
-            placeHere(*footer, NoRow);
+            // The foot of a page counts the rows placed on it and before it, not the row
+            // that did not fit.
+            ReportBand copy = *footer;
+            BandPrinting printing{copy, NoRow, m_placedLines, pageNumber()};
+            if (copy.beforePrint)
+                copy.beforePrint(printing);
+            if (printing.print)
+                put(copy, NoRow);
         }
         if (m_report.paper.roll)
             m_out.paper.size.setHeight(m_y + m_report.margins.bottom);
@@ -128,6 +135,8 @@ private:
         }
         put(copy, row);
         m_pageHasBody = true;
+        if (band.kind == BandKind::Detail)
+            m_placedLines = m_line;
     }
 
     void placeSummary(const ReportBand& band) {
@@ -203,6 +212,7 @@ private:
     LaidOutReport m_out;
     double m_y = 0;
     int m_line = 0;
+    int m_placedLines = 0; // detail rows placed so far
     bool m_pageHasBody = false;
     QList<PendingCount> m_pageCounts;
 };

@@ -15,6 +15,9 @@ public:
     template <class Screen> void add(Screen screen, Factory factory) {
         m_factories.insert(static_cast<int>(screen), std::move(factory));
     }
+    template <class Screen> void remove(Screen screen) {
+        m_factories.remove(static_cast<int>(screen));
+    }
     template <class Screen> bool has(Screen screen) const {
         return m_factories.contains(static_cast<int>(screen));
     }

@@ -50,4 +50,30 @@ void shop(const QSqlDatabase& db, const QString& name, const QString& taxId) {
            {{QStringLiteral("name"), name}, {QStringLiteral("id"), taxId}}, "ReportData::shop");
 }
 
+void line(const QSqlDatabase& db, const QString& table, const Line& l) {
+    runSql(db,
+           QStringLiteral("INSERT INTO %1 (inv_no, pro_no, pro_name, pro_qty, price, stk_post)"
+                          " VALUES (:no, :code, :name, :qty, :price, :post)")
+               .arg(table.toLower()),
+           {{QStringLiteral("no"), l.number},
+            {QStringLiteral("code"), l.code},
+            {QStringLiteral("name"), l.name},
+            {QStringLiteral("qty"), l.quantity},
+            {QStringLiteral("price"), l.price},
+            {QStringLiteral("post"), l.post}},
+           "ReportData::line");
+}
+
+void product(const QSqlDatabase& db, const QString& code, const QString& name, double total,
+             double minimum) {
+    runSql(db,
+           QStringLiteral("INSERT INTO product (pro_no, pro_name, pro_total, pro_rorder)"
+                          " VALUES (:code, :name, :total, :minimum)"),
+           {{QStringLiteral("code"), code},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("total"), total},
+            {QStringLiteral("minimum"), minimum}},
+           "ReportData::product");
+}
+
 } // namespace ReportData

@@ -28,4 +28,18 @@ void salesperson(const QSqlDatabase& db, const QString& code, const QString& nam
                  const QString& tel = {});
 void shop(const QSqlDatabase& db, const QString& name, const QString& taxId);
 
+// A line in Invoice1, Order1, ... of the document `number`.
+struct Line {
+    QString number;
+    QString code;
+    QString name;
+    double quantity = 1;
+    double price = 0;
+    int post = 0; // STK_POST
+};
+void line(const QSqlDatabase& db, const QString& table, const Line& line);
+// A product with its stored balance and minimum.
+void product(const QSqlDatabase& db, const QString& code, const QString& name, double total = 0,
+             double minimum = 0);
+
 } // namespace ReportData

@@ -196,6 +196,8 @@ TEST_F(MainWindowGui, KeepsOneDocumentWindowAndRefusesTheQuotationWhileOpen) {
 TEST_F(MainWindowGui, ACommandWithoutItsScreenSaysSoAndOpensNothing) {
     TMAIN w(t.alias(), prompter, state, install.files());
     w.applyAccessLevel(1);
+    // Every entry of the menu has its window now: take one away.
+    w.registry().remove(RetailScreen::AveragePrices);
     w.action(C::AveragePrices)->trigger();
     EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
     EXPECT_FALSE(state.documentWindowOpen);

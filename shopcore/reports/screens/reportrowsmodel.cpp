@@ -11,6 +11,13 @@ void ReportRowsModel::setRows(QList<QVariantMap> rows) {
     endResetModel();
 }
 
+void ReportRowsModel::setColumns(QList<ReportGridColumn> columns, QList<QVariantMap> rows) {
+    beginResetModel();
+    m_columns = std::move(columns);
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
 int ReportRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }

@@ -11,6 +11,7 @@ public:
     ReportRowsModel(QList<ReportGridColumn> columns, QObject* parent = nullptr);
 
     void setRows(QList<QVariantMap> rows);
+    void setColumns(QList<ReportGridColumn> columns, QList<QVariantMap> rows);
     const QVariantMap& row(int index) const { return m_rows.at(index); }
 
     int rowCount(const QModelIndex& parent = {}) const override;

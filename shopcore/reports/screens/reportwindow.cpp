@@ -97,6 +97,8 @@ void ReportWindow::build() {
     auto* top = new QHBoxLayout;
     if (QWidget* period = buildPeriod())
         top->addWidget(period);
+    if (QWidget* bounds = buildBounds())
+        top->addWidget(bounds);
     for (const ReportChoice& choice : m_config.choices) {
         auto* box = new QGroupBox(choice.caption, this);
         box->setObjectName(choice.name);
@@ -129,6 +131,18 @@ void ReportWindow::build() {
         top->addWidget(box);
         refreshPicker();
     }
+    if (const auto& f = m_config.cellFilter) {
+        auto* box = new QGroupBox(f->caption, this);
+        box->setObjectName(QStringLiteral("filterBox"));
+        m_filterLabel = new QLabel(f->initialLabel, box);
+        m_filterLabel->setObjectName(QStringLiteral("filterLabel"));
+        m_filterValue = new QLineEdit(box);
+        m_filterValue->setObjectName(QStringLiteral("filterValue"));
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->addWidget(m_filterLabel);
+        boxLayout->addWidget(m_filterValue);
+        top->addWidget(box);
+    }
     top->addStretch();
 
     // The grids: one per tab, or one of every row.
@@ -155,7 +169,7 @@ void ReportWindow::build() {
                 break;
             }
         connect(view, &QTableView::clicked, this,
-                [this, i](const QModelIndex& index) { rowClicked(i, index); });
+                [this, i](const QModelIndex& index) { cellClicked(i, index); });
         m_grids << view;
         m_models << model;
         if (m_tabs)
@@ -201,6 +215,7 @@ void ReportWindow::build() {
     m_print->setObjectName(QStringLiteral("printButton"));
     m_print->setEnabled(m_config.printBeforeRun);
     m_print->setVisible(!m_config.printCaption.isEmpty());
+    m_process->setVisible(!m_config.processCaption.isEmpty());
     m_close = new QPushButton(m_config.closeCaption, this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     connect(m_process, &QPushButton::clicked, this, &ReportWindow::process);
@@ -211,6 +226,17 @@ void ReportWindow::build() {
     buttons->addStretch();
     buttons->addWidget(m_process);
     buttons->addWidget(m_print);
+    for (const ReportPrintButton& more : m_config.morePrints) {
+        auto* button = new QPushButton(more.caption, this);
+        button->setObjectName(more.objectName);
+        button->setEnabled(false);
+        const auto printed = more.printed;
+        connect(button, &QPushButton::clicked, this, [this, printed] {
+            previewReport(this, m_prompter, layoutReport(printed(m_result, parameters())));
+        });
+        buttons->addWidget(button);
+        m_morePrints << button;
+    }
     buttons->addWidget(m_close);
 
     auto* layout = new QVBoxLayout(this);
@@ -218,6 +244,21 @@ void ReportWindow::build() {
     layout->addWidget(body, 1);
     layout->addLayout(buttons);
     resize(900, m_config.chart ? 640 : 520);
+    refreshPrints();
+    if (m_config.pickBounds) {
+        auto* show = new QHBoxLayout;
+        m_showPick = new QPushButton(m_config.pickBounds->showPickCaption, this);
+        m_showPick->setObjectName(QStringLiteral("showPickButton"));
+        m_showSelected = new QPushButton(m_config.pickBounds->showSelectedCaption, this);
+        m_showSelected->setObjectName(QStringLiteral("showSelectedButton"));
+        connect(m_showPick, &QPushButton::clicked, this, [this] { showPickList(true); });
+        connect(m_showSelected, &QPushButton::clicked, this, [this] { showPickList(false); });
+        show->addWidget(m_showPick);
+        show->addWidget(m_showSelected);
+        show->addStretch();
+        layout->insertLayout(1, show);
+        loadPickList();
+    }
 }
 
 QWidget* ReportWindow::buildPeriod() {
@@ -283,6 +324,10 @@ ReportParameters ReportWindow::parameters() const {
     }
     if (m_picker)
         p.pick = m_picker->currentText();
+    if (m_start) {
+        p.from = m_start->text();
+        p.to = m_end->text();
+    }
     if (m_month) {
         p.month = m_month->currentText();
         p.year = m_year->currentText();
@@ -331,6 +376,14 @@ void ReportWindow::setChoice(const QString& name, int option) {
 }
 
 void ReportWindow::choiceChanged(const ReportChoice& choice) {
+    if (m_config.pickBounds && choice.name == m_config.pickBounds->modeChoice) {
+        loadPickList();
+        return;
+    }
+    if (m_config.cellFilter && choice.name == m_config.cellFilter->choice) {
+        filterChoiceChanged();
+        return;
+    }
     for (const auto& [name, option] : choice.resets)
         setChoice(name, option);
     if (const auto& picker = m_config.namePicker;
@@ -346,6 +399,7 @@ void ReportWindow::choiceChanged(const ReportChoice& choice) {
     }
     refreshPicker();
     refreshTitle();
+    refreshPrints();
     if (m_processed && choice.rerunsWhenProcessed)
         run();
 }
@@ -374,10 +428,10 @@ bool ReportWindow::process() {
     refreshPicker();
     m_processed = true;
     m_print->setEnabled(true);
-    return run();
+    return run(true);
 }
 
-bool ReportWindow::run() {
+bool ReportWindow::run(bool processing) {
     if (m_running || !m_config.rules)
         return false;
     const ReportParameters p = parameters();
@@ -397,6 +451,17 @@ bool ReportWindow::run() {
         DialogProgress progress(this, m_progressDelay);
         if (auto result = m_config.rules->compute(m_connection->db(), p, &progress)) {
             showResult(*result);
+            if (m_config.cellFilter && processing &&
+                !m_config.cellFilter->afterProcessField.isEmpty()) {
+                // The condition starts from the first row's value of the field.
+                const ReportCellFilter& f = *m_config.cellFilter;
+                m_filter = RowFilter{f.afterProcessField,
+                                     m_full.rows.isEmpty()
+                                         ? QVariant()
+                                         : m_full.rows.first().value(f.afterProcessField),
+                                     f.label ? f.label(f.afterProcessField) : QString()};
+                m_filterValue->setText(m_filter.text());
+            }
             // A run over every name gives the names to choose one from.
             if (m_picker && p.choice(m_config.namePicker->choice) != m_config.namePicker->option) {
                 m_picker->clear();
@@ -417,7 +482,22 @@ bool ReportWindow::run() {
 }
 
 void ReportWindow::showResult(const ReportResult& result) {
-    m_result = result;
+    m_full = result;
+    showRows();
+    if (m_tabs && m_config.tabAfterRun >= 0)
+        m_tabs->setCurrentIndex(m_config.tabAfterRun);
+    showChart();
+}
+
+void ReportWindow::showRows() {
+    m_result = m_full;
+    // A cell filter in force narrows the rows, and the totals follow.
+    if (filtering() && m_filter.isSet()) {
+        m_result.rows = FilterRows(m_full.rows, m_filter);
+        m_result.groups.clear();
+        if (m_config.cellFilter->totals)
+            m_result.totals = m_config.cellFilter->totals(m_result.rows);
+    }
     for (int i = 0; i < m_models.size(); ++i) {
         const auto shows = m_config.tabs.isEmpty() ? nullptr : m_config.tabs[i].shows;
         if (!shows) {
@@ -432,10 +512,10 @@ void ReportWindow::showResult(const ReportResult& result) {
     }
     for (QTableView* view : m_grids)
         view->resizeColumnsToContents();
-    if (m_tabs && m_config.tabAfterRun >= 0)
-        m_tabs->setCurrentIndex(m_config.tabAfterRun);
     showTotals();
-    showChart();
+    refreshPrints();
+    if (m_config.pickBounds)
+        showPickList(false);
 }
 
 void ReportWindow::showTotals() {
@@ -450,7 +530,9 @@ void ReportWindow::showChart() {
     const ReportParameters p = parameters();
     const ReportChartConfig& c = *m_config.chart;
     const QString field = c.dateField ? c.dateField(p) : QStringLiteral("INV_DATE");
-    const ReportChartData data = ChartByPeriod(m_result.rows, field, c.series, p.from, p.to);
+    const ReportChartData data = c.categories
+                                     ? c.categories(m_result.rows, p)
+                                     : ChartByPeriod(m_result.rows, field, c.series, p.from, p.to);
     auto* chart = new QChart;
     chart->setTitle(c.title);
     auto* bars = new QBarSeries(chart);
@@ -486,6 +568,8 @@ void ReportWindow::showChart() {
 
 void ReportWindow::print() {
     if (!m_config.printed)
+        return;
+    if (m_config.printRuns && !process())
         return;
     const int tab = m_tabs ? m_tabs->currentIndex() : 0;
     previewReport(this, m_prompter, layoutReport(m_config.printed(m_result, parameters(), tab)));

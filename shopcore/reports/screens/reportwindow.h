@@ -57,6 +57,23 @@ public:
     QChartView* chartView() const { return m_chartView; }
     QComboBox* namePicker() const { return m_picker; }
     QLabel* fromLabel() const { return m_fromLabel; }
+    QLabel* filterLabel() const { return m_filterLabel; }
+    QLineEdit* filterValue() const { return m_filterValue; }
+    QPushButton* morePrintButton(int index) const { return m_morePrints.value(index); }
+    // The picked bounds: their entries and buttons, and whether the grid shows the pick list.
+    QLineEdit* startEdit() const { return m_start; }
+    QLineEdit* endEdit() const { return m_end; }
+    QPushButton* startButton() const { return m_startButton; }
+    QPushButton* endButton() const { return m_endButton; }
+    QPushButton* showPickButton() const { return m_showPick; }
+    QPushButton* showSelectedButton() const { return m_showSelected; }
+    bool showsPickList() const { return m_showingPick; }
+    // The condition in force, when the cell filter's choice is on.
+    const RowFilter& filter() const { return m_filter; }
+    // All the rows of the last run; result() holds the rows shown.
+    const ReportResult& fullResult() const { return m_full; }
+    // A cell of the grid clicked: the cell filter's condition, or the row's message.
+    void cellClicked(int tab, const QModelIndex& index);
     // How long a run computes before its progress shows, in ms.
     void setProgressDelay(int ms) { m_progressDelay = ms; }
 
@@ -69,8 +86,16 @@ private:
     void setChoice(const QString& name, int option);
     void refreshPicker();
     void rowClicked(int tab, const QModelIndex& index);
-    bool run();
+    bool run(bool processing = false);
     void showResult(const ReportResult& result);
+    void showRows();
+    bool filtering() const;
+    void filterChoiceChanged();
+    void refreshPrints();
+    QWidget* buildBounds();
+    void loadPickList();
+    void showPickList(bool pick);
+    void takePicked(QLineEdit* into);
     void showTotals();
     void showChart();
     void refreshTitle(const QString& suffix = {});
@@ -79,7 +104,9 @@ private:
     AliasEntry m_alias;
     Prompter& m_prompter;
     std::unique_ptr<Connection> m_connection;
+    ReportResult m_full;
     ReportResult m_result;
+    RowFilter m_filter;
     bool m_processed = false;
     bool m_running = false;
     int m_progressDelay = 400;
@@ -100,4 +127,15 @@ private:
     QPushButton* m_process = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_close = nullptr;
+    QList<QPushButton*> m_morePrints;
+    QLabel* m_filterLabel = nullptr;
+    QLineEdit* m_filterValue = nullptr;
+    ReportResult m_pick;
+    bool m_showingPick = false;
+    QLineEdit* m_start = nullptr;
+    QLineEdit* m_end = nullptr;
+    QPushButton* m_startButton = nullptr;
+    QPushButton* m_endButton = nullptr;
+    QPushButton* m_showPick = nullptr;
+    QPushButton* m_showSelected = nullptr;
 };

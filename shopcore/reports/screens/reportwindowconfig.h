@@ -3,6 +3,7 @@
 #include "shopcore/print/reportdefinition.h"
 #include "shopcore/reports/reportchart.h"
 #include "shopcore/reports/reportrules.h"
+#include "shopcore/reports/rowfilter.h"
 
 #include <QDate>
 #include <functional>
@@ -49,6 +50,34 @@ struct ReportChartConfig {
     // The date field the chart follows, by the choices made ("INV_DATE" or "DUE_DATE").
     std::function<QString(const ReportParameters&)> dateField;
     QList<ChartSeriesSpec> series;
+    // Bars of other categories than days or months (the top products), from the same rows;
+    // when set, dateField and series are not used.
+    std::function<ReportChartData(const QList<QVariantMap>& rows, const ReportParameters&)>
+        categories = {};
+};
+
+// A further print button beside the configured one, enabled while `enabled` says so (by the
+// choices made and whether a cell filter is in force) once the window has run.
+struct ReportPrintButton {
+    QString caption;
+    QString objectName;
+    std::function<Report(const ReportResult&, const ReportParameters&)> printed;
+    std::function<bool(const ReportParameters&, bool filtered)> enabled = {};
+};
+
+// Narrowing the shown rows to those whose clicked cell's field holds the clicked value, as a
+// typed comparison on the rows already computed (RowFilter). Clicking a cell of a processed
+// window sets the condition and turns the filter choice on; turning it on applies the
+// condition shown (none: back off), off shows every row. The totals follow the rows shown.
+struct ReportCellFilter {
+    QString caption;      // " เงื่อนไขในการกรอง "
+    QString initialLabel; // "เงื่อนไข"
+    QString choice;       // the on/off choice (not rerun when processed)
+    int onOption = 0;
+    int offOption = 1;
+    std::function<QString(const QString& field)> label; // "รหัสสินค้า ="
+    std::function<QList<ReportTotal>(const QList<QVariantMap>&)> totals; // over the rows shown
+    QString afterProcessField; // the field of the first row put in the condition by a process
 };
 
 // A list of names to narrow the report to one of them (ReportParameters::pick), shown while
@@ -61,6 +90,24 @@ struct ReportNamePicker {
     int option = 1;
     QString entriesText;
     QString refusal;
+};
+
+// Text bounds picked from a list, for reports that select by codes or names rather than by
+// dates: a start and an end entry (ReportParameters::from and ::to) and a second rules whose
+// rows the grid shows to pick them from, until the process button builds the selection.
+struct ReportPickBounds {
+    QString modeChoice; // the choice that sets the pick list and the kind of bounds
+    std::shared_ptr<const ReportRules> pickRules;
+    std::function<QList<ReportGridColumn>(const ReportParameters&)> pickColumns;
+    std::function<QString(const ReportParameters&)> pickField; // copied into the entries
+    std::function<bool(const ReportParameters&)> hasStart;     // false: the end is a prefix
+    QString startCaption;                                      // "เริ่มต้น"
+    QString endCaption;                                        // "สิ้นสุด"
+    QString searchCaption;   // "ค้นหา", the end button of a prefix
+    QString showPickCaption; // "แสดงข้อมูลทั้งหมด"
+    QString showSelectedCaption; // "แสดงเฉพาะข้อมูลที่เลือก"
+    QString pickTitle;           // the window title while the pick list shows
+    QString selectedTitle; // ... and while the selection shows
 };
 
 struct ReportWindowConfig {
@@ -94,10 +141,16 @@ struct ReportWindowConfig {
     // A message for a clicked grid row (empty: none).
     std::function<QString(const QVariantMap&)> rowMessage;
 
+    std::optional<ReportCellFilter> cellFilter;
+    std::optional<ReportPickBounds> pickBounds;
+    QList<ReportPrintButton> morePrints;
+
     QString processCaption = QStringLiteral("ประมวลผล");
     QString printCaption = QStringLiteral("รายงาน"); // empty: the window prints nothing
     QString closeCaption = QStringLiteral("เลิก");
     bool printBeforeRun = false; // the print button is enabled before the first run
+    bool printRuns = false;      // the print button runs the report first (no process button
+                                 // needed: an empty processCaption hides it)
 
     std::shared_ptr<const ReportRules> rules;
     // The printed report of a result, for the tab shown.
