@@ -9,8 +9,8 @@
 const QString SettingsForm::PrefixMessage = QStringLiteral("รหัสนำหน้าใบรับ / ใบคืน ไม่ครบ 4 หลัก...");
 const QString SettingsForm::OffsetMessage = QStringLiteral("ระยะขอบการพิมพ์ ต้องเป็นตัวเลข 0 - 20 ...");
 
-SettingsFormSpec SettingsFormSpec::serviceSettings() {
-    SettingsFormSpec s;
+SettingsFormDesign SettingsFormDesign::serviceSettings() {
+    SettingsFormDesign s;
     s.caption = QStringLiteral(" ระบบการทำงาน");
     s.table = QStringLiteral("Sevrsys");
     s.entries = {{QStringLiteral("PREFIX1"), QStringLiteral("รหัสนำหน้า ใบรับซ่อม / ใบคืน"), 4},
@@ -56,8 +56,8 @@ SettingsFormSpec SettingsFormSpec::serviceSettings() {
     return s;
 }
 
-SettingsFormSpec SettingsFormSpec::shopData() {
-    SettingsFormSpec s;
+SettingsFormDesign SettingsFormDesign::shopData() {
+    SettingsFormDesign s;
     s.caption = QStringLiteral(" สถานประกอบการ");
     s.table = QStringLiteral("Kelmsys");
     s.entries = {{QStringLiteral("OF_NAME"), QStringLiteral("ชื่อ"), 80},
@@ -74,20 +74,21 @@ SettingsFormSpec SettingsFormSpec::shopData() {
     return s;
 }
 
-SettingsForm::SettingsForm(SettingsFormSpec spec, const QSqlDatabase& db, Prompter& prompter,
+SettingsForm::SettingsForm(SettingsFormDesign design, const QSqlDatabase& db, Prompter& prompter,
                            SkinApplier applySkin)
-    : m_spec(std::move(spec)), m_db(db), m_prompter(prompter), m_applySkin(std::move(applySkin)) {}
+    : m_design(std::move(design)), m_db(db), m_prompter(prompter),
+      m_applySkin(std::move(applySkin)) {}
 
 bool SettingsForm::read() {
     QStringList fields;
-    for (const auto& e : m_spec.entries)
+    for (const auto& e : m_design.entries)
         fields << e.field;
-    for (const auto& c : m_spec.choices)
+    for (const auto& c : m_design.choices)
         fields << c.field;
-    if (!m_spec.logoField.isEmpty())
-        fields << m_spec.logoField;
+    if (!m_design.logoField.isEmpty())
+        fields << m_design.logoField;
     try {
-        m_values = ServiceSettingsStore::read(m_db, m_spec.table, fields);
+        m_values = ServiceSettingsStore::read(m_db, m_design.table, fields);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
         return false;
@@ -102,14 +103,14 @@ bool SettingsForm::open() {
 
 QString SettingsForm::text(const QString& field) const {
     const QVariant v = m_values.value(field);
-    for (const auto& e : m_spec.entries)
+    for (const auto& e : m_design.entries)
         if (e.field == field && e.number)
             return v.isNull() ? QString() : v.toString();
     return v.isNull() ? QString() : v.toString();
 }
 
 int SettingsForm::choice(const QString& field) const {
-    for (const auto& c : m_spec.choices)
+    for (const auto& c : m_design.choices)
         if (c.field == field) {
             const QVariant v = m_values.value(field);
             const QString t = v.toString().trimmed();
@@ -123,8 +124,8 @@ int SettingsForm::choice(const QString& field) const {
 }
 
 QByteArray SettingsForm::logo() const {
-    return m_spec.logoField.isEmpty() ? QByteArray()
-                                      : m_values.value(m_spec.logoField).toByteArray();
+    return m_design.logoField.isEmpty() ? QByteArray()
+                                        : m_values.value(m_design.logoField).toByteArray();
 }
 
 SettingsForm::Buttons SettingsForm::buttons() const {
@@ -148,7 +149,7 @@ void SettingsForm::set(const QString& field, const QString& text) {
 void SettingsForm::setChoice(const QString& field, int index) {
     if (!m_editing)
         return;
-    for (const auto& c : m_spec.choices)
+    for (const auto& c : m_design.choices)
         if (c.field == field) {
             const int value = index + c.firstValue;
             m_values.insert(field,
@@ -157,15 +158,15 @@ void SettingsForm::setChoice(const QString& field, int index) {
 }
 
 void SettingsForm::setLogo(const QByteArray& imageFile) {
-    if (m_editing && !m_spec.logoField.isEmpty())
-        m_values.insert(m_spec.logoField, imageFile);
+    if (m_editing && !m_design.logoField.isEmpty())
+        m_values.insert(m_design.logoField, imageFile);
 }
 
 bool SettingsForm::save() {
     if (!m_editing)
         return false;
     QVariantMap values = m_values;
-    if (m_spec.table == QLatin1String("Sevrsys")) {
+    if (m_design.table == QLatin1String("Sevrsys")) {
         const QString prefix = text(QStringLiteral("PREFIX1")).trimmed();
         if (prefix.size() != 4) {
             m_prompter.information(PrefixMessage);
@@ -173,7 +174,7 @@ bool SettingsForm::save() {
         }
         values.insert(QStringLiteral("PREFIX1"), prefix);
     }
-    for (const auto& e : m_spec.entries) {
+    for (const auto& e : m_design.entries) {
         if (!e.number)
             continue;
         const QString t = text(e.field).trimmed();
@@ -185,21 +186,21 @@ bool SettingsForm::save() {
         }
         values.insert(e.field, n.value->toDouble());
     }
-    for (const auto& c : m_spec.choices)
+    for (const auto& c : m_design.choices)
         if (values.value(c.field).isNull())
             values.insert(c.field, c.storedAsText ? QVariant(QString::number(c.firstValue))
                                                   : QVariant(c.firstValue));
-    if (!m_spec.logoField.isEmpty() && values.value(m_spec.logoField).toByteArray().isEmpty())
-        values.insert(m_spec.logoField, QVariant(QMetaType(QMetaType::QByteArray)));
+    if (!m_design.logoField.isEmpty() && values.value(m_design.logoField).toByteArray().isEmpty())
+        values.insert(m_design.logoField, QVariant(QMetaType(QMetaType::QByteArray)));
     try {
-        ServiceSettingsStore::write(m_db, m_spec.table, values);
+        ServiceSettingsStore::write(m_db, m_design.table, values);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
         return false;
     }
     m_values = values;
     m_editing = false;
-    if (m_spec.appliesSkin && m_applySkin)
+    if (m_design.appliesSkin && m_applySkin)
         m_applySkin(text(QStringLiteral("SKIN_SERVICE")).trimmed());
     return true;
 }

@@ -10,7 +10,7 @@ class Prompter;
 // What one of the repair program's two settings windows edits: its caption, the single record,
 // the text entries (with their widths), the choices (stored as text or as a number) and the
 // checks at saving.
-struct SettingsFormSpec {
+struct SettingsFormDesign {
     struct Entry {
         QString field;
         QString caption;
@@ -33,8 +33,8 @@ struct SettingsFormSpec {
     QString closingMessage; // shown whenever the window closes; empty: none
     bool appliesSkin = false;
 
-    static SettingsFormSpec serviceSettings();
-    static SettingsFormSpec shopData();
+    static SettingsFormDesign serviceSettings();
+    static SettingsFormDesign shopData();
 };
 
 // The behaviour of the settings windows: browse and edit states, save with its checks, cancel,
@@ -49,10 +49,10 @@ public:
     static const QString PrefixMessage; // "รหัสนำหน้าใบรับ / ใบคืน ไม่ครบ 4 หลัก..."
     static const QString OffsetMessage;
 
-    SettingsForm(SettingsFormSpec spec, const QSqlDatabase& db, Prompter& prompter,
+    SettingsForm(SettingsFormDesign design, const QSqlDatabase& db, Prompter& prompter,
                  SkinApplier applySkin = {});
 
-    const SettingsFormSpec& spec() const { return m_spec; }
+    const SettingsFormDesign& design() const { return m_design; }
     // First activation: reads the record; false (after the engine's message) when it cannot.
     bool open();
     QString text(const QString& field) const;
@@ -72,7 +72,7 @@ public:
 private:
     bool read();
 
-    SettingsFormSpec m_spec;
+    SettingsFormDesign m_design;
     QSqlDatabase m_db;
     Prompter& m_prompter;
     SkinApplier m_applySkin;

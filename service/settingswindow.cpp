@@ -24,7 +24,7 @@
 
 namespace {
 
-QWidget* opened(SettingsFormSpec spec, const WindowContext& c, const QString& purpose) {
+QWidget* opened(SettingsFormDesign design, const WindowContext& c, const QString& purpose) {
     std::unique_ptr<Connection> connection;
     try {
         connection = std::make_unique<Connection>(c.alias, purpose);
@@ -32,27 +32,27 @@ QWidget* opened(SettingsFormSpec spec, const WindowContext& c, const QString& pu
         c.prompter->information(UserMessage(e));
         return nullptr;
     }
-    return new SettingsWindow(std::move(spec), std::move(connection), *c.prompter, c.applySkin);
+    return new SettingsWindow(std::move(design), std::move(connection), *c.prompter, c.applySkin);
 }
 
 } // namespace
 
 QWidget* SettingsWindow::createSettings(const WindowContext& c) {
-    return opened(SettingsFormSpec::serviceSettings(), c, QStringLiteral("service_settings"));
+    return opened(SettingsFormDesign::serviceSettings(), c, QStringLiteral("service_settings"));
 }
 
 QWidget* SettingsWindow::createShopData(const WindowContext& c) {
-    return opened(SettingsFormSpec::shopData(), c, QStringLiteral("service_shop"));
+    return opened(SettingsFormDesign::shopData(), c, QStringLiteral("service_shop"));
 }
 
-SettingsWindow::SettingsWindow(SettingsFormSpec spec, std::unique_ptr<Connection> connection,
+SettingsWindow::SettingsWindow(SettingsFormDesign design, std::unique_ptr<Connection> connection,
                                Prompter& prompter, SettingsForm::SkinApplier applySkin,
                                QWidget* parent)
     : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), m_connection(std::move(connection)),
       m_prompter(prompter) {
-    m_form = std::make_unique<SettingsForm>(std::move(spec), m_connection->db(), prompter,
+    m_form = std::make_unique<SettingsForm>(std::move(design), m_connection->db(), prompter,
                                             std::move(applySkin));
-    const SettingsFormSpec& s = m_form->spec();
+    const SettingsFormDesign& s = m_form->design();
     setWindowTitle(s.caption);
     auto* layout = new QVBoxLayout(this);
     // Entries on the left, choices on the right: the window fits a small screen.
@@ -108,7 +108,7 @@ SettingsWindow::SettingsWindow(SettingsFormSpec spec, std::unique_ptr<Connection
     connect(m_edit, &QPushButton::clicked, this, [this] {
         m_form->edit();
         showRecord();
-        if (QLineEdit* first = m_entries.value(m_form->spec().focusOnEdit))
+        if (QLineEdit* first = m_entries.value(m_form->design().focusOnEdit))
             first->setFocus();
     });
     connect(m_save, &QPushButton::clicked, this, [this] {
@@ -175,7 +175,7 @@ void SettingsWindow::pasteLogo() {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!m_form->spec().closingMessage.isEmpty())
-        m_prompter.information(m_form->spec().closingMessage);
+    if (!m_form->design().closingMessage.isEmpty())
+        m_prompter.information(m_form->design().closingMessage);
     event->accept();
 }

@@ -14,11 +14,11 @@ class QPushButton;
 struct WindowContext;
 
 // The repair program's settings window and its shop-data window: one view over SettingsForm,
-// built from the form's spec.
+// built from the form's design.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    SettingsWindow(SettingsFormSpec spec, std::unique_ptr<Connection> connection,
+    SettingsWindow(SettingsFormDesign design, std::unique_ptr<Connection> connection,
                    Prompter& prompter, SettingsForm::SkinApplier applySkin,
                    QWidget* parent = nullptr);
     ~SettingsWindow() override;

@@ -24,7 +24,7 @@ bool ReportChartData::isEmpty() const {
 }
 
 ReportChartData ChartByPeriod(const QList<QVariantMap>& rows, const QString& dateField,
-                              const QList<ChartSeriesSpec>& series, const QString& from,
+                              const QList<ChartSeriesDef>& series, const QString& from,
                               const QString& to) {
     ReportChartData out;
     const QDate first = dateOf(from);
@@ -49,8 +49,8 @@ ReportChartData ChartByPeriod(const QList<QVariantMap>& rows, const QString& dat
             out.categories << k;
         }
     }
-    for (const ChartSeriesSpec& spec : series)
-        out.series.append({spec.name, QList<Money>(out.categories.size())});
+    for (const ChartSeriesDef& seriesDef : series)
+        out.series.append({seriesDef.name, QList<Money>(out.categories.size())});
     for (const QVariantMap& row : rows) {
         const QDate d = dateOf(row.value(dateField).toString());
         if (!d.isValid() || d < first || d > last)

@@ -10,7 +10,7 @@
 
 // The figures of a report's chart, computed from the same rows as its grid: amounts per day
 // of the period, or per month when the period is longer than two months.
-struct ChartSeriesSpec {
+struct ChartSeriesDef {
     QString name;                                       // "ยอดขาย"
     QString valueField;                                 // a Money field of the rows
     std::function<bool(const QVariantMap&)> takes = {}; // empty: every row
@@ -32,5 +32,5 @@ struct ReportChartData {
 // Days from `from` to `to` (date texts), or months when they are more than 62 days apart;
 // rows whose date field falls outside are left out.
 ReportChartData ChartByPeriod(const QList<QVariantMap>& rows, const QString& dateField,
-                              const QList<ChartSeriesSpec>& series, const QString& from,
+                              const QList<ChartSeriesDef>& series, const QString& from,
                               const QString& to);

@@ -394,8 +394,7 @@ TEST(ReportChart, PerDayOrPerMonthFromTheRows) {
     };
     const QList<QVariantMap> rows{row("01/03/2547", 10), row("01/03/2547", 5), row("31/03/2547", 7),
                                   row("01/05/2547", 100)};
-    const QList<ChartSeriesSpec> series{
-        {QStringLiteral("ยอดขาย"), QStringLiteral("SUM_TOTAL"), {}}};
+    const QList<ChartSeriesDef> series{{QStringLiteral("ยอดขาย"), QStringLiteral("SUM_TOTAL"), {}}};
     const ReportChartData days =
         ChartByPeriod(rows, QStringLiteral("INV_DATE"), series, QStringLiteral("01/03/2547"),
                       QStringLiteral("31/03/2547"));

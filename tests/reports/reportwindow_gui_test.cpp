@@ -101,7 +101,7 @@ TEST(ReportWindowGui, SalesTaxMonthByKeyboardProcessRerunAndPreview) {
     press(w->processButton());
     EXPECT_TRUE(w->printButton()->isEnabled());
     EXPECT_EQ(column(w->grid(), 1), QStringList{QStringLiteral("VATS2000001")});
-    EXPECT_EQ(column(w->grid(), 3), QStringList{QStringLiteral("100.00")});
+    EXPECT_EQ(column(w->grid(), 5), QStringList{QStringLiteral("100.00")});
     EXPECT_EQ(w->totalLabel(QStringLiteral("values"))->text(), QStringLiteral("100.00"));
     EXPECT_EQ(w->totalLabel(QStringLiteral("vat"))->text(), QStringLiteral("07.00"));
     EXPECT_EQ(w->totalLabel(QStringLiteral("grand"))->text(), QStringLiteral("107.00"));

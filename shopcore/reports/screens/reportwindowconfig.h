@@ -49,7 +49,7 @@ struct ReportChartConfig {
     QString title;
     // The date field the chart follows, by the choices made ("INV_DATE" or "DUE_DATE").
     std::function<QString(const ReportParameters&)> dateField;
-    QList<ChartSeriesSpec> series;
+    QList<ChartSeriesDef> series;
     // Bars of other categories than days or months (the top products), from the same rows;
     // when set, dateField and series are not used.
     std::function<ReportChartData(const QList<QVariantMap>& rows, const ReportParameters&)>

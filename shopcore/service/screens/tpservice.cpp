@@ -27,7 +27,7 @@ const QList<Field> EntryOrder = {
     Field::Model,       Field::Size,        Field::Place,      Field::Serial,    Field::Technician,
     Field::Appointment, Field::FinishDate,  Field::ReturnDate, Field::Discount,  Field::Tax};
 
-struct BoxSpec {
+struct BoxDef {
     Field field;
     QString caption;
     int width; // characters the field takes
@@ -115,30 +115,30 @@ void TPservice::build() {
 QWidget* TPservice::buildForm() {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    const QList<BoxSpec> left = {{Field::Number, QStringLiteral("เลขที่ใบรับซ่อม"), 11},
-                                 {Field::TakenIn, QString(), 10},
-                                 {Field::CustNo, QStringLiteral("รหัสลูกค้า"), 10},
-                                 {Field::CustName, QStringLiteral("ชื่อลูกค้า"), 80},
-                                 {Field::Add1, QStringLiteral("ที่อยู่"), 80},
-                                 {Field::Add2, QString(), 80},
-                                 {Field::Province, QStringLiteral("จังหวัด"), 80},
-                                 {Field::Tel, QStringLiteral("โทร."), 25},
-                                 {Field::Condition, QString(), 100},
-                                 {Field::Fault, QStringLiteral("อาการเสียที่ลูกค้าแจ้ง"), 100}};
-    const QList<BoxSpec> right = {{Field::ProductCode, QStringLiteral("รหัสสินค้า"), 15},
-                                  {Field::Type, QStringLiteral("ประเภท / ชื่อสินค้า"), 45},
-                                  {Field::Color, QStringLiteral("สี"), 15},
-                                  {Field::Model, QStringLiteral("รุ่น"), 45},
-                                  {Field::Size, QString(), 45},
-                                  {Field::Place, QString(), 40},
-                                  {Field::Serial, QString(), 45},
-                                  {Field::Remark, QStringLiteral("หมายเหตุ"), 200},
-                                  {Field::Appointment, QString(), 10},
-                                  {Field::FinishDate, QStringLiteral("วันที่ซ่อมเสร็จ"), 10},
-                                  {Field::ReturnDate, QStringLiteral("วันที่ส่งคืน"), 10},
-                                  {Field::Discount, QStringLiteral("ส่วนลด %"), 8},
-                                  {Field::Tax, QStringLiteral("ภาษี %"), 3}};
-    const auto add = [&](const BoxSpec& s, int row, int column) {
+    const QList<BoxDef> left = {{Field::Number, QStringLiteral("เลขที่ใบรับซ่อม"), 11},
+                                {Field::TakenIn, QString(), 10},
+                                {Field::CustNo, QStringLiteral("รหัสลูกค้า"), 10},
+                                {Field::CustName, QStringLiteral("ชื่อลูกค้า"), 80},
+                                {Field::Add1, QStringLiteral("ที่อยู่"), 80},
+                                {Field::Add2, QString(), 80},
+                                {Field::Province, QStringLiteral("จังหวัด"), 80},
+                                {Field::Tel, QStringLiteral("โทร."), 25},
+                                {Field::Condition, QString(), 100},
+                                {Field::Fault, QStringLiteral("อาการเสียที่ลูกค้าแจ้ง"), 100}};
+    const QList<BoxDef> right = {{Field::ProductCode, QStringLiteral("รหัสสินค้า"), 15},
+                                 {Field::Type, QStringLiteral("ประเภท / ชื่อสินค้า"), 45},
+                                 {Field::Color, QStringLiteral("สี"), 15},
+                                 {Field::Model, QStringLiteral("รุ่น"), 45},
+                                 {Field::Size, QString(), 45},
+                                 {Field::Place, QString(), 40},
+                                 {Field::Serial, QString(), 45},
+                                 {Field::Remark, QStringLiteral("หมายเหตุ"), 200},
+                                 {Field::Appointment, QString(), 10},
+                                 {Field::FinishDate, QStringLiteral("วันที่ซ่อมเสร็จ"), 10},
+                                 {Field::ReturnDate, QStringLiteral("วันที่ส่งคืน"), 10},
+                                 {Field::Discount, QStringLiteral("ส่วนลด %"), 8},
+                                 {Field::Tax, QStringLiteral("ภาษี %"), 3}};
+    const auto add = [&](const BoxDef& s, int row, int column) {
         auto* caption = new QLabel(s.caption, page);
         auto* box = new QLineEdit(page);
         box->setMaxLength(s.width);
@@ -168,7 +168,7 @@ QWidget* TPservice::buildForm() {
             m_job->setKind(static_cast<ItemKind>(i));
     });
     int column = 2;
-    for (const BoxSpec& s : right) {
+    for (const BoxDef& s : right) {
         if (s.field == Field::Color) {
             grid->addWidget(new QLabel(QStringLiteral("ยี่ห้อ"), page), row, column);
             m_brand = new QComboBox(page);
