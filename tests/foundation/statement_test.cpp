@@ -121,8 +121,10 @@ TEST_F(StatementTest, ALayoutUpgradeIsReadWithItsNewFields) {
     const auto other = t.connect(QStringLiteral("other"));
     EXPECT_EQ(read(t.db()).keys(), QStringList{"CODE"});
     EXPECT_EQ(read(other->db()).keys(), QStringList{"CODE"});
+    // The program's own steps, then one more: a new store is at the program's version.
     Installer::upgrade(
-        t.db(), {[](const QSqlDatabase& db) {
+        t.db(),
+        Installer::upgradeSteps() + QList<Installer::UpgradeStep>{[](const QSqlDatabase& db) {
             runSql(db, QStringLiteral("ALTER TABLE t_extra ADD COLUMN note VARCHAR(5)"), "step");
             runSql(db, QStringLiteral("UPDATE t_extra SET note = 'n'"), "step");
         }});
