@@ -1,10 +1,11 @@
 #include "rentalregisters.h"
 
 #include "shopcore/documents/lineamount.h"
-#include "shopcore/rentals/rentalstock.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/registers/productstore.h"
+#include "shopcore/registers/registers.h"
+#include "shopcore/rentals/rentalstock.h"
 
 namespace {
 
@@ -71,25 +72,7 @@ RegisterConfig rentalItemsRegister() {
                  reorder,
                  warranty};
 
-    c.missingCodeMessage = QStringLiteral("ข้อมูลไม่ครบ ....");
-    c.zeroWhenEmpty = {QStringLiteral("PRO_TOTAL"),  QStringLiteral("PRO_BPRICE"),
-                       QStringLiteral("PRO_SPRICE"), QStringLiteral("PRO_SP2"),
-                       QStringLiteral("PRO_SP3"),    QStringLiteral("PRO_SP4"),
-                       QStringLiteral("PRO_SP5"),    QStringLiteral("PRO_RORDER")};
-
-    SearchPanelStyle& s = c.search;
-    s.modeChoice = true;
-    s.initialMode = RegisterOrder::Code;
-    s.nearestWhileTyping = true;
-    s.onEnter = SearchPanelStyle::OnEnter::Finish;
-    s.clickCopiesByMode = true;
-    s.codeModeLabel = s.nameModeLabel = QStringLiteral("พิมพ์รายการที่ค้นหา");
-    s.finishCaption = QStringLiteral("ตกลง");
-    s.codeColumn = QStringLiteral("รหัสสินค้า");
-    s.nameColumn = QStringLiteral("ชื่อสินค้า");
-
-    c.copyCommand = true;
-    c.barcodeCommand = true;
+    ProductRegisterCommon(c);
     c.balanceLabel = QStringLiteral("จำนวนที่มี");
     c.balance = RentalItemOnHand;
     // The quantities of the first three price levels beside the three rental prices.

@@ -24,6 +24,28 @@ RegisterEntry copiedText(const QString& field, const QString& label) {
 
 } // namespace
 
+void ProductRegisterCommon(RegisterConfig& c) {
+    c.missingCodeMessage = QStringLiteral("ข้อมูลไม่ครบ ....");
+    c.zeroWhenEmpty = {QStringLiteral("PRO_TOTAL"),  QStringLiteral("PRO_BPRICE"),
+                       QStringLiteral("PRO_SPRICE"), QStringLiteral("PRO_SP2"),
+                       QStringLiteral("PRO_SP3"),    QStringLiteral("PRO_SP4"),
+                       QStringLiteral("PRO_SP5"),    QStringLiteral("PRO_RORDER")};
+
+    SearchPanelStyle& s = c.search;
+    s.modeChoice = true;
+    s.initialMode = RegisterOrder::Code;
+    s.nearestWhileTyping = true;
+    s.onEnter = SearchPanelStyle::OnEnter::Finish;
+    s.clickCopiesByMode = true;
+    s.codeModeLabel = s.nameModeLabel = QStringLiteral("พิมพ์รายการที่ค้นหา");
+    s.finishCaption = QStringLiteral("ตกลง");
+    s.codeColumn = QStringLiteral("รหัสสินค้า");
+    s.nameColumn = QStringLiteral("ชื่อสินค้า");
+
+    c.copyCommand = true;
+    c.barcodeCommand = true;
+}
+
 RegisterConfig productRegister() {
     RegisterConfig c;
     c.title = QStringLiteral(" ทะเบียน สินค้า อะไหล่ และค่าบริการ");
@@ -60,25 +82,7 @@ RegisterConfig productRegister() {
                  reorder,
                  warranty};
 
-    c.missingCodeMessage = QStringLiteral("ข้อมูลไม่ครบ ....");
-    c.zeroWhenEmpty = {QStringLiteral("PRO_TOTAL"),  QStringLiteral("PRO_BPRICE"),
-                       QStringLiteral("PRO_SPRICE"), QStringLiteral("PRO_SP2"),
-                       QStringLiteral("PRO_SP3"),    QStringLiteral("PRO_SP4"),
-                       QStringLiteral("PRO_SP5"),    QStringLiteral("PRO_RORDER")};
-
-    SearchPanelStyle& s = c.search;
-    s.modeChoice = true;
-    s.initialMode = RegisterOrder::Code;
-    s.nearestWhileTyping = true;
-    s.onEnter = SearchPanelStyle::OnEnter::Finish;
-    s.clickCopiesByMode = true;
-    s.codeModeLabel = s.nameModeLabel = QStringLiteral("พิมพ์รายการที่ค้นหา");
-    s.finishCaption = QStringLiteral("ตกลง");
-    s.codeColumn = QStringLiteral("รหัสสินค้า");
-    s.nameColumn = QStringLiteral("ชื่อสินค้า");
-
-    c.copyCommand = true;
-    c.barcodeCommand = true;
+    ProductRegisterCommon(c);
     c.balanceLabel = QStringLiteral("คงเหลือ");
     c.balance = [](const QSqlDatabase& db, const QVariantMap& record) {
         return StockOnHand(db, textOf(record.value(QStringLiteral("PRO_NO"))));

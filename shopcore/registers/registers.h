@@ -8,6 +8,10 @@
 enum class ProgramKind { Retail, Rental, Service };
 
 RegisterConfig productRegister();
+// What every register of products shares (the retail products, the rental items): the missing
+// code message, prices and quantities stored as 0 when empty, the search panel choosing code or
+// name, and the copy and barcode commands.
+void ProductRegisterCommon(RegisterConfig& c);
 RegisterConfig customerRegister(ProgramKind program = ProgramKind::Retail);
 RegisterConfig supplierRegister();
 RegisterConfig salespersonRegister();
