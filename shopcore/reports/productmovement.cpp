@@ -1,6 +1,7 @@
 #include "productmovement.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/vatrate.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -43,7 +44,6 @@ QList<ReportTotal> Totals(const QList<QVariantMap>& rows) {
     Money quantity;
     Money amount;
     Money tax;
-    const Money rate = Money::fromInt(7);
     for (const QVariantMap& row : rows) {
         quantity += Money::fromDouble(row.value(QStringLiteral("PRO_QTY")).toDouble());
         const Money price = row.value(QStringLiteral("PRICE")).value<Money>();
@@ -51,6 +51,8 @@ QList<ReportTotal> Totals(const QList<QVariantMap>& rows) {
         if (kind == QLatin1String("1") || kind == QLatin1String("3")) {
             amount += price;
         } else if (kind == QLatin1String("2") || kind == QLatin1String("4")) {
+            const Money rate = Money::fromDouble(
+                row.value(QStringLiteral("VAT_RATE"), InitialVatPercent).toDouble());
             const Money vat = price.percent(rate);
             amount += price + vat;
             tax += vat;
@@ -92,7 +94,8 @@ std::optional<ReportResult> ProductMovementRules::compute(const QSqlDatabase& db
                                       : date + QStringLiteral(" DESC");
     QSqlQuery q = runSql(
         db,
-        QStringLiteral("SELECT p.pro_no, p.pro_name, l.pro_qty, l.price, h.inv_no, h.inv_date"
+        QStringLiteral("SELECT p.pro_no, p.pro_name, l.pro_qty, l.price, h.inv_no, h.inv_date,"
+                       " h.tax_rate"
                        // From the documents of the period to their lines and products: the
                        // join order the date condition makes cheapest (SQLite keeps it).
                        " FROM %2 h CROSS JOIN %1 l CROSS JOIN product p"
@@ -105,17 +108,24 @@ std::optional<ReportResult> ProductMovementRules::compute(const QSqlDatabase& db
          {QStringLiteral("mBegin"), ReportPeriod::SortableDate(parameters.from)},
          {QStringLiteral("mEnd"), ReportPeriod::SortableDate(parameters.to)}},
         "ProductMovementRules::compute");
+    // A sale keeps the rate it was saved with; a purchase is stored without one and takes
+    // the rate in force on its date.
+    const VatRateTable rates = VatRateStore::read(db);
     ReportResult result;
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
+        const double storedRate = q.value(6).toDouble();
+        const double rate =
+            storedRate > 0 ? storedRate : VatRateOnDateText(rates, textOf(q.value(5)));
         result.rows.append({{QStringLiteral("PRO_NO"), textOf(q.value(0))},
                             {QStringLiteral("PRO_NAME"), textOf(q.value(1))},
                             {QStringLiteral("PRO_QTY"), q.value(2).toDouble()},
                             {QStringLiteral("PRICE"),
                              QVariant::fromValue(Money::fromDouble(q.value(3).toDouble()))},
                             {QStringLiteral("INV_NO"), textOf(q.value(4))},
-                            {QStringLiteral("INV_DATE"), textOf(q.value(5))}});
+                            {QStringLiteral("INV_DATE"), textOf(q.value(5))},
+                            {QStringLiteral("VAT_RATE"), rate}});
     }
     result.totals = Totals(result.rows);
     if (!steps.report())

@@ -14,13 +14,14 @@ inline const QString Filter = QStringLiteral("filter"); // 0 filter on, 1 off
 QString SelectionText(const ReportParameters& parameters);
 QString WindowTitle(const ReportParameters& parameters);
 // The totals "quantity" (of PRO_QTY), "amount" (the lines' values with tax added for kinds 2
-// and 4) and "tax" over these rows.
+// and 4, at each row's VAT_RATE) and "tax" over these rows.
 QList<ReportTotal> Totals(const QList<QVariantMap>& rows);
 // The condition label of a clicked column's field ("รหัสสินค้า =").
 QString FilterLabel(const QString& field);
 } // namespace ProductMovement
 
-// Rows PRO_NO, PRO_NAME, INV_NO, INV_DATE, PRO_QTY (double) and PRICE (Money), latest date,
+// Rows PRO_NO, PRO_NAME, INV_NO, INV_DATE, PRO_QTY (double), PRICE (Money) and VAT_RATE (the
+// document's own rate, or for a purchase the rate of its date), latest date,
 // highest code or last name first; the totals of ProductMovement::Totals.
 class ProductMovementRules : public ReportRules {
 public:

@@ -1,6 +1,8 @@
 #include "reportdata.h"
 #include "testdatabase.h"
 
+#include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/vatrate.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/costandsales.h"
 #include "shopcore/reports/productmovement.h"
@@ -168,6 +170,31 @@ TEST(ProductMovementRules, SoldInMarchWithTaxAddedForKindTwo) {
     ASSERT_TRUE(bought);
     EXPECT_EQ(fieldOf(bought->rows, "INV_NO"), QStringList{"BUYS3000001"});
     EXPECT_EQ(bought->total(QStringLiteral("amount")), Money::fromInt(10));
+}
+
+TEST(ProductMovementRules, TaxAtTheDocumentsOwnRate) {
+    TestDatabase t;
+    movementShop(t);
+    // 10 % from 06/03/2547 (2004-03-06); the sale of the 5th was saved at 7 % and keeps it.
+    VatRateStore::write(t.db(), {{QDate(), 7}, {QDate(2004, 3, 6), 10}});
+    runSql(t.db(), QStringLiteral("UPDATE invoice SET tax_rate = 7 WHERE inv_no = 'VATS2000001'"),
+           {}, "test");
+    ReportData::document(t.db(), QStringLiteral("Invoice"), Doc{"VATS2000002", "06/03/2547"});
+    ReportData::line(t.db(), QStringLiteral("Invoice1"), {"VATS2000002", "P2", "", 1, 100});
+    runSql(t.db(), QStringLiteral("UPDATE invoice SET tax_rate = 10 WHERE inv_no = 'VATS2000002'"),
+           {}, "test");
+    const auto sold = ProductMovementRules().compute(t.db(), march(1), nullptr);
+    ASSERT_TRUE(sold);
+    EXPECT_EQ(sold->total(QStringLiteral("tax")), Money::fromInt(17)) << "7.00 + 10.00";
+    EXPECT_EQ(sold->total(QStringLiteral("amount")), Money::fromInt(317));
+
+    // A purchase under tax is stored without a rate: the rate of its date.
+    ReportData::document(t.db(), QStringLiteral("Order0"), Doc{"BUYV4000001", "20/03/2547"});
+    ReportData::line(t.db(), QStringLiteral("Order1"), {"BUYV4000001", "P1", "", 1, 200});
+    const auto bought = ProductMovementRules().compute(t.db(), march(0), nullptr);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->total(QStringLiteral("tax")), Money::fromInt(20));
+    EXPECT_EQ(bought->total(QStringLiteral("amount")), Money::fromInt(230)) << "10.00 + 220.00";
 }
 
 TEST(ProductMovementRules, CellFilterIsATypedComparison) {
