@@ -121,6 +121,18 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::billingIndexes())
                 runSql(db, index, "Installer::upgrade(4)");
         },
+        // 5: a repair job's and a quotation's tax rate takes a fraction (8.5 %). SQLite keeps
+        // 8.5 in the old whole-number column as it stands, so only PostgreSQL changes type.
+        [](const QSqlDatabase& db) {
+            if (!Dialect::of(db).isPostgres())
+                return;
+            for (const char* table : {"Service", "Quo_Serv"})
+                runSql(db,
+                       QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE DOUBLE PRECISION")
+                           .arg(Dialect::quote(QString::fromLatin1(table)),
+                                Dialect::quote(QStringLiteral("TAX"))),
+                       "Installer::upgrade(5)");
+        },
     };
     return steps;
 }

@@ -50,7 +50,7 @@ QList<Field> settingsFields() {
 QList<Field> jobFields(const QStringList& leaveOut = {}) {
     const QList<Field> all = {text("SERV_NO", 11),   text("SERV_DATE", 10),
                               text("CUST_NO", 10),   text("CUST_NAME", 80),
-                              real("DISCOUNT"),      smallInt("TAX"),
+                              real("DISCOUNT"),      real("TAX"),
                               text("TYPE", 45),      text("BRAND", 45),
                               text("MODEL", 45),     text("COLOR", 15),
                               text("SER_NO1", 45),   text("SER_NO2", 45),

@@ -223,7 +223,7 @@ void RepairJob::fillFrom(const ServiceJob& j) {
     m_texts.insert(Field::FinishDate, shownDate(j.finiDate));
     m_texts.insert(Field::ReturnDate, shownDate(j.recvDate));
     m_texts.insert(Field::Discount, EntryFigureText(j.discount));
-    m_texts.insert(Field::Tax, QString::number(j.tax));
+    m_texts.insert(Field::Tax, VatRateText(j.tax));
     m_kind = j.kind;
     m_state = j.state;
     m_linesSum = store.linesSum(j.servNo);
@@ -411,12 +411,6 @@ std::optional<ServiceJob> RepairJob::jobFromBoxes() {
         emit focusRequested(Field::Tax);
         return std::nullopt;
     }
-    // The job keeps its tax rate as a whole percent.
-    if (tax.value->rounded(0) != *tax.value) {
-        m_prompter.information(RepairText::WholeTax);
-        emit focusRequested(Field::Tax);
-        return std::nullopt;
-    }
     if (!checkDates())
         return std::nullopt;
 
@@ -452,7 +446,7 @@ std::optional<ServiceJob> RepairJob::jobFromBoxes() {
     j.serNo1 = text(Field::Serial);
     // A new job is always stored in repair.
     j.state = m_mode == Mode::Add ? JobState::InRepair : m_state;
-    j.tax = qRound(tax.value->toDouble());
+    j.tax = tax.value->toDouble();
     j.discount = discount.value->toDouble();
     const JobCharge c = JobChargeOf(m_mode == Mode::Add ? Money() : m_linesSum, j.discount, j.tax);
     j.sum = c.sum;

@@ -20,7 +20,6 @@ inline const QString TempNumber = QStringLiteral("TempX000000");
 inline const QString BadDate = QStringLiteral("ข้อมูลวันที่ผิด...");
 inline const QString NoDateTakenIn = QStringLiteral("ข้อมูลวันที่ผิด... ยังไม่ได้ใส่วันที่รับซ่อม");
 inline const QString BadDateLeaving = QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย");
-inline const QString WholeTax = QStringLiteral("อัตราภาษีของใบรับซ่อมต้องเป็นจำนวนเต็ม ... แก้ไขด้วย");
 inline const QString TryAgain = QStringLiteral("ลองใหม่อีกครั้ง ...");
 inline const QString SaveFailed =
     QStringLiteral("ไม่สามารถบันทึกข้อมูล ขณะนี้ได้ รายการพิมพ์ต้องยกเลิก อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");

@@ -48,7 +48,7 @@ ServiceJob ServiceJob::fromRow(const QVariantMap& r) {
     j.custNo = textOf(r, "CUST_NO");
     j.custName = textOf(r, "CUST_NAME");
     j.discount = r.value(put("DISCOUNT")).toDouble();
-    j.tax = r.value(put("TAX")).toInt();
+    j.tax = r.value(put("TAX")).toDouble();
     j.type = textOf(r, "TYPE");
     j.brand = textOf(r, "BRAND");
     j.model = textOf(r, "MODEL");

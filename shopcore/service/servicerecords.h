@@ -22,7 +22,7 @@ struct ServiceJob {
     QString custNo;
     QString custName;
     double discount = 0; // percent
-    int tax = 0;         // percent
+    double tax = 0;      // percent
     QString type;
     QString brand;
     QString model;

@@ -150,3 +150,36 @@ TEST(Upgrade, AVersionOneStoreGetsTheRatesAndThePlacesOfBusinessKeepingItsRecord
 }
 
 } // namespace
+
+namespace {
+
+TEST(Upgrade, AJobsWholeNumberTaxTakesAFractionAfterTheUpgrade) {
+    TestDatabase t;
+    runSql(t.db(), QStringLiteral("INSERT INTO service (serv_no, tax) VALUES ('SERV1000001', 7)"),
+           "test");
+    // Before, the rate was a whole number (PostgreSQL's SMALLINT rounds 8.5 to 8; SQLite's
+    // column kept any number as it stands).
+    if (TestDatabase::onPostgres())
+        for (const char* table : {"service", "quo_serv"})
+            runSql(t.db(),
+                   QStringLiteral("ALTER TABLE %1 ALTER COLUMN tax TYPE SMALLINT").arg(table),
+                   "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 4"), "test");
+
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    runSql(t.db(), QStringLiteral("INSERT INTO service (serv_no, tax) VALUES ('SERV1000002', 8.5)"),
+           "test");
+    runSql(t.db(),
+           QStringLiteral("INSERT INTO quo_serv (serv_no, tax) VALUES ('QUOT1000001', 8.5)"),
+           "test");
+    for (const char* query :
+         {"SELECT tax FROM service WHERE serv_no = 'SERV1000002'", "SELECT tax FROM quo_serv"})
+        EXPECT_EQ(scalar(t.db(), QString::fromLatin1(query), {}, "test").toDouble(), 8.5) << query;
+    EXPECT_EQ(scalar(t.db(),
+                     QStringLiteral("SELECT tax FROM service WHERE serv_no = 'SERV1000001'"), {},
+                     "test")
+                  .toDouble(),
+              7.0);
+}
+
+} // namespace

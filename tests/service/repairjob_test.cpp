@@ -359,15 +359,11 @@ TEST(RepairJob, ANewJobTakesTheVatRateInForceOnTheDay) {
         const char* name;
         VatRateTable rates;
         QString shown;
-        bool saved;
     };
     const Case cases[] = {
-        {"a rate since yesterday",
-         {{QDate(), 7}, {today.addDays(-1), 10}},
-         QStringLiteral("10"),
-         true},
-        {"a rate from tomorrow", {{QDate(), 7}, {today.addDays(1), 10}}, QStringLiteral("7"), true},
-        {"a rate that is no whole percent", {{QDate(), 8.5}}, QStringLiteral("8.5"), false},
+        {"a rate since yesterday", {{QDate(), 7}, {today.addDays(-1), 10}}, QStringLiteral("10")},
+        {"a rate from tomorrow", {{QDate(), 7}, {today.addDays(1), 10}}, QStringLiteral("7")},
+        {"a rate that is no whole percent", {{QDate(), 8.5}}, QStringLiteral("8.5")},
     };
     for (const Case& c : cases) {
         VatRateStore::write(t.db(), c.rates);
@@ -376,13 +372,12 @@ TEST(RepairJob, ANewJobTakesTheVatRateInForceOnTheDay) {
         s.job.add();
         EXPECT_EQ(s.job.text(RepairJob::Field::Tax), c.shown) << c.name;
         s.job.setText(RepairJob::Field::CustName, QStringLiteral("สมชาย"));
-        EXPECT_EQ(s.job.save(), c.saved) << c.name;
-        if (c.saved) {
-            EXPECT_EQ(ServiceShop::field(t.db(), s.job.currentNumber(), "TAX").toString(), c.shown)
-                << c.name;
-        } else {
-            EXPECT_EQ(s.prompter.last(), RepairText::WholeTax) << c.name;
-        }
+        ASSERT_TRUE(s.job.save()) << c.name;
+        EXPECT_EQ(ServiceShop::field(t.db(), s.job.currentNumber(), "TAX").toDouble(),
+                  c.shown.toDouble())
+            << c.name;
+        // Read back, the job shows the rate it was saved with.
+        EXPECT_EQ(s.job.text(RepairJob::Field::Tax), c.shown) << c.name;
     }
 }
 
