@@ -137,7 +137,7 @@ QWidget* TPservice::buildForm() {
                                  {Field::FinishDate, QStringLiteral("วันที่ซ่อมเสร็จ"), 10},
                                  {Field::ReturnDate, QStringLiteral("วันที่ส่งคืน"), 10},
                                  {Field::Discount, QStringLiteral("ส่วนลด %"), 8},
-                                 {Field::Tax, QStringLiteral("ภาษี %"), 3}};
+                                 {Field::Tax, QStringLiteral("ภาษี %"), 5}};
     const auto add = [&](const BoxDef& s, int row, int column) {
         auto* caption = new QLabel(s.caption, page);
         auto* box = new QLineEdit(page);
