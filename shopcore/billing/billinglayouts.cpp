@@ -1,5 +1,6 @@
 #include "billinglayouts.h"
 
+#include "shopcore/foundation/promptpay.h"
 #include "shopcore/print/documentparts.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -118,6 +119,34 @@ QString textOrDots(const QString& text) {
     return text.trimmed().isEmpty() ? Dots : text.trimmed();
 }
 
+// The shop's PromptPay code for the note's total, at the foot of the note: a bill payment to
+// the shop's biller with the billing key as the first reference, so that the shop finds the
+// payment by its key; a transfer to its PromptPay receiver when no biller is set; nothing
+// when neither is.
+void addPromptPay(Report& r, const ShopRecord& shop, const KeyRow& key, Money total) {
+    const QString reference = key.key.trimmed().toUpper();
+    QString payload;
+    if (!shop.promptPayBiller.trimmed().isEmpty())
+        payload = PromptPay::billPaymentPayload(shop.promptPayBiller, reference, total);
+    const bool billPayment = !payload.isEmpty();
+    if (!billPayment && !shop.promptPay.trimmed().isEmpty())
+        payload = PromptPay::transferPayload(shop.promptPay, total);
+    if (payload.isEmpty())
+        return;
+    constexpr double Side = 36; // mm: scans from a phone at arm's length
+    QList<Placed> captions = {
+        {QStringLiteral("promptPayCaption"), QRectF(0, 4, Width - Side - 6, Row),
+         QStringLiteral("ชำระด้วยพร้อมเพย์ ") + total.format(2) + QStringLiteral(" บาท")}};
+    if (billPayment)
+        captions << Placed{QStringLiteral("promptPayReference"),
+                           QRectF(0, 4 + Row, Width - Side - 6, Row),
+                           QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + reference};
+    const double top = r.band(BandKind::Summary)->height;
+    r.band(BandKind::Summary)->elements << ReportElement::qrCode(
+        QStringLiteral("promptPay"), QRectF(Width - Side, top + 4, Side, Side), payload);
+    addBelow(r, captions, Side + 6);
+}
+
 } // namespace
 
 namespace BillingLayouts {
@@ -132,6 +161,7 @@ Report billingNote(const ShopRecord& shop, const KeyRow& key, const QList<KeyDoc
                             QStringLiteral("นัดชำระวันที่ ...............................")}};
     below << signatures({QStringLiteral("ผู้วางบิล"), QStringLiteral("ผู้รับบิล")}, 14);
     addBelow(r, below, 14 + 2 * Row + 2);
+    addPromptPay(r, shop, key, total);
     return r;
 }
 

@@ -1,9 +1,11 @@
 #include "billingfixture.h"
+#include "printedcode.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
 #include "shopcore/billing/billingnotes.h"
 #include "shopcore/billing/receivedbills.h"
+#include "shopcore/foundation/promptpay.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/reportlayouter.h"
 
@@ -142,6 +144,54 @@ TEST_F(BillingPrints, TheReportsListTheKeysUnderTheirMonth) {
     EXPECT_EQ(textsOf(r, QStringLiteral("heading.1")).value(0),
               QStringLiteral("เดือน มีนาคม พ.ศ. 2555"));
     EXPECT_EQ(oneText(r, QStringLiteral("summary.0.P_SUMTOTAL")), QStringLiteral("20.01"));
+}
+
+} // namespace
+
+namespace {
+
+// The code at the foot of the billing note: bill payment with the key when the shop has a
+// biller identifier, a transfer to its PromptPay receiver otherwise, nothing without either.
+TEST_F(BillingPrints, TheBillingNoteCarriesThePromptPayCodeOfItsTotal) {
+    const Money total = *Money::parse(QStringLiteral("3210.01"));
+    const QString key = QStringLiteral("04707200012");
+    struct Case {
+        const char* name;
+        const char* receiver;
+        const char* biller;
+        QString payload;
+        QString reference;
+    } cases[] = {
+        {"neither", "", "", {}, {}},
+        {"a receiver",
+         "0812345678",
+         "",
+         PromptPay::transferPayload(QStringLiteral("0812345678"), total),
+         {}},
+        {"a biller", "0812345678", "010553609264101",
+         PromptPay::billPaymentPayload(QStringLiteral("010553609264101"), key, total),
+         QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + key},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                              {{QStringLiteral("PP_ID"), QString::fromLatin1(c.receiver)},
+                               {QStringLiteral("PP_BILLER"), QString::fromLatin1(c.biller)}},
+                              "test");
+        Printed p(t);
+        p.flow.setKindChoice(1);
+        p.flow.process();
+        const auto note = p.flow.billingNote();
+        ASSERT_TRUE(note);
+        const LaidOutReport laid = layoutReport(*note);
+        EXPECT_EQ(textsOf(laid, QStringLiteral("promptPay")),
+                  c.payload.isEmpty() ? QStringList() : QStringList{c.payload});
+        EXPECT_EQ(textsOf(laid, QStringLiteral("promptPayReference")),
+                  c.reference.isEmpty() ? QStringList() : QStringList{c.reference});
+        if (!c.payload.isEmpty() && PrintedCode::canDecode()) {
+            EXPECT_EQ(PrintedCode::decodedFrom(laid), c.payload);
+        }
+    }
 }
 
 } // namespace

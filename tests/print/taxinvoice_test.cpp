@@ -1,3 +1,4 @@
+#include "printedcode.h"
 #include "printfixtures.h"
 
 #include "shopcore/foundation/promptpay.h"
@@ -5,9 +6,6 @@
 #include "shopcore/print/pdfexport.h"
 #include "shopcore/print/reportlayouter.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,19 +238,10 @@ TEST(TillSlips, ASaleOnCreditCarriesThePromptPayCodeForItsAmount) {
     }
 }
 
-QByteArray run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
-}
-
 // The code printed on a slip decodes back to the payload, from a page rendered like a printer
 // would get it.
 TEST(TillSlips, ThePrintedPromptPayCodeDecodesFromTheRenderedPage) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+    if (!PrintedCode::canDecode())
         GTEST_SKIP() << "poppler-utils or zbar-tools is not installed";
     struct Case {
         const char* receiver;
@@ -266,21 +255,9 @@ TEST(TillSlips, ThePrintedPromptPayCodeDecodesFromTheRenderedPage) {
         doc.header.amountDue = *Money::parse(QString::fromLatin1(c.amount));
         doc.shop.promptPay = QString::fromLatin1(c.receiver);
         doc.shop.rollSetting = QString::fromLatin1(c.roll);
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
-        ASSERT_EQ(
-            writePdf(layoutReport(tPos_Slip3().report({doc, PrintVariant::Receipt, {}})), pdf),
-            QString());
-        run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("200"),
-             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-             dir.filePath(QStringLiteral("slip"))});
-        const QString decoded =
-            QString::fromLatin1(
-                run(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                                                dir.filePath(QStringLiteral("slip.png"))}))
-                .trimmed();
-        EXPECT_EQ(decoded, PromptPay::transferPayload(doc.shop.promptPay, doc.header.amountDue));
+        EXPECT_EQ(PrintedCode::decodedFrom(
+                      layoutReport(tPos_Slip3().report({doc, PrintVariant::Receipt, {}}))),
+                  PromptPay::transferPayload(doc.shop.promptPay, doc.header.amountDue));
     }
 }
 
