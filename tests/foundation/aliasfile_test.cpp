@@ -4,6 +4,8 @@
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/installer.h"
+#include "shopcore/foundation/schema.h"
+#include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeatstart.h"
 #include "shopcore/foundation/storeerror.h"
 
@@ -217,6 +219,35 @@ TEST_F(AliasFile, TheStartMakesTheEmbeddedDefaultOnlyWithoutAnAliasFile) {
     EXPECT_THROW(Connection(*named, QStringLiteral("test")), StoreError);
     EXPECT_FALSE(QFileInfo::exists(elsewhere));
     EXPECT_FALSE(QFileInfo::exists(Alias::defaultFolder()));
+}
+
+// A store named by the alias file is brought to the program's layout at the start; one of a
+// newer layout stops the start with a message.
+TEST_F(AliasFile, TheStartUpgradesANamedStoreAndRefusesANewerOne) {
+    const QString folder = m_home.filePath(QStringLiteral("shop"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    put("[tekvo30]\ndriver=sqlite\nfolder=" + folder.toUtf8() + "\n");
+    const AliasEntry entry = Alias::resolve();
+    const auto setVersion = [&](int version) {
+        Connection c = Connection::forInstall(entry);
+        if (!Installer::isInstalled(c.db()))
+            Installer::install(c.db());
+        runSql(c.db(), QStringLiteral("UPDATE tekvo_schema SET version = %1").arg(version), "test");
+    };
+    const auto versionNow = [&] {
+        Connection c(entry, QStringLiteral("test"));
+        return Installer::version(c.db());
+    };
+    ScriptedPrompter prompter;
+    setVersion(Schema::Version - 1);
+    EXPECT_TRUE(storeAtStart(prompter));
+    EXPECT_TRUE(prompter.asked().isEmpty());
+    EXPECT_EQ(versionNow(), Schema::Version);
+
+    setVersion(Schema::Version + 1);
+    EXPECT_FALSE(storeAtStart(prompter));
+    ASSERT_EQ(prompter.asked().size(), 1);
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("ใหม่กว่าโปรแกรมนี้")));
 }
 
 } // namespace
