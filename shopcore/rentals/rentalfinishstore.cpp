@@ -121,11 +121,11 @@ QList<ReprintRow> RentalStore::reprintRows(ReprintOrder order, int offset, int c
         by = QStringLiteral("d_return");
         break;
     }
-    // Empty numbers and dates first on both engines, as the original order put them; the
-    // line's own number keeps pages of the list from overlapping.
+    // Missing numbers and dates first on both engines (PostgreSQL puts them last unless
+    // told); the line's own number keeps pages of the list from overlapping.
     QSqlQuery q = runSql(m_db,
                          QStringLiteral("SELECT v_bill, r_bill, d_borrow, d_return FROM v_rent "
-                                        "ORDER BY %1 IS NOT NULL, %1, auto LIMIT :COUNT OFFSET "
+                                        "ORDER BY %1 NULLS FIRST, auto LIMIT :COUNT OFFSET "
                                         ":OFFSET")
                              .arg(by),
                          binds({{"COUNT", count}, {"OFFSET", offset}}), "RentalStore::reprintRows");

@@ -118,6 +118,21 @@ TEST(Finishing, AFirstSequenceThatIsNotSixDigitsIsUsedAsTypedAfterItsWarning) {
               QStringList{QStringLiteral("RENT112")});
 }
 
+TEST(Finishing, CancellingTheFirstNumberNumbersNothingAndOffersToTryAgain) {
+    TestDatabase t;
+    seed(t.db());
+    Counter k(t);
+    k.member(QStringLiteral("M001"));
+    k.item(QStringLiteral("DVD001"));
+    const QString temporary = k->temporaryRentNumber();
+    k.prompter().yes().cancel().no();
+    k->finish();
+    EXPECT_EQ(k.told(), (QStringList{RentalText::SaveQuestion, NumberText::FirstPrompt,
+                                     RentalText::TryAgain}));
+    EXPECT_EQ(numbersOf(t, "v_bill", QStringLiteral("M001")), QStringList{temporary});
+    EXPECT_EQ(queued(t, "QUE_REN_N"), QString());
+}
+
 TEST(Finishing, AfterYesTheScreenWaitsForTheNextCustomer) {
     TestDatabase t;
     seed(t.db());
