@@ -31,7 +31,8 @@ std::optional<int> DrawerPortNumber(DrawerPlace place, const QString& comPort) {
         if (s == QLatin1String("2"))
             return 2;
         return std::nullopt;
-    case DrawerPlace::DocumentEntry: {
+    case DrawerPlace::DocumentEntry:
+    case DrawerPlace::RentalCounter: {
         bool ok = false;
         const int n = s.toInt(&ok);
         if (!ok || n <= 0)

@@ -17,6 +17,7 @@ enum class DrawerPlace {
     DrawerWindow,  // "1" COM1, "2" COM2, anything else no drawer
     DocumentEntry, // as a number: 0 or less no drawer, 2 COM2, 1 or more COM1
     Till,          // "0" no drawer, "2" COM2, anything else COM1
+    RentalCounter, // as the document entry, with software flow control
 };
 // The COM port number (1 or 2) a place uses for the setting; nullopt: no drawer.
 std::optional<int> DrawerPortNumber(DrawerPlace place, const QString& comPort);

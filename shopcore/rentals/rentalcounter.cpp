@@ -178,6 +178,7 @@ void RentalCounter::enterMember() {
         m_quitEnabled = true;
         m_finishEnabled = false;
         m_emergencyEnabled = false;
+        m_drawerShown = false;
         const auto customer = m_store->customer(m_memberText.trimmed());
         if (!customer) {
             m_prompter.information(RentalText::MemberNotFound);
@@ -374,34 +375,6 @@ void RentalCounter::findLineToReturn() {
     m_displays.grand = RentalMoneyText(m_located);
     m_displays.big = m_displays.grand;
     m_focus = Focus::PanelReturn;
-}
-
-// --- finishing (its questions, numbering and printing come with the finisher) -------------
-
-void RentalCounter::finish() {
-    if (!m_active || !m_customer)
-        return;
-    if (m_finisher) {
-        m_finisher(*this);
-        emit changed();
-        return;
-    }
-    m_prompter.information(RentalText::FinishNotReady);
-    resetScreen();
-    m_emergencyEnabled = true;
-    emit changed();
-}
-
-void RentalCounter::emergency() {
-    if (m_active)
-        m_prompter.information(RentalText::PrintNotReady);
-    emit changed();
-}
-
-void RentalCounter::print() {
-    if (m_active)
-        m_prompter.information(RentalText::PrintNotReady);
-    emit changed();
 }
 
 // --- search pages and help -----------------------------------------------------------------

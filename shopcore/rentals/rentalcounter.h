@@ -2,9 +2,11 @@
 
 #include "rentallinesmodel.h"
 #include "rentalrules.h"
+#include "rentalslips.h"
 #include "rentalstore.h"
 
 #include "shopcore/foundation/alias.h"
+#include "shopcore/print/laidoutreport.h"
 
 #include <QDate>
 #include <QObject>
@@ -25,7 +27,7 @@ struct ProgramState;
 class RentalCounter : public QObject {
     Q_OBJECT
 public:
-    enum class Page { Entry, CustomerSearch, ProductSearch, Help };
+    enum class Page { Entry, CustomerSearch, ProductSearch, Help, Reprint };
     enum class Focus {
         Member,
         Item,
@@ -39,6 +41,7 @@ public:
         ProductBack,
         HelpBack,
         Grid,
+        ReprintGrid,
     };
     // The line panel's fields, in their Enter order.
     enum PanelField {
@@ -65,16 +68,16 @@ public:
         QString amount, vat, grand, copies, deposits, big;
     };
 
-    // What finishes a customer's work (the finish question, its numbering and printing).
-    // Without one, finishing leaves the stored lines as they are and clears the screen.
-    using Finisher = std::function<void(RentalCounter&)>;
+    // Where a laid-out slip goes: a preview first, or straight to the printer. The screen
+    // gives its own; without one nothing is printed.
+    using SlipOutput = std::function<void(const LaidOutReport& slip, bool preview)>;
 
     RentalCounter(const AliasEntry& alias, const ProgramState& program, Prompter& prompter,
                   QObject* parent = nullptr);
     ~RentalCounter() override;
 
     void setClock(std::function<QDate()> today) { m_today = std::move(today); }
-    void setFinisher(Finisher finisher) { m_finisher = std::move(finisher); }
+    void setSlipOutput(SlipOutput output) { m_slipOutput = std::move(output); }
 
     // First activation: connection, settings, delete permission. Later activations do nothing.
     // False, after the engine's message, when the store cannot be reached.
@@ -114,6 +117,8 @@ public:
     bool emergencyEnabled() const { return m_emergencyEnabled; }
     bool gridEnabled() const { return m_gridEnabled; }
     bool gridReadOnly() const { return m_gridReadOnly; }
+    // The picture of the open drawer, from a finish that opened it until the next customer.
+    bool drawerShown() const { return m_drawerShown; }
     RentalLinesModel* lines() { return &m_lines; }
     int currentRow() const { return m_currentRow; }
     QString temporaryRentNumber() const { return m_tempRent; }
@@ -161,8 +166,18 @@ public:
     void clickLine(int row); // a click on the grid
     void openPanel();        // a key or double click in the grid, "-" or "/"
     void finish();           // "+" or the finish button
-    void emergency();        // "ฉุกเฉิน"
+    void emergency();        // "ฉุกเฉิน": the reprint page
     void print();            // "&พิมพ์"
+
+    // --- the reprint page
+    ReprintModel* reprintList() { return &m_reprint; }
+    ReprintOrder reprintOrder() const { return m_reprintOrder; }
+    int reprintRow() const { return m_reprintRow; }
+    void chooseReprintOrder(ReprintOrder order);
+    void setReprintRow(int row);
+    void reprintRentSlip();   // "พิมพ์ใบเช่า"
+    void reprintReturnSlip(); // "พิมพ์ใบคืน"
+    void reprintBack();       // "กลับหน้าหลัก"
 
     // --- the line panel
     void panelEnter(int field);
@@ -212,13 +227,24 @@ private:
     void setButtonsForMode();
     void endPanelWrite();
     std::optional<RentalLine> lineFromPanel();
+    // Finishing (rentalcounterfinish.cpp).
+    void dropPanel();
+    bool finishRental();
+    void finishReturn();
+    std::optional<RentalStore::Finish> numberDocument(
+        const QueueSeries& series, bool isReturn,
+        const std::function<RentalStore::Finish(const RentalStore::NumberProvider&)>& write);
+    bool settledAfterLostAnswer(const QString& number, bool isReturn);
+    void openDrawer();
+    void printSlip(RentalSlipKind kind, const QString& number,
+                   std::optional<RentalSlipLayout> layout, std::optional<bool> preview);
 
     AliasEntry m_alias;
     const ProgramState& m_program;
     Prompter& m_prompter;
     std::function<QDate()> m_today;
     VatRateTable m_vatRates = InitialVatRates();
-    Finisher m_finisher;
+    SlipOutput m_slipOutput;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<RentalStore> m_store;
     bool m_active = false;
@@ -251,6 +277,7 @@ private:
     bool m_emergencyEnabled = true;
     bool m_gridEnabled = true;
     bool m_gridReadOnly = false;
+    bool m_drawerShown = false;
     QString m_tempRent, m_tempReturn, m_currentRentNumber, m_currentReturnNumber;
 
     RentalLinesModel m_lines;
@@ -268,4 +295,8 @@ private:
     QString m_customerSearchText, m_productSearchText;
     int m_customerRow = -1;
     int m_productRow = -1;
+
+    ReprintModel m_reprint;
+    ReprintOrder m_reprintOrder = ReprintOrder::RentNumber;
+    int m_reprintRow = -1;
 };

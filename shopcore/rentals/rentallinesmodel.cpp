@@ -93,3 +93,71 @@ QVariant CodeNameModel::headerData(int section, Qt::Orientation orientation, int
         return m_captions[section];
     return QAbstractTableModel::headerData(section, orientation, role);
 }
+
+// --- the reprint page's list ----------------------------------------------------------------
+
+void ReprintModel::open(Fetch fetch) {
+    beginResetModel();
+    m_fetch = std::move(fetch);
+    m_rows = m_fetch ? m_fetch(0, PageRows) : QList<ReprintRow>();
+    m_more = m_rows.size() == PageRows;
+    endResetModel();
+}
+
+void ReprintModel::close() {
+    beginResetModel();
+    m_fetch = nullptr;
+    m_rows.clear();
+    m_more = false;
+    endResetModel();
+}
+
+int ReprintModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ReprintModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ReprintModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size() || role != Qt::DisplayRole)
+        return {};
+    const ReprintRow& r = m_rows.at(index.row());
+    switch (index.column()) {
+    case RentNumber:
+        return r.vBill;
+    case ReturnNumber:
+        return r.rBill;
+    case RentDate:
+        return r.dBorrow.isValid() ? ThaiDateText(r.dBorrow) : QString();
+    case ReturnDate:
+        return r.dReturn.isValid() ? ThaiDateText(r.dReturn) : QString();
+    }
+    return {};
+}
+
+QVariant ReprintModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const QString captions[ColumnCount] = {QStringLiteral("ใบเช่า"), QStringLiteral("ใบคืน"),
+                                                  QStringLiteral("วันที่เช่า"),
+                                                  QStringLiteral("วันที่คืน")};
+    return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
+}
+
+bool ReprintModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_more;
+}
+
+void ReprintModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid() || !m_more || !m_fetch)
+        return;
+    const QList<ReprintRow> more = m_fetch(int(m_rows.size()), PageRows);
+    m_more = more.size() == PageRows;
+    if (more.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + more.size() - 1));
+    m_rows += more;
+    endInsertRows();
+}

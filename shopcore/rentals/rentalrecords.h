@@ -7,6 +7,9 @@
 #include <QVariantMap>
 #include <optional>
 
+// A date column of v_rent as read from either engine; a null date for NULL.
+QDate RentalDate(const QVariant& value);
+
 // The counter's three modes: renting, taking back what is out, looking at what came back.
 enum class RentalMode { Rent, Return, Returned };
 
@@ -87,3 +90,13 @@ struct CodeName {
     QString code;
     QString name;
 };
+
+// A row of the reprint page: one rental line's rental and return numbers and dates.
+struct ReprintRow {
+    QString vBill;
+    QString rBill;
+    QDate dBorrow;
+    QDate dReturn;
+};
+// The orders of the reprint page's choice "  จัดเรียงโดย  ".
+enum class ReprintOrder { RentNumber, ReturnNumber, RentDate, ReturnDate };

@@ -74,3 +74,25 @@ RentalLine RentedLine(const RentalItem& item, const QString& customer, int copie
 QString TemporaryRentalNumber() {
     return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
 }
+
+QueueSeries RentalSeries(const RentalSettings& settings) {
+    const bool vat = settings.line9 == QLatin1String("0");
+    return {
+        settings.prefix1 + (vat ? QLatin1Char('2') : QLatin1Char('1')), QStringLiteral("v_rent"),
+        vat ? QStringLiteral("QUE_REN_V") : QStringLiteral("QUE_REN_N"), QStringLiteral("V_BILL")};
+}
+
+QueueSeries ReturnSeries(const RentalSettings& settings) {
+    return {settings.prefix2 + QLatin1Char('2'), QStringLiteral("v_rent"),
+            QStringLiteral("QUE_RET_V"), QStringLiteral("R_BILL")};
+}
+
+QString SeriesPrefixProblem(const QueueSeries& series) {
+    // A shorter prefix gives numbers that no later look-up of the series finds, so every
+    // finish would ask for the first number again and could repeat a number.
+    if (series.head.size() == HeadWidth)
+        return {};
+    return QStringLiteral("หมวดเลขที่ \"%1\" ต้องมี 4 หลัก จึงจะออกเลขที่ใบสำคัญได้ ... "
+                          "แก้ไขที่ ข้อมูลอ้างอิง > ระบบการทำงาน")
+        .arg(series.head.left(series.head.size() - 1));
+}

@@ -2,6 +2,7 @@
 
 #include "rentalrecords.h"
 
+#include "shopcore/documents/documentnumbering.h"
 #include "shopcore/foundation/vatrate.h"
 
 #include <QList>
@@ -50,3 +51,12 @@ inline bool MayDeleteFoundLine(int accessLevel) {
 
 // The temporary document number of a customer's work: "TEMP" and a number 0 .. 999998.
 QString TemporaryRentalNumber();
+
+// The series a finished rental is numbered in: under value-added tax (LINE9 "0") PREFIX1 + "2"
+// kept in QUE_REN_V, otherwise PREFIX1 + "1" in QUE_REN_N (a setting other than "0" or "1"
+// rents at the flat rate, as the totals do, so it numbers there too).
+QueueSeries RentalSeries(const RentalSettings& settings);
+// Returns: PREFIX2 + "2" in QUE_RET_V whatever the tax system.
+QueueSeries ReturnSeries(const RentalSettings& settings);
+// Why the prefix of a series cannot number documents (it must have four characters), or empty.
+QString SeriesPrefixProblem(const QueueSeries& series);

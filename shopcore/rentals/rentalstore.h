@@ -39,9 +39,45 @@ public:
     RentalCheck update(const RentalLine& line);
     void remove(qint64 id);
 
+    // --- finishing a customer's work (its numbering, see DocumentNumbering)
+    using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
+    enum class FinishOutcome {
+        Finished,        // numbered: `number` holds the number
+        NoNumber,        // the provider gave no number; nothing changed
+        NothingToFinish, // no line to finish; no number taken
+        LinesChanged,    // a line is no longer as the counter showed it; nothing changed
+    };
+    struct Finish {
+        FinishOutcome outcome = FinishOutcome::NoNumber;
+        QString number;
+    };
+    // Numbers a rental: in one transaction the number is taken and each of the lines (the
+    // customer's lines being entered, as the counter shows them) gets it with status "1".
+    // Nothing is written unless every line is still the customer's and still being entered.
+    Finish finishRental(const QString& customer, const QList<qint64>& lineIds,
+                        const NumberProvider& provider);
+    // Numbers a return: in one transaction every line the customer handed back and whose
+    // return is not finished (STK_RET 2) gets the number; a status typed back to "1" becomes
+    // "2"; STK_RET 0, F_OK "1".
+    Finish finishReturn(const QString& customer, const NumberProvider& provider);
+    // The customer's lines handed back whose return is not finished.
+    int unfinishedReturns(const QString& customer) const;
+    // Whether lines carry the rental (or return) number: a finish whose commit went unanswered
+    // is settled by it.
+    bool isNumbered(const QString& number, bool isReturn) const;
+    // A rental given up: deletes every line of the customer still being entered.
+    void removeEntered(const QString& customer);
+
+    // The reprint page's list: every rental line's two numbers and dates, in the order chosen,
+    // `count` rows from `offset` on.
+    QList<ReprintRow> reprintRows(ReprintOrder order, int offset, int count) const;
+
     // For tests of two counters: runs inside rent()'s transaction once the checks have passed,
     // before the line is written.
     static void setAfterChecks(std::function<void()> hook);
+    // The same inside a finish's transaction, once the number is taken, before the lines are
+    // written.
+    static void setAfterNumbering(std::function<void()> hook);
 
 private:
     void holdItem(const QString& code) const;

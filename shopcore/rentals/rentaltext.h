@@ -17,11 +17,21 @@ inline const QString DeleteQuestion = QStringLiteral("ต้องการล�
 // A quantity the counter will not rent: negative, zero, or not a whole number.
 inline const QString BadQuantity =
     QStringLiteral("จำนวนต้องเป็นเลขจำนวนเต็ม ตั้งแต่ 1 ขึ้นไป ... ไม่ได้บันทึกรายการ");
-// The finishing, the reprint page and the print button come with a later release.
-inline const QString FinishNotReady =
-    QStringLiteral("การจบรายการ ( ออกเลขที่ใบเช่า / ใบคืน และพิมพ์ ) ยังใช้ไม่ได้ในรุ่นนี้ "
-                   "รายการที่บันทึกแล้วยังอยู่ในระบบ และจะแสดงอีกครั้งเมื่อใส่รหัสสมาชิกนี้");
-inline const QString PrintNotReady = QStringLiteral("การพิมพ์ใบเช่า / ใบคืน ยังใช้ไม่ได้ในรุ่นนี้");
+// Finishing a customer's work.
+inline const QString SaveQuestion = QStringLiteral("ต้องการเก็บข้อมูลนี้ เข้าระบบหรือไม่");
+inline const QString TryAgain = QStringLiteral("ลองใหม่อีกครั้ง ...");
+inline const QString PrintRentQuestion = QStringLiteral("ต้องการพิมพ์ ใบเช่า... หรือไม่");
+inline const QString PrintReturnQuestion = QStringLiteral("ต้องการพิมพ์ ใบคืน... หรือไม่");
+// The lines on screen were deleted or finished at another station before this finish.
+inline const QString LinesChanged =
+    QStringLiteral("รายการเช่าของลูกค้านี้ถูกแก้ไขจากเครื่องอื่น ระหว่างรอจบการเช่า ... "
+                   "ยังไม่ได้ออกเลขที่ใบเช่า ตรวจดูรายการบนจอ แล้วจบการเช่าอีกครั้ง");
+// The reprint page's row, or the print button, names no document to print.
+inline const QString NoRentSlip =
+    QStringLiteral("ยังไม่มีใบเช่าให้พิมพ์ ... จบการเช่า หรือเลือกใบเช่าจากหน้า ฉุกเฉิน ก่อน");
+inline const QString NoReturnSlip =
+    QStringLiteral("รายการนี้ยังไม่มีใบคืน ... ยังไม่ได้คืน หรือยังไม่ได้จบการคืน");
+inline const QString DrawerOpened = QStringLiteral("เปิดลิ้นชักเก็บเงินแล้ว");
 
 inline const QString FinishStart = QStringLiteral("จบการยืม");
 inline const QString FinishRent = QStringLiteral("จบการเช่า");

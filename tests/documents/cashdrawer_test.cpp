@@ -28,7 +28,10 @@ TEST(CashDrawer, EachPlaceReadsTheSettingItsOwnWay) {
         EXPECT_EQ(DrawerPortNumber(DrawerPlace::DrawerWindow, s), c.window) << c.setting;
         EXPECT_EQ(DrawerPortNumber(DrawerPlace::DocumentEntry, s), c.entry) << c.setting;
         EXPECT_EQ(DrawerPortNumber(DrawerPlace::Till, s), c.till) << c.setting;
+        // The rental counter reads the number as the document entry does.
+        EXPECT_EQ(DrawerPortNumber(DrawerPlace::RentalCounter, s), c.entry) << c.setting;
     }
+    EXPECT_TRUE(DrawerUsesSoftwareFlow(DrawerPlace::RentalCounter));
     EXPECT_TRUE(DrawerUsesSoftwareFlow(DrawerPlace::Till));
     EXPECT_TRUE(DrawerUsesSoftwareFlow(DrawerPlace::DrawerWindow));
     EXPECT_FALSE(DrawerUsesSoftwareFlow(DrawerPlace::DocumentEntry));

@@ -190,14 +190,11 @@ TEST(Renting, LinesNeverFinishedComeBackAtTheNextCustomerStepAndCountAsOut) {
     TestDatabase t;
     seed(t.db());
     {
+        // The counter closes before the rental is finished: the line stays as entered.
         Counter k(t);
         k.member(QStringLiteral("M001"));
         k.item(QStringLiteral("DVD001"));
-        k->finish(); // no finishing yet: the screen clears, the line stays as entered
-        EXPECT_EQ(k.told(), QStringList{RentalText::FinishNotReady});
-        EXPECT_FALSE(k->customerOnScreen());
-        EXPECT_TRUE(k->quitEnabled());
-        EXPECT_TRUE(k->modeEnabled());
+        EXPECT_TRUE(k.told().isEmpty());
     }
     EXPECT_EQ(copiesOut(t.db(), QStringLiteral("DVD001")), 1);
     Counter k(t);

@@ -2,10 +2,12 @@
 
 #include "rentalhelp.h"
 
+#include "shopcore/foundation/localfiles.h"
 #include "shopcore/rentals/rentaltext.h"
 #include "shopcore/ui/closewindow.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -99,6 +101,7 @@ TRent::TRent(std::unique_ptr<RentalCounter> counter, QWidget* parent)
     m_pages->addWidget(buildSearchPage(true));
     m_pages->addWidget(buildSearchPage(false));
     m_pages->addWidget(buildHelpPage());
+    m_pages->addWidget(buildReprintPage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_pages);
@@ -242,7 +245,18 @@ QWidget* TRent::buildTotals() {
     connect(m_emergency, &QPushButton::clicked, m_counter.get(), &RentalCounter::emergency);
     connect(m_print, &QPushButton::clicked, m_counter.get(), &RentalCounter::print);
     connect(m_quit, &QPushButton::clicked, this, [this] { closeWindowOf(this); });
-    row->addWidget(m_print, 1, column++);
+    // The picture of the open drawer, from a finish until the next customer.
+    m_drawer = new QLabel;
+    m_drawer->setObjectName(QStringLiteral("drawerPicture"));
+    const QString picture = LocalFiles::standard().resolve(QStringLiteral("cashdrawer.bmp"));
+    if (QFile::exists(picture))
+        m_drawer->setPixmap(QPixmap(picture).scaledToHeight(40, Qt::SmoothTransformation));
+    else
+        m_drawer->setText(RentalText::DrawerOpened);
+    m_drawer->hide();
+    row->addWidget(m_drawer, 0, column, 2, 1);
+    row->addWidget(m_print, 1, ++column);
+    ++column;
     row->addWidget(m_finish, 1, column++);
     row->addWidget(m_emergency, 1, column++);
     row->addWidget(m_quit, 1, column++);
@@ -401,10 +415,57 @@ QWidget* TRent::buildHelpPage() {
     return page;
 }
 
+QWidget* TRent::buildReprintPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* choice = new QGroupBox(QStringLiteral("  จัดเรียงโดย  "));
+    auto* choiceRow = new QHBoxLayout(choice);
+    auto* group = new QButtonGroup(this);
+    const QString captions[4] = {QStringLiteral("ใบเช่า"), QStringLiteral("ใบคืน"),
+                                 QStringLiteral("วันที่เช่า"), QStringLiteral("วันที่คืน")};
+    for (int i = 0; i < 4; ++i) {
+        m_orders[i] = new QRadioButton(captions[i]);
+        m_orders[i]->setObjectName(QStringLiteral("order%1").arg(i));
+        group->addButton(m_orders[i], i);
+        choiceRow->addWidget(m_orders[i]);
+    }
+    m_orders[0]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int id) { m_counter->chooseReprintOrder(ReprintOrder(id)); });
+    m_reprintGrid = listView("reprintList");
+    m_reprintGrid->setModel(m_counter->reprintList());
+    connect(m_reprintGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_refreshing)
+                    m_counter->setReprintRow(current.row());
+            });
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const QString& caption, const char* name,
+                            void (RentalCounter::*act)()) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, m_counter.get(), act);
+        buttons->addWidget(b);
+    };
+    button(QStringLiteral("พิมพ์ใบเช่า"), "reprintRent", &RentalCounter::reprintRentSlip);
+    button(QStringLiteral("พิมพ์ใบคืน"), "reprintReturn", &RentalCounter::reprintReturnSlip);
+    buttons->addStretch();
+    button(QStringLiteral("กลับหน้าหลัก"), "reprintBack", &RentalCounter::reprintBack);
+    layout->addWidget(choice);
+    layout->addWidget(m_reprintGrid, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
 // --- finding widgets (tests) ---------------------------------------------------------------
 
 QPushButton* TRent::panelButton(const char* name) const {
     return m_panel->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QPushButton* TRent::reprintButton(const char* name) const {
+    return m_pages->widget(int(RentalCounter::Page::Reprint))
+        ->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 QLineEdit* TRent::display(const char* name) const {
@@ -495,6 +556,8 @@ QWidget* TRent::focusWidget(RentalCounter::Focus focus) const {
         return m_helpBack;
     case F::Grid:
         return m_grid;
+    case F::ReprintGrid:
+        return m_reprintGrid;
     }
     return nullptr;
 }
@@ -543,6 +606,7 @@ void TRent::refresh() {
     m_quit->setEnabled(c.quitEnabled());
     m_emergency->setVisible(c.emergencyVisible());
     m_emergency->setEnabled(c.emergencyEnabled());
+    m_drawer->setVisible(c.drawerShown());
 
     m_grid->setEnabled(c.gridEnabled());
     selectRow(m_grid, c.currentRow());
@@ -574,6 +638,11 @@ void TRent::refresh() {
     showText(m_productSearch, c.productSearchText());
     selectRow(m_customerGrid, c.customerSearchRow());
     selectRow(m_productGrid, c.productSearchRow());
+    {
+        const QSignalBlocker block(m_orders[int(c.reprintOrder())]);
+        m_orders[int(c.reprintOrder())]->setChecked(true);
+    }
+    selectRow(m_reprintGrid, c.reprintRow());
 
     applyFocus();
     m_refreshing = false;

@@ -39,6 +39,12 @@ public:
     QPushButton* finishButton() const { return m_finish; }
     QPushButton* quitButton() const { return m_quit; }
     QStackedWidget* pages() const { return m_pages; }
+    QPushButton* emergencyButton() const { return m_emergency; }
+    QPushButton* printButton() const { return m_print; }
+    QLabel* drawerPicture() const { return m_drawer; }
+    QTableView* reprintView() const { return m_reprintGrid; }
+    QRadioButton* reprintOrderButton(ReprintOrder order) const { return m_orders[int(order)]; }
+    QPushButton* reprintButton(const char* name) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,6 +57,7 @@ private:
     QFrame* buildPanel();
     QWidget* buildSearchPage(bool customers);
     QWidget* buildHelpPage();
+    QWidget* buildReprintPage();
     void refresh();
     void applyFocus();
     QWidget* focusWidget(RentalCounter::Focus focus) const;
@@ -86,4 +93,8 @@ private:
     QTableView* m_productGrid;
     QPushButton* m_productBack;
     QPushButton* m_helpBack;
+    QLabel* m_drawer;
+
+    std::array<QRadioButton*, 4> m_orders{};
+    QTableView* m_reprintGrid;
 };
