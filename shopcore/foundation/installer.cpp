@@ -121,6 +121,12 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::billingIndexes())
                 runSql(db, index, "Installer::upgrade(4)");
         },
+        // 5: the rental lines by rental date, for the rental reports of a period.
+        [](const QSqlDatabase& db) {
+            for (const QString& index :
+                 Dialect::of(db).createIndexes(*Schema::table(QStringLiteral("v_rent"))))
+                runSql(db, index, "Installer::upgrade(5)");
+        },
     };
     return steps;
 }

@@ -5,12 +5,7 @@
 namespace {
 
 QDate dateOf(const QVariantMap& row, const char* field) {
-    const QVariant v = row.value(QString::fromLatin1(field));
-    if (v.isNull())
-        return {};
-    // PostgreSQL gives a date; SQLite the ISO text the date was stored as.
-    return v.typeId() == QMetaType::QDate ? v.toDate()
-                                          : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return ::dateOf(row.value(QString::fromLatin1(field)));
 }
 
 std::optional<double> optionalNumber(const QVariantMap& row, const char* field) {
