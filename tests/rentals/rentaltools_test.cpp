@@ -6,10 +6,12 @@
 #include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
 #include "shopcore/rentals/rentalcleanup.h"
 #include "shopcore/rentals/rentalstock.h"
 #include "shopcore/rentals/rentalstockadjustment.h"
+#include "shopcore/rentals/rentalstore.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,38 @@ TEST(RentalStockAdjustment, NeedsTheDatabaseToItself) {
     EXPECT_FALSE(second.open());
     EXPECT_FALSE(second.step1Enabled());
     EXPECT_EQ(prompter.texts(), QStringList{ExclusiveUse::busyMessage()});
+}
+
+TEST(RentalStockAdjustment, ACounterCannotRentWhileItRuns) {
+    TestDatabase t;
+    RentalBuild::customer(t.db(), QStringLiteral("M001"), QStringLiteral("A"));
+    RentalBuild::item(t.db(), Item);
+    RentalBuild::bought(t.db(), Item, 3);
+    const auto counter = t.connect(QStringLiteral("counter"));
+    if (!TestDatabase::onPostgres())
+        runSql(counter->db(), QStringLiteral("PRAGMA busy_timeout = 100"), "test");
+    RentalLine l;
+    l.vBill = QStringLiteral("TEMP1");
+    l.vCode = Item;
+    l.mCode = QStringLiteral("M001");
+    l.dBorrow = Day;
+    l.dLimit = Day.addDays(1);
+    l.qty = 1;
+    l.stkPost = 1;
+    l.fEnd = QStringLiteral("0");
+    ScriptedPrompter prompter;
+    {
+        RentalStockAdjustment a(t.alias(), prompter);
+        ASSERT_TRUE(a.open());
+        try {
+            RentalStore(counter->db()).rent(l);
+            ADD_FAILURE() << "rented while the rental stock was being adjusted";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.kind(), StoreError::Kind::Locked) << e.what();
+        }
+    }
+    EXPECT_EQ(RentalStore(counter->db()).rent(l), RentalCheck::Passed) << "once it is closed";
+    EXPECT_EQ(RentalCopiesOut(t.db(), Item), 1);
 }
 
 } // namespace
