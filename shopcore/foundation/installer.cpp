@@ -121,7 +121,8 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::billingIndexes())
                 runSql(db, index, "Installer::upgrade(4)");
         },
-        // 5: the rental lines by rental date, for the rental reports of a period.
+        // 5: the rental lines by rental date, for the rental reports of a period, and by item
+        // with the copies, kind and name, for the popularity of the items.
         [](const QSqlDatabase& db) {
             for (const QString& index :
                  Dialect::of(db).createIndexes(*Schema::table(QStringLiteral("v_rent"))))

@@ -109,7 +109,7 @@ QList<TableDef> rentalTables() {
 
     // Rental lines: the customer's lines, the copies of an item out, the lines of one rental
     // or return document, and the lines rented in a period (the rental reports) are each read
-    // by an index.
+    // by an index; the popularity of the items is summed from an index that holds all it needs.
     t << TableDef{QStringLiteral("v_rent"),
                   {autoInc("AUTO"),    text("V_BILL", 11), text("V_CODE", 13), text("V_MEDIA", 1),
                    text("R_BILL", 11), text("S_BILL", 11), text("V_NAME", 80), text("M_CODE", 13),
@@ -122,7 +122,9 @@ QList<TableDef> rentalTables() {
                    {QStringLiteral("V_CODE"), QStringLiteral("STK_POST")},
                    {QStringLiteral("V_BILL")},
                    {QStringLiteral("R_BILL")},
-                   {QStringLiteral("D_BORROW")}},
+                   {QStringLiteral("D_BORROW")},
+                   {QStringLiteral("V_CODE"), QStringLiteral("QTY"), QStringLiteral("V_MEDIA"),
+                    QStringLiteral("V_NAME")}},
                   {}};
 
     t << TableDef{QStringLiteral("v_video"),

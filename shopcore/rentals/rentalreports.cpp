@@ -265,7 +265,8 @@ std::optional<ReportResult> RentalMemberListRules::compute(const QSqlDatabase& d
     using namespace RentalReport;
     ReportSteps steps(progress);
     const int grade = parameters.choice(Grade);
-    QString sql = QStringLiteral("SELECT * FROM customer");
+    QString sql = QStringLiteral("SELECT cust_no, cust_group, cust_name, cust_add1, cust_add2, "
+                                 "cust_add4, cust_zip, cust_tel, cust_fax FROM customer");
     QVariantMap binds;
     if (grade >= 0 && grade < EveryGrade) {
         sql += QStringLiteral(" WHERE cust_group = :mGrade");
@@ -278,14 +279,18 @@ std::optional<ReportResult> RentalMemberListRules::compute(const QSqlDatabase& d
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
-        QVariantMap row = rowOf(q);
-        const auto trimmed = [&row](const char* field) { return textOf(row, field).trimmed(); };
-        row.insert(QStringLiteral("ADDRESS1"),
-                   trimmed("CUST_ADD1") + QLatin1Char(' ') + trimmed("CUST_ADD2"));
-        row.insert(QStringLiteral("ADDRESS2"), trimmed("CUST_ADD4") + QStringLiteral("   ") +
-                                                   trimmed("CUST_ZIP") + QStringLiteral("  Tel. ") +
-                                                   trimmed("CUST_TEL") + QStringLiteral("  ") +
-                                                   trimmed("CUST_FAX"));
+        static const QStringList fields{
+            QStringLiteral("CUST_NO"),   QStringLiteral("CUST_GROUP"), QStringLiteral("CUST_NAME"),
+            QStringLiteral("CUST_ADD1"), QStringLiteral("CUST_ADD2"),  QStringLiteral("CUST_ADD4"),
+            QStringLiteral("CUST_ZIP"),  QStringLiteral("CUST_TEL"),   QStringLiteral("CUST_FAX")};
+        QVariantMap row;
+        for (int i = 0; i < fields.size(); ++i)
+            row.insert(fields[i], textOf(q.value(i)));
+        const auto trimmed = [&q](int i) { return textOf(q.value(i)).trimmed(); };
+        row.insert(QStringLiteral("ADDRESS1"), trimmed(3) + QLatin1Char(' ') + trimmed(4));
+        row.insert(QStringLiteral("ADDRESS2"), trimmed(5) + QStringLiteral("   ") + trimmed(6) +
+                                                   QStringLiteral("  Tel. ") + trimmed(7) +
+                                                   QStringLiteral("  ") + trimmed(8));
         result.rows.append(row);
     }
     result.setTotal(QStringLiteral("count"), Money::fromInt(result.rows.size()));

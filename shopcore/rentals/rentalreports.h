@@ -76,8 +76,9 @@ public:
                                         ReportProgress* progress) const override;
 };
 
-// The customers of a grade (or all), by name or by code, last first: every field of the
-// register plus ADDRESS1 and ADDRESS2, the two printed address lines; total "count".
+// The customers of a grade (or all), by name or by code, last first: rows CUST_NO, CUST_GROUP,
+// CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL, CUST_FAX and ADDRESS1 and
+// ADDRESS2, the two printed address lines; total "count".
 class RentalMemberListRules : public ReportRules {
 public:
     std::optional<ReportResult> compute(const QSqlDatabase& db, const ReportParameters& parameters,
