@@ -54,7 +54,7 @@ ReportWindowConfig RentalStatusListWindowConfig(const RentalStatusList& list) {
         c.columns << ReportGridColumn{column.caption, column.field};
     c.totals = {
         {QStringLiteral("รวม"), QStringLiteral("count"), CountPattern, QStringLiteral("0"), Copies},
-        {QStringLiteral("รวมเงิน"), QStringLiteral("money"), MoneyPattern, QStringLiteral(".00"),
+        {QStringLiteral("รวมเงิน"), QStringLiteral("money"), MoneyPattern, QStringLiteral("0.00"),
          Baht}};
     c.rules = std::make_shared<RentalStatusListRules>(list);
     c.printed = [list](const ReportResult& result, const ReportParameters&, int) {
@@ -117,11 +117,11 @@ ReportWindowConfig RentalIncomeWindowConfig() {
     c.totals = {{QStringLiteral("จำนวนเช่า"), QStringLiteral("copies"), CountPattern,
                  QStringLiteral("0"), Copies},
                 {QStringLiteral("ค่าปรับ"), QStringLiteral("fines"), MoneyPattern,
-                 QStringLiteral(".00"), Baht},
+                 QStringLiteral("0.00"), Baht},
                 {QStringLiteral("ค่าเช่า"), QStringLiteral("rent"), MoneyPattern,
-                 QStringLiteral(".00"), Baht},
+                 QStringLiteral("0.00"), Baht},
                 {QStringLiteral("รวมเงิน"), QStringLiteral("total"), MoneyPattern,
-                 QStringLiteral(".00"), Baht}};
+                 QStringLiteral("0.00"), Baht}};
     c.rules = std::make_shared<RentalIncomeRules>();
     c.printed = [](const ReportResult& result, const ReportParameters&, int) {
         return RentalIncomeReport(result);
