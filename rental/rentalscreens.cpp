@@ -8,6 +8,10 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/registers/screens/registerwindows.h"
 #include "shopcore/rentals/screens/rentalcounter.h"
+#include "shopcore/rentals/screens/rentalreportwindows.h"
+#include "shopcore/rentals/screens/thistory.h"
+#include "shopcore/rentals/screens/tprocess.h"
+#include "shopcore/rentals/screens/tprocessstockrent.h"
 #include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/userswindow.h"
 
@@ -36,6 +40,24 @@ void registerRentalScreens(WindowRegistry& registry) {
     registry.add(S::Settings, TfMsys::create);
     // "เช่า - คืน": the counter, kept to one by the main window.
     registry.add(S::RentalCounter, createRentalCounter);
+    registry.add(S::History, createRentalHistory);
+    // The report windows: several of each may be open at once.
+    const auto statusList = [&registry](S screen, RentalStatusList (*list)()) {
+        registry.add(screen, [list](const WindowContext& c) -> QWidget* {
+            return createRentalStatusList(list(), c);
+        });
+    };
+    statusList(S::ItemsOut, &RentalStatusList::itemsOut);
+    statusList(S::ReturnedOnTime, &RentalStatusList::returnedOnTime);
+    statusList(S::ReturnedLate, &RentalStatusList::returnedLate);
+    statusList(S::LostPaid, &RentalStatusList::lostPaid);
+    statusList(S::LostUnpaid, &RentalStatusList::lostUnpaid);
+    registry.add(S::Popularity, createRentalPopularity);
+    registry.add(S::CustomersByGrade, createRentalMemberList);
+    registry.add(S::RentalIncome, createRentalIncome);
+    registry.add(S::Cleanup, createRentalCleanup);
+    // Hidden in the menu; it makes every copy out count as back on the shelf.
+    registry.add(S::RentalStock, createRentalStockAdjustment);
     registry.add(S::DatabaseTools, [](const WindowContext& c) -> QWidget* {
         return new DatabaseToolsWindow(c.alias, *c.prompter);
     });

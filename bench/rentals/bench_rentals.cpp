@@ -1,12 +1,16 @@
-// Speed of the rental counter's reads on SQLite, over a rental shop of TEKVO_BENCH_RENTAL_ITEMS
-// items (50,000) and TEKVO_BENCH_RENTAL_LINES rental lines (1,000,000) of 20,000 customers:
-// the lines a customer has out (the return mode's customer step), and the grade quota and
-// rental stock check of one item (each rent). Each has its twin in bare SQL on the same file.
+// Speed of the rental program's reads on SQLite, over a rental shop of TEKVO_BENCH_RENTAL_ITEMS
+// items (50,000) and TEKVO_BENCH_RENTAL_LINES rental lines (1,000,000) of 20,000 customers,
+// rented 1,500 a day from 1 January 2023: the lines a customer has out (the return mode's
+// customer step), the grade quota and rental stock check of one item (each rent), every rental
+// report of March 2024 as its window computes it, and a customer's history of a year. Each has
+// its twin in bare SQL on the same file.
 #include "benchstore.h"
 #include "shopdata.h"
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"
+#include "shopcore/rentals/rentalhistory.h"
+#include "shopcore/rentals/rentalreports.h"
 #include "shopcore/rentals/rentalstore.h"
 
 #include <QCoreApplication>
@@ -14,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,7 +52,8 @@ void fill(const QSqlDatabase& db, const QString& sql, int rows,
 }
 
 // Items with 4 copies bought each, customers of grades A to D, and rental lines: most
-// returned, one in twenty still out (finished or being entered).
+// returned (one in ten of them late, with a fine), one in twenty still out (finished or being
+// entered).
 BenchStore& shop() {
     static BenchStore* store = [] {
         auto* s = new BenchStore;
@@ -78,30 +84,34 @@ BenchStore& shop() {
                                      QString(QChar(u'A' + i % 4))};
              });
         const QDate first(2023, 1, 1);
-        fill(
-            db,
-            QStringLiteral("INSERT INTO v_rent (v_bill, v_code, v_media, r_bill, v_name, "
-                           "m_code, d_borrow, d_limit, d_return, qty, price, earn, stk_post, "
-                           "stk_ret, f_end, f_ok) "
-                           "VALUES (?, ?, '5', ?, 'ภาพยนตร์', ?, ?, ?, ?, 1, 20, 50, ?, ?, ?, '1')"),
-            int(lineCount), [&](int i) {
-                const QDate borrowed = first.addDays(i / 1500);
-                const bool out = random.bounded(20) == 0;
-                const QString status =
-                    out ? (random.bounded(4) == 0 ? QStringLiteral("0") : QStringLiteral("1"))
-                        : QStringLiteral("2");
-                return QVariantList{QStringLiteral("RENT2%1").arg(i / 3, 6, 10, QLatin1Char('0')),
-                                    itemCode(int(random.bounded(itemCount))),
-                                    out ? QVariant() : QVariant(QStringLiteral("RETN2000001")),
-                                    customerCode(int(random.bounded(Customers))),
-                                    borrowed,
-                                    borrowed.addDays(1),
-                                    out ? QVariant(QMetaType(QMetaType::QDate))
-                                        : QVariant(borrowed.addDays(1)),
-                                    out ? 1.0 : 0.0,
-                                    out ? QVariant() : QVariant(0.0),
-                                    status};
-            });
+        fill(db,
+             QStringLiteral("INSERT INTO v_rent (v_bill, v_code, v_media, r_bill, v_name, "
+                            "m_code, d_borrow, d_limit, d_return, qty, price, earn, stk_post, "
+                            "stk_ret, f_end, f_ok, fine_bath) "
+                            "VALUES (?, ?, '5', ?, ?, ?, ?, ?, ?, 1, 20, 50, ?, ?, ?, '1', ?)"),
+             int(lineCount), [&](int i) {
+                 const QDate borrowed = first.addDays(i / 1500);
+                 const bool out = random.bounded(20) == 0;
+                 const bool late = !out && random.bounded(10) == 0;
+                 const QString status =
+                     out ? (random.bounded(4) == 0 ? QStringLiteral("0") : QStringLiteral("1"))
+                         : (late ? QStringLiteral("3") : QStringLiteral("2"));
+                 const int item = int(random.bounded(itemCount));
+                 return QVariantList{QStringLiteral("RENT2%1").arg(i / 3, 6, 10, QLatin1Char('0')),
+                                     itemCode(item),
+                                     out ? QVariant() : QVariant(QStringLiteral("RETN2000001")),
+                                     QStringLiteral("ภาพยนตร์ เรื่องที่ %1").arg(item),
+                                     customerCode(int(random.bounded(Customers))),
+                                     borrowed,
+                                     borrowed.addDays(1),
+                                     out ? QVariant(QMetaType(QMetaType::QDate))
+                                         : QVariant(borrowed.addDays(late ? 3 : 1)),
+                                     out ? 1.0 : 0.0,
+                                     out ? QVariant() : QVariant(0.0),
+                                     status,
+                                     late ? QVariant(20.0)
+                                          : QVariant(QMetaType(QMetaType::Double))};
+             });
         tx.commit();
         runSql(db, QStringLiteral("ANALYZE"), "bench");
         return s;
@@ -192,6 +202,166 @@ void RentalQuotaCheck_BareSql(benchmark::State& state) {
     state.counters["passed"] = double(passed) / double(state.iterations());
 }
 BENCHMARK(RentalQuotaCheck_BareSql)->Unit(benchmark::kMillisecond);
+
+// --- the rental reports of a month and a customer's history of a year -----------------------
+
+ReportParameters march2024(int kind = RentalReport::EveryKind) {
+    ReportParameters p;
+    p.from = QStringLiteral("01/03/2567");
+    p.to = QStringLiteral("31/03/2567");
+    p.choices = {{RentalReport::Kind, kind},
+                 {RentalReport::Order, 0},
+                 {RentalReport::Grade, RentalReport::EveryGrade}};
+    return p;
+}
+
+void report(benchmark::State& state, const ReportRules& rules, const ReportParameters& p) {
+    const QSqlDatabase db = shop().db();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const auto result = rules.compute(db, p, nullptr);
+        rows = result->rows.size();
+        benchmark::DoNotOptimize(result->totals);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+// The same selection in bare SQL: one prepared query, its rows read and `sums` columns summed.
+void bare(benchmark::State& state, const QString& sql, const QVariantList& binds,
+          const QList<int>& sums) {
+    QSqlQuery q(shop().db());
+    q.prepare(sql);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds[i]);
+        if (!q.exec())
+            qFatal("bench_rentals: %s", qPrintable(q.lastError().text()));
+        rows = 0;
+        double total = 0;
+        const int columns = q.record().count();
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            for (int c : sums)
+                total += q.value(c).toDouble();
+            ++rows;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+const QVariantList March{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+
+QString statusSql(const char* status) {
+    return QStringLiteral("SELECT v_bill, v_name, m_code, d_borrow, d_limit, d_return, qty, price "
+                          "FROM v_rent WHERE v_media <= '5' AND d_borrow BETWEEN ? AND ? "
+                          "AND f_end = '%1' ORDER BY v_name DESC, auto")
+        .arg(QString::fromLatin1(status));
+}
+
+#define RENTAL_STATUS_LIST(Name, list, status)                                                     \
+    void RentalReport##Name(benchmark::State& state) {                                             \
+        report(state, RentalStatusListRules(RentalStatusList::list()), march2024());               \
+    }                                                                                              \
+    BENCHMARK(RentalReport##Name)->Unit(benchmark::kMillisecond);                                  \
+    void BareRentalReport##Name(benchmark::State& state) {                                         \
+        bare(state, statusSql(status), March, {6, 7});                                             \
+    }                                                                                              \
+    BENCHMARK(BareRentalReport##Name)->Unit(benchmark::kMillisecond);
+
+RENTAL_STATUS_LIST(ItemsOut, itemsOut, "1")
+RENTAL_STATUS_LIST(ReturnedOnTime, returnedOnTime, "2")
+RENTAL_STATUS_LIST(ReturnedLate, returnedLate, "3")
+RENTAL_STATUS_LIST(LostPaid, lostPaid, "5")
+RENTAL_STATUS_LIST(LostUnpaid, lostUnpaid, "1")
+
+void RentalReportPopularity(benchmark::State& state) {
+    ReportParameters p;
+    p.choices = {{RentalReport::Order, 1}};
+    report(state, RentalPopularityRules(), p);
+}
+BENCHMARK(RentalReportPopularity)->Unit(benchmark::kMillisecond);
+
+void BareRentalReportPopularity(benchmark::State& state) {
+    bare(state,
+         QStringLiteral("SELECT v_code, sum(qty) AS mycount, max(v_name), max(v_media) "
+                        "FROM v_rent GROUP BY v_code ORDER BY mycount DESC, v_code"),
+         {}, {1});
+}
+BENCHMARK(BareRentalReportPopularity)->Unit(benchmark::kMillisecond);
+
+void RentalReportCustomersByGrade(benchmark::State& state) {
+    report(state, RentalMemberListRules(), march2024());
+}
+BENCHMARK(RentalReportCustomersByGrade)->Unit(benchmark::kMillisecond);
+
+void BareRentalReportCustomersByGrade(benchmark::State& state) {
+    bare(state, QStringLiteral("SELECT * FROM customer ORDER BY cust_name DESC, cust_no DESC"), {},
+         {});
+}
+BENCHMARK(BareRentalReportCustomersByGrade)->Unit(benchmark::kMillisecond);
+
+void RentalReportIncome(benchmark::State& state) {
+    report(state, RentalIncomeRules(), march2024());
+}
+BENCHMARK(RentalReportIncome)->Unit(benchmark::kMillisecond);
+
+void BareRentalReportIncome(benchmark::State& state) {
+    bare(state,
+         QStringLiteral("SELECT v_bill, v_name, qty, fine_bath, price, d_borrow, d_return, r_bill "
+                        "FROM v_rent WHERE d_borrow BETWEEN ? AND ? ORDER BY auto"),
+         March, {2, 3, 4});
+}
+BENCHMARK(BareRentalReportIncome)->Unit(benchmark::kMillisecond);
+
+void RentalHistoryOfAYear(benchmark::State& state) {
+    const QSqlDatabase db = shop().db();
+    int n = 0;
+    qint64 lines = 0;
+    for (auto _ : state) {
+        const QString customer = customerCode(n++ % Customers);
+        const auto found = RentalHistory::FindCustomer(db, customer);
+        const QList<QVariantMap> rows =
+            RentalHistory::Lines(db, customer, QDate(2023, 6, 1), QDate(2024, 5, 31),
+                                 RentalHistory::Order::Borrowed, QDate(2024, 6, 1));
+        lines += rows.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["lines"] = double(lines) / double(state.iterations());
+}
+BENCHMARK(RentalHistoryOfAYear)->Unit(benchmark::kMillisecond);
+
+void BareRentalHistoryOfAYear(benchmark::State& state) {
+    QSqlQuery customer(shop().db());
+    customer.prepare(QStringLiteral("SELECT cust_name, cust_add1, cust_add2, cust_add3, cust_tel, "
+                                    "cust_fax FROM customer WHERE cust_no = ?"));
+    QSqlQuery q(shop().db());
+    q.prepare(QStringLiteral("SELECT v_bill, r_bill, v_name, qty, d_borrow, d_limit, d_return, "
+                             "f_end, v_code, price FROM v_rent WHERE m_code = ? AND d_borrow "
+                             "BETWEEN ? AND ? ORDER BY d_borrow DESC, auto DESC"));
+    int n = 0;
+    qint64 lines = 0;
+    for (auto _ : state) {
+        const QString code = customerCode(n++ % Customers);
+        customer.addBindValue(code);
+        customer.exec();
+        if (customer.next())
+            benchmark::DoNotOptimize(customer.value(0));
+        q.addBindValue(code);
+        q.addBindValue(QDate(2023, 6, 1));
+        q.addBindValue(QDate(2024, 5, 31));
+        q.exec();
+        while (q.next()) {
+            for (int c = 0; c < 10; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++lines;
+        }
+    }
+    state.counters["lines"] = double(lines) / double(state.iterations());
+}
+BENCHMARK(BareRentalHistoryOfAYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -133,6 +133,13 @@ const QList<UpgradeStep>& upgradeSteps() {
                                 Dialect::quote(QStringLiteral("TAX"))),
                        "Installer::upgrade(5)");
         },
+        // 6: the rental lines by rental date, for the rental reports of a period, and by item
+        // with the copies, kind and name, for the popularity of the items.
+        [](const QSqlDatabase& db) {
+            for (const QString& index :
+                 Dialect::of(db).createIndexes(*Schema::table(QStringLiteral("v_rent"))))
+                runSql(db, index, "Installer::upgrade(6)");
+        },
     };
     return steps;
 }

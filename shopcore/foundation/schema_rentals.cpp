@@ -107,8 +107,9 @@ QList<TableDef> rentalTables() {
         grades << record({{"GRADE", QString::fromLatin1(grade)}, {"OTHER_UNIT", quota}});
     t << TableDef{QStringLiteral("v_grade"), gradeFields(), {QStringLiteral("GRADE")}, {}, grades};
 
-    // Rental lines: the customer's lines, the copies of an item out, and the lines of one
-    // rental or return document are each read by an index.
+    // Rental lines: the customer's lines, the copies of an item out, the lines of one rental
+    // or return document, and the lines rented in a period (the rental reports) are each read
+    // by an index; the popularity of the items is summed from an index that holds all it needs.
     t << TableDef{QStringLiteral("v_rent"),
                   {autoInc("AUTO"),    text("V_BILL", 11), text("V_CODE", 13), text("V_MEDIA", 1),
                    text("R_BILL", 11), text("S_BILL", 11), text("V_NAME", 80), text("M_CODE", 13),
@@ -120,7 +121,10 @@ QList<TableDef> rentalTables() {
                   {{QStringLiteral("M_CODE")},
                    {QStringLiteral("V_CODE"), QStringLiteral("STK_POST")},
                    {QStringLiteral("V_BILL")},
-                   {QStringLiteral("R_BILL")}},
+                   {QStringLiteral("R_BILL")},
+                   {QStringLiteral("D_BORROW")},
+                   {QStringLiteral("V_CODE"), QStringLiteral("QTY"), QStringLiteral("V_MEDIA"),
+                    QStringLiteral("V_NAME")}},
                   {}};
 
     t << TableDef{QStringLiteral("v_video"),

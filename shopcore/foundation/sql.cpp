@@ -57,3 +57,10 @@ QVariantMap rowOf(const QSqlQuery& query) {
         row.insert(rec.fieldName(i).toUpper(), query.value(i));
     return row;
 }
+
+QDate dateOf(const QVariant& v) {
+    if (v.isNull())
+        return {};
+    return v.typeId() == QMetaType::QDate ? v.toDate()
+                                          : QDate::fromString(v.toString().left(10), Qt::ISODate);
+}

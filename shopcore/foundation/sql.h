@@ -2,6 +2,7 @@
 
 #include "money.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -35,6 +36,9 @@ inline QString textOf(const QVariant& v) {
 inline QString textOf(const QVariantMap& row, const char* field) {
     return textOf(row.value(QString::fromLatin1(field)));
 }
+// A date field's value: PostgreSQL gives a date, SQLite the ISO text it was stored as; null
+// (or anything else) is an invalid date.
+QDate dateOf(const QVariant& v);
 // An amount field of a row read by rowOf (null is zero), to the nearest ten-thousandth.
 inline Money amountOf(const QVariantMap& row, const char* field) {
     return Money::fromDouble(row.value(QString::fromLatin1(field)).toDouble());

@@ -131,7 +131,7 @@ QList<ReprintRow> RentalStore::reprintRows(ReprintOrder order, int offset, int c
                          binds({{"COUNT", count}, {"OFFSET", offset}}), "RentalStore::reprintRows");
     QList<ReprintRow> rows;
     while (q.next())
-        rows << ReprintRow{textOf(q.value(0)), textOf(q.value(1)), RentalDate(q.value(2)),
-                           RentalDate(q.value(3))};
+        rows << ReprintRow{textOf(q.value(0)), textOf(q.value(1)), dateOf(q.value(2)),
+                           dateOf(q.value(3))};
     return rows;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 QDate dateOf(const QVariantMap& row, const char* field) {
-    return RentalDate(row.value(QString::fromLatin1(field)));
+    return ::dateOf(row.value(QString::fromLatin1(field)));
 }
 
 std::optional<double> optionalNumber(const QVariantMap& row, const char* field) {
@@ -29,14 +29,6 @@ template <class T> QVariant nullableNumber(const std::optional<T>& v) {
 }
 
 } // namespace
-
-QDate RentalDate(const QVariant& v) {
-    if (v.isNull())
-        return {};
-    // PostgreSQL gives a date; SQLite the ISO text the date was stored as.
-    return v.typeId() == QMetaType::QDate ? v.toDate()
-                                          : QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
 
 RentalSettings RentalSettings::fromRow(const QVariantMap& row) {
     RentalSettings s;

@@ -7,9 +7,6 @@
 #include <QVariantMap>
 #include <optional>
 
-// A date column of v_rent as read from either engine; a null date for NULL.
-QDate RentalDate(const QVariant& value);
-
 // The counter's three modes: renting, taking back what is out, looking at what came back.
 enum class RentalMode { Rent, Return, Returned };
 

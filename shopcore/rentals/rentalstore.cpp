@@ -1,6 +1,7 @@
 #include "rentalstore.h"
 
 #include "shopcore/foundation/dialect.h"
+#include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
@@ -148,6 +149,7 @@ void RentalStore::holdItem(const QString& code) const {
 
 RentalCheck RentalStore::rent(RentalLine& line) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    ExclusiveUse::refuseWhileProcessing(m_db);
     holdItem(line.vCode);
     const RentalCheck check = RentalQuotaCheck(m_db, line.mCode, line.vCode, line.qty);
     if (check != RentalCheck::Passed)
@@ -162,6 +164,7 @@ RentalCheck RentalStore::rent(RentalLine& line) {
 
 RentalCheck RentalStore::update(const RentalLine& line) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    ExclusiveUse::refuseWhileProcessing(m_db);
     // Copies that go out with this change: the line's own copies count as out already when it
     // stays on the same item.
     double added = 0;
@@ -187,6 +190,7 @@ RentalCheck RentalStore::update(const RentalLine& line) {
 
 void RentalStore::remove(qint64 id) {
     Transaction tx(m_db);
+    ExclusiveUse::refuseWhileProcessing(m_db);
     Records::remove(m_db, QStringLiteral("v_rent"), {{QStringLiteral("AUTO"), id}},
                     "RentalStore::remove");
     tx.commit();

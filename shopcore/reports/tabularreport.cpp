@@ -90,7 +90,10 @@ Report TabularReport(const TabularLayout& layout, const ReportResult& result) {
     r.bands << header;
 
     ReportBand heads(BandKind::ColumnHeader, QStringLiteral("columns"), Row + 1);
-    ReportBand detail(BandKind::Detail, QStringLiteral("row"), Row);
+    bool twoLines = false;
+    for (const TabularColumn& c : layout.columns)
+        twoLines = twoLines || !c.secondLine.isEmpty();
+    ReportBand detail(BandKind::Detail, QStringLiteral("row"), twoLines ? 2 * Row : Row);
     double x = 0;
     for (const TabularColumn& c : layout.columns) {
         const QRectF cell(x + 0.5, 0, c.width - 1, Row);
@@ -108,6 +111,10 @@ Report TabularReport(const TabularLayout& layout, const ReportResult& result) {
         else
             detail.elements << ReportElement::value(QStringLiteral("cell.") + c.field, cell,
                                                     c.field, c.mask, font, c.align);
+        if (!c.secondLine.isEmpty())
+            detail.elements << ReportElement::value(QStringLiteral("cell2.") + c.secondLine,
+                                                    cell.translated(0, Row), c.secondLine, c.mask,
+                                                    font, c.align);
         x += c.width;
     }
     heads.elements << ReportElement::line(QStringLiteral("rule.top"), QPointF(0, 0),

@@ -12,7 +12,7 @@
 // Items are named for tests: "heading.N" (N from 0), "pageNumber", "col.FIELD" (a column
 // head), "cell.FIELD" (a row's cell), "group" (a group head), "groupFooter.N.caption" and
 // "groupFooter.N.FIELD", "summary.N.caption" and "summary.N.FIELD", "footer.N.caption" and
-// "footer.N.FIELD" (page footer lines).
+// "footer.N.FIELD" (page footer lines), "cell2.FIELD" (a row's second line).
 struct TabularColumn {
     QString caption;
     QString field;     // key of the rows; empty: the running number of the row
@@ -20,6 +20,9 @@ struct TabularColumn {
     double width = 20; // mm
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool writeOn = false; // no value: a blank rule to write on ("rule.FIELD")
+    // A field printed on a second line under the first ("cell2.FIELD"); a layout with one
+    // makes every row two lines high.
+    QString secondLine = {};
 };
 
 struct TabularHeading {

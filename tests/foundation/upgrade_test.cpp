@@ -90,6 +90,27 @@ TEST(Upgrade, AFirstLayoutStoreGetsThaiOrderedNamesAndMayRunTheStepAgain) {
     EXPECT_EQ(scalar(t.db(), listed, {}, "test").toInt(), 4);
 }
 
+// A store of version 4: the rental lines without their indexes for the rental reports.
+TEST(Upgrade, AVersionFourStoreGetsTheRentalReportIndexesAndMayRunTheStepAgain) {
+    TestDatabase t;
+    runSql(t.db(), QStringLiteral("DROP INDEX v_rent_d_borrow"), "test");
+    runSql(t.db(), QStringLiteral("DROP INDEX v_rent_v_code_qty_v_media_v_name"), "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 4"), "test");
+    const QString indexes = QStringLiteral("'v_rent_d_borrow', 'v_rent_v_code_qty_v_media_v_name'");
+    const QString listed =
+        (TestDatabase::onPostgres() ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE "
+                                                     "schemaname = current_schema() AND "
+                                                     "indexname IN (%1)")
+                                    : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
+                                                     "type = 'index' AND name IN (%1)"))
+            .arg(indexes);
+    ASSERT_EQ(scalar(t.db(), listed, {}, "test").toInt(), 0);
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    EXPECT_EQ(scalar(t.db(), listed, {}, "test").toInt(), 2);
+    Installer::upgradeSteps().at(4)(t.db()); // again: nothing fails
+    EXPECT_EQ(scalar(t.db(), listed, {}, "test").toInt(), 2);
+}
+
 TEST(Upgrade, AStoreOfALaterVersionIsRefused) {
     TestDatabase t;
     Installer::upgrade(t.db(), after({sql("CREATE TABLE t_extra (code VARCHAR(5))")}));

@@ -211,6 +211,40 @@ TEST_F(RentalMainWindow, TheCounterOpensAndIsKeptToOne) {
     EXPECT_EQ(w.workspace()->subWindowList().size(), 1) << "a new one after it closed";
 }
 
+TEST_F(RentalMainWindow, TheHistoryReportsAndToolsOpenTheirWindowsHiddenEntriesIncluded) {
+    TMAIN w(t.alias(), prompter, state, install.files());
+    w.show();
+    w.applyAccessLevel(1);
+    const std::pair<C, const char*> entries[] = {
+        {C::History, "Thistory"},       {C::ItemsOut, "TRflag1"},
+        {C::ReturnedOnTime, "TRflag2"}, {C::ReturnedLate, "TRflag3"},
+        {C::LostPaid, "TRflag5"},       {C::LostUnpaid, "TRflag6"},
+        {C::Popularity, "TRproduct2"},  {C::CustomersByGrade, "TRmember1"},
+        {C::RentalIncome, "TRdebit1"},  {C::Cleanup, "Tprocess"},
+    };
+    for (const auto& [id, name] : entries) {
+        SCOPED_TRACE(name);
+        const qsizetype before = w.workspace()->subWindowList().size();
+        w.action(id)->trigger();
+        ASSERT_EQ(w.workspace()->subWindowList().size(), before + 1);
+        EXPECT_EQ(w.workspace()->subWindowList().last()->widget()->objectName(),
+                  QString::fromLatin1(name));
+    }
+    w.action(C::ItemsOut)->trigger();
+    EXPECT_EQ(w.workspace()->subWindowList().size(), std::size(entries) + 1)
+        << "several report windows of one kind may be open";
+
+    // The stock adjustment needs the database to itself: once the others are closed.
+    w.workspace()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.action(C::RentalStock)->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    EXPECT_EQ(w.workspace()->subWindowList().last()->widget()->objectName(),
+              QStringLiteral("TProcess_Stock_Rent"));
+    EXPECT_TRUE(prompter.texts().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(RentalMainWindow, EveryCloseRemindsOfTheBackup) {
     TMAIN w(t.alias(), prompter, state, install.files());
     w.show();

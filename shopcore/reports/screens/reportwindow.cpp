@@ -204,8 +204,10 @@ void ReportWindow::build() {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(110);
         value->setFrameShape(QFrame::StyledPanel);
-        totals->addWidget(caption, 0, i * 2);
-        totals->addWidget(value, 0, i * 2 + 1);
+        totals->addWidget(caption, 0, i * 3);
+        totals->addWidget(value, 0, i * 3 + 1);
+        if (!t.unit.isEmpty())
+            totals->addWidget(new QLabel(t.unit, this), 0, i * 3 + 2);
         m_totals << value;
     }
 
@@ -400,7 +402,9 @@ void ReportWindow::choiceChanged(const ReportChoice& choice) {
     refreshPicker();
     refreshTitle();
     refreshPrints();
-    if (m_processed && choice.rerunsWhenProcessed)
+    if (!m_processed && choice.runsAtOnce)
+        process();
+    else if (m_processed && choice.rerunsWhenProcessed)
         run();
 }
 

@@ -21,8 +21,9 @@ struct ReportChoice {
     QString caption;
     QStringList options;
     int initial = 0;
-    bool rerunsWhenProcessed = true;        // once processed, changing it runs the report again
+    bool rerunsWhenProcessed = true; // once processed, changing it runs the report again
     QList<QPair<QString, int>> resets = {}; // other choices set back to an option when this changes
+    bool runsAtOnce = false;         // changing it runs the report even before the first process
 };
 
 // A tab of the grid: the rows it shows.
@@ -43,6 +44,7 @@ struct ReportTotalView {
     QString total;
     QString pattern = QStringLiteral("##,###,##0.00"); // ReportPeriod::FormatAmount
     QString beforeRun = QStringLiteral("0.00");        // shown until the first run
+    QString unit = {};                                 // shown after the figure ("บาท")
 };
 
 struct ReportChartConfig {
