@@ -23,6 +23,7 @@ struct ReportChoice {
     int initial = 0;
     bool rerunsWhenProcessed = true;        // once processed, changing it runs the report again
     QList<QPair<QString, int>> resets = {}; // other choices set back to an option when this changes
+    int columns = 1; // the options side by side in this many columns (a long list of short ones)
 };
 
 // A tab of the grid: the rows it shows.
