@@ -193,8 +193,8 @@ void BareServiceReportReorderPoint(benchmark::State& state) {
         "SELECT pro_no, sum(pro_qty) FROM order1 WHERE stk_post = 2 GROUP BY pro_no"));
     sold.prepare(QStringLiteral(
         "SELECT pro_no, sum(pro_qty) FROM invoice1 WHERE stk_post = 1 GROUP BY pro_no"));
-    withdrawn.prepare(QStringLiteral(
-        "SELECT spr_no, sum(qty) FROM service1 WHERE stk_post = 1 GROUP BY spr_no"));
+    withdrawn.prepare(
+        QStringLiteral("SELECT spr_no, sum(qty) FROM service1 WHERE stk_post = 1 GROUP BY spr_no"));
     products.prepare(QStringLiteral(
         "SELECT pro_no, pro_name, pro_total, pro_rorder FROM product ORDER BY pro_no"));
     qsizetype rows = 0;

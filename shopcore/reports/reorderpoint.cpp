@@ -55,8 +55,8 @@ std::optional<ReportResult> ReorderPointRules::compute(const QSqlDatabase& db,
         const QString code = textOf(q.value(0));
         const double minimum = q.value(3).toDouble();
         const QString key = code.toUpper();
-        const double onHand = q.value(2).toDouble() + bought.value(key) -
-                              (sold.value(key) + withdrawn.value(key));
+        const double onHand =
+            q.value(2).toDouble() + bought.value(key) - (sold.value(key) + withdrawn.value(key));
         if (m_counting.belowOnly ? onHand >= minimum : onHand > minimum)
             continue;
         result.rows.append({{QStringLiteral("PRO_NO"), code},

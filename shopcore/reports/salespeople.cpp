@@ -5,7 +5,6 @@
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
 
-
 namespace {
 
 const QString AmountMask = QStringLiteral("##,###,##0.00");

@@ -13,8 +13,7 @@ const QString PrintedTotalPattern = QStringLiteral("##,###,###.##");
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
-QString byCategory(QChar category, const char* vehicles, const char* callOuts,
-                   const char* others) {
+QString byCategory(QChar category, const char* vehicles, const char* callOuts, const char* others) {
     if (category == QLatin1Char('0'))
         return QString::fromUtf8(vehicles);
     if (category == QLatin1Char('1'))
@@ -72,8 +71,8 @@ QString FromCaption(QChar category) {
 }
 
 QString DescriptionCaption(QChar category) {
-    return byCategory(category, "ประเภท /  ยี่ห้อ / รุ่น / เลขทะเบียน",
-                      "ประเภท /  ยี่ห้อ / รุ่น / สถานที่", "ประเภท /  ยี่ห้อ / รุ่น / หมายเลข");
+    return byCategory(category, "ประเภท /  ยี่ห้อ / รุ่น / เลขทะเบียน", "ประเภท /  ยี่ห้อ / รุ่น / สถานที่",
+                      "ประเภท /  ยี่ห้อ / รุ่น / หมายเลข");
 }
 
 QString TakenInCaption(QChar category) {
@@ -161,10 +160,10 @@ std::optional<ReportResult> JobReportRules::compute(const QSqlDatabase& db,
         if (!steps.next())
             return std::nullopt;
         const int process = q.value(14).toInt();
-        const QString description = QStringList{textOf(q.value(5)), textOf(q.value(6)),
-                                                textOf(q.value(7)),
-                                                textOf(q.value(callOut ? 9 : 8))}
-                                        .join(QStringLiteral(" / "));
+        const QString description =
+            QStringList{textOf(q.value(5)), textOf(q.value(6)), textOf(q.value(7)),
+                        textOf(q.value(callOut ? 9 : 8))}
+                .join(QStringLiteral(" / "));
         QVariantMap row{{QStringLiteral("SERV_NO"), textOf(q.value(0))},
                         {QStringLiteral("SERV_DATE"), textOf(q.value(1))},
                         {QStringLiteral("RECV_DATE"), textOf(q.value(2))},
@@ -210,41 +209,47 @@ Report JobReportPrint(JobReport::Kind kind, QChar category, const ReportParamete
     if (HasNamePicker(kind) && parameters.choice(Show) == 1)
         layout.headings.append({parameters.pick, 10});
     const TabularColumn number{QStringLiteral("เลขที่ใบรับ"), QStringLiteral("SERV_NO"), {}, 25};
-    const TabularColumn takenIn{TakenInCaption(category), QStringLiteral("SERV_DATE"), {}, 20,
-                                CentreMiddle};
-    const TabularColumn back{HandedBackCaption(category), QStringLiteral("RECV_DATE"), {}, 20,
-                             CentreMiddle};
+    const TabularColumn takenIn{
+        TakenInCaption(category), QStringLiteral("SERV_DATE"), {}, 20, CentreMiddle};
+    const TabularColumn back{
+        HandedBackCaption(category), QStringLiteral("RECV_DATE"), {}, 20, CentreMiddle};
     const TabularColumn amount{QStringLiteral("จำนวนเงิน"), QStringLiteral("TOTAL"), AmountMask, 26,
                                RightMiddle};
-    const TabularColumn state{QStringLiteral("สถานะ"), QStringLiteral("PROCESS"), {}, 12,
-                              CentreMiddle};
+    const TabularColumn state{
+        QStringLiteral("สถานะ"), QStringLiteral("PROCESS"), {}, 12, CentreMiddle};
     const auto description = [category](double width) {
-        return TabularColumn{DescriptionCaption(category), QStringLiteral("DESCRIPTION"), {},
-                             width};
+        return TabularColumn{
+            DescriptionCaption(category), QStringLiteral("DESCRIPTION"), {}, width};
     };
     switch (kind) {
     case Kind::NotHandedBack:
-        layout.columns = {number, takenIn,
-                          {QStringLiteral("วันที่นัด"), QStringLiteral("EVAL_DATE"), {}, 20,
-                           CentreMiddle},
-                          description(90), amount, state};
+        layout.columns = {
+            number,
+            takenIn,
+            {QStringLiteral("วันที่นัด"), QStringLiteral("EVAL_DATE"), {}, 20, CentreMiddle},
+            description(90),
+            amount,
+            state};
         break;
     case Kind::ByCustomer:
-        layout.columns = {number, takenIn, back,
-                          {QStringLiteral("ชื่อลูกค้า"), QStringLiteral("CUST_NAME"), {}, 40},
-                          description(55), amount, state};
-        break;
-    case Kind::ByTechnician:
         layout.columns = {number,
                           takenIn,
                           back,
-                          {QStringLiteral("ชื่อช่าง"), QStringLiteral("MAKER_NAME"), {}, 40},
+                          {QStringLiteral("ชื่อลูกค้า"), QStringLiteral("CUST_NAME"), {}, 40},
+                          description(55),
                           amount,
-                          {QStringLiteral("อัตรา % ช่าง"), QStringLiteral("MAKER_PERC"), {}, 20,
-                           RightMiddle},
-                          {QStringLiteral("เป็นเงิน"), QStringLiteral("FOR_MAKER"), AmountMask, 26,
-                           RightMiddle},
                           state};
+        break;
+    case Kind::ByTechnician:
+        layout.columns = {
+            number,
+            takenIn,
+            back,
+            {QStringLiteral("ชื่อช่าง"), QStringLiteral("MAKER_NAME"), {}, 40},
+            amount,
+            {QStringLiteral("อัตรา % ช่าง"), QStringLiteral("MAKER_PERC"), {}, 20, RightMiddle},
+            {QStringLiteral("เป็นเงิน"), QStringLiteral("FOR_MAKER"), AmountMask, 26, RightMiddle},
+            state};
         break;
     default:
         layout.columns = {number, takenIn, back, description(90), amount, state};

@@ -10,16 +10,15 @@ namespace JobReport {
 
 enum class Kind { Income, Progress, NotHandedBack, ByCustomer, ByTechnician, ByItemType };
 
-inline const QString DateBy = QStringLiteral("dateBy"); // income: 0 taken in, 1 handed back
-inline const QString State = QStringLiteral("state");   // progress: 0, 1, 2, 3 every state
-inline const QString Show = QStringLiteral("show");     // 0 every one, 1 one (pick)
-inline const QString Names = QStringLiteral("names");   // result text: the names to pick from
-inline const QString Total = QStringLiteral("total");   // Σ TOTAL
+inline const QString DateBy = QStringLiteral("dateBy");     // income: 0 taken in, 1 handed back
+inline const QString State = QStringLiteral("state");       // progress: 0, 1, 2, 3 every state
+inline const QString Show = QStringLiteral("show");         // 0 every one, 1 one (pick)
+inline const QString Names = QStringLiteral("names");       // result text: the names to pick from
+inline const QString Total = QStringLiteral("total");       // Σ TOTAL
 inline const QString ForMaker = QStringLiteral("forMaker"); // Σ FOR_MAKER (technicians)
 inline const QString MustRunFirst =
     QStringLiteral("ประมวลผลทั้งหมดก่อน หากพบข้อมูลจึงสามารถเลือกเฉพาะรายได้.");
-inline const QString Legend =
-    QStringLiteral("สถานะ 0.ระหว่างซ่อม/รับแจ้ง  1.ซ่อมเสร็จ  2.ส่งมอบให้ลูกค้า");
+inline const QString Legend = QStringLiteral("สถานะ 0.ระหว่างซ่อม/รับแจ้ง  1.ซ่อมเสร็จ  2.ส่งมอบให้ลูกค้า");
 
 // The report's title ("รายงานสรุปรายรับ", "รายงานลูกค้ายังไม่มารับ", ...).
 QString Title(Kind kind, QChar category);

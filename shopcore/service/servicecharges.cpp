@@ -79,10 +79,10 @@ Report ServiceChargesReport(const ReportParameters& parameters, const ReportResu
         {QStringLiteral("จำนวนเงิน"), QStringLiteral("SUM"), AmountMask, 30, right},
         {QStringLiteral("วันที่"), QStringLiteral("SERV_DATE"), {}, 25, centre},
     };
-    layout.summary = {{QStringLiteral("รวม"),
-                       {{QStringLiteral("SUM"),
-                         ReportPeriod::FormatAmount(result.total(ServiceCharges::Total),
-                                                    AmountMask)}}}};
+    layout.summary = {
+        {QStringLiteral("รวม"),
+         {{QStringLiteral("SUM"),
+           ReportPeriod::FormatAmount(result.total(ServiceCharges::Total), AmountMask)}}}};
     layout.pageNumberAt = TabularLayout::PageNumberAt::Footer;
     return TabularReport(layout, result);
 }

@@ -14,7 +14,7 @@ const QString LineColumns = QStringLiteral(
 
 QVariantMap jobRow(const QSqlQuery& q) {
     QVariantMap row;
-    static const char* const names[] = {"SERV_NO",  "SERV_DATE", "CUST_NO", "CUST_NAME", "SER_NO1",
+    static const char* const names[] = {"SERV_NO",   "SERV_DATE", "CUST_NO", "CUST_NAME", "SER_NO1",
                                         "RECV_DATE", "STATUS",    "DAMAGE",  "REM"};
     for (int i = 0; i < 9; ++i)
         row.insert(QString::fromLatin1(names[i]), textOf(q.value(i)));
@@ -22,14 +22,15 @@ QVariantMap jobRow(const QSqlQuery& q) {
 }
 
 QVariantMap lineRow(const QSqlQuery& q) {
-    return {{QStringLiteral("SPR_NO"), textOf(q.value(0))},
-            {QStringLiteral("DESCRIP"), textOf(q.value(1))},
-            {QStringLiteral("QTY"), q.value(2).toDouble()},
-            {QStringLiteral("U_NAME"), textOf(q.value(3))},
-            {QStringLiteral("P_PERU"), QVariant::fromValue(Money::fromDouble(q.value(4).toDouble()))},
-            {QStringLiteral("SERV_NO"), textOf(q.value(5))},
-            {QStringLiteral("SERV_DATE"), textOf(q.value(6))},
-            {QStringLiteral("AUTO"), q.value(7).toLongLong()}};
+    return {
+        {QStringLiteral("SPR_NO"), textOf(q.value(0))},
+        {QStringLiteral("DESCRIP"), textOf(q.value(1))},
+        {QStringLiteral("QTY"), q.value(2).toDouble()},
+        {QStringLiteral("U_NAME"), textOf(q.value(3))},
+        {QStringLiteral("P_PERU"), QVariant::fromValue(Money::fromDouble(q.value(4).toDouble()))},
+        {QStringLiteral("SERV_NO"), textOf(q.value(5))},
+        {QStringLiteral("SERV_DATE"), textOf(q.value(6))},
+        {QStringLiteral("AUTO"), q.value(7).toLongLong()}};
 }
 
 } // namespace
@@ -73,7 +74,8 @@ ListPage List(const QSqlDatabase& db, Kind kind, const QVariant& after, int coun
         page.rows << (lines ? lineRow(q) : jobRow(q));
     }
     if (!page.rows.isEmpty())
-        page.last = page.rows.last().value(lines ? QStringLiteral("AUTO") : QStringLiteral("SERV_NO"));
+        page.last =
+            page.rows.last().value(lines ? QStringLiteral("AUTO") : QStringLiteral("SERV_NO"));
     return page;
 }
 
@@ -110,11 +112,12 @@ Report ServiceHistoryReport(ServiceHistory::Kind kind, const QString& searched,
         const QString name = result.rows.isEmpty()
                                  ? QString()
                                  : result.rows.first().value(QStringLiteral("DESCRIP")).toString();
-        layout.title = QStringLiteral("ประวัติการใช้อะไหล่ : ") + searched + QStringLiteral("  ") + name;
+        layout.title =
+            QStringLiteral("ประวัติการใช้อะไหล่ : ") + searched + QStringLiteral("  ") + name;
         layout.columns = {
             {QStringLiteral("รหัสอะไหล่"), QStringLiteral("SPR_NO"), {}, 32},
-            {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), QStringLiteral("###,###,##0.00"), 22,
-             right},
+            {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), QStringLiteral("###,###,##0.00"),
+             22, right},
             {QStringLiteral("เลขที่ใบรับซ่อม"), QStringLiteral("SERV_NO"), {}, 28},
             {QStringLiteral("วันที่ใช้"), QStringLiteral("SERV_DATE"), {}, 22, centre},
             {QStringLiteral("ชื่ออะไหล่"), QStringLiteral("DESCRIP"), {}, 90},

@@ -77,16 +77,22 @@ TEST_F(Histories, ASearchMatchesTheWholeTextAsTyped) {
         QString text;
         QStringList jobs;
     } cases[] = {
-        {"the serial as stored", Kind::Serial, QStringLiteral("AB123"),
+        {"the serial as stored",
+         Kind::Serial,
+         QStringLiteral("AB123"),
          {"SERV1000001", "SERV1000004"}},
         {"another case", Kind::Serial, QStringLiteral("ab123"), {"SERV1000002"}},
         {"a case never stored", Kind::Serial, QStringLiteral("Ab123"), {}},
         {"trailing characters", Kind::Serial, QStringLiteral("AB123 "), {}},
         {"a beginning only", Kind::Serial, QStringLiteral("AB12"), {}},
-        {"the customer as spelled", Kind::Customer, QStringLiteral("สมชาย ใจดี"),
+        {"the customer as spelled",
+         Kind::Customer,
+         QStringLiteral("สมชาย ใจดี"),
          {"SERV1000001", "SERV1000003"}},
         {"the other spelling", Kind::Customer, QStringLiteral("สมชาย  ใจดี"), {"SERV1000002"}},
-        {"a part on three jobs", Kind::Part, QStringLiteral("CAP-10"),
+        {"a part on three jobs",
+         Kind::Part,
+         QStringLiteral("CAP-10"),
          {"SERV1000001", "SERV1000003", "SERV1000004"}},
         {"a quote is only a character", Kind::Part, QStringLiteral("CAP' OR '1'='1"), {}},
     };

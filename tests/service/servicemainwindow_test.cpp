@@ -122,11 +122,13 @@ TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
     EXPECT_TRUE(jobs->button(RepairJob::Command::Delete)->isVisibleTo(jobs));
     auto* parts = qobject_cast<PartsWithdrawalWindow*>(openFromMenu(w, C::Withdrawal));
     ASSERT_NE(parts, nullptr);
-    for (C id : {C::Brands, C::Technicians, C::CustomerRegister, C::PartsRegister, C::Employees,
-                 C::Drawer, C::Settings, C::ShopData, C::DatabaseTools, C::StockInFlat,
-                 C::PartsHistory, C::SerialHistory, C::CustomerHistory, C::ProgressReport,
-                 C::CustomerReport, C::ItemTypeReport, C::NotReturnedReport, C::TechnicianReport,
-                 C::ReorderReport, C::ChargesReport, C::IncomeSummary}) {
+    for (C id : {C::Brands,          C::Technicians,       C::CustomerRegister,
+                 C::PartsRegister,   C::Employees,         C::Drawer,
+                 C::Settings,        C::ShopData,          C::DatabaseTools,
+                 C::StockInFlat,     C::PartsHistory,      C::SerialHistory,
+                 C::CustomerHistory, C::ProgressReport,    C::CustomerReport,
+                 C::ItemTypeReport,  C::NotReturnedReport, C::TechnicianReport,
+                 C::ReorderReport,   C::ChargesReport,     C::IncomeSummary}) {
         const int before = int(w.workspace()->subWindowList().size());
         w.action(id)->trigger();
         EXPECT_EQ(int(w.workspace()->subWindowList().size()), before + 1) << int(id);

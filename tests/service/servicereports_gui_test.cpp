@@ -161,10 +161,12 @@ TEST_F(ServiceReportWindows, SerialHistorySearchListAndPrint) {
     w->searchBox()->clear();
     typeInto(w->searchBox(), QStringLiteral("AB123"));
     EXPECT_EQ(column(w->foundGrid(), 0), QStringList({"SERV1000001", "SERV1000003"}));
-    EXPECT_EQ(w->detail(QStringLiteral("DAMAGE"))->toPlainText(), QStringLiteral("อาการ SERV1000001"));
+    EXPECT_EQ(w->detail(QStringLiteral("DAMAGE"))->toPlainText(),
+              QStringLiteral("อาการ SERV1000001"));
     w->foundGrid()->setFocus();
     QTest::keyClick(w->foundGrid(), Qt::Key_Down);
-    EXPECT_EQ(w->detail(QStringLiteral("DAMAGE"))->toPlainText(), QStringLiteral("อาการ SERV1000003"));
+    EXPECT_EQ(w->detail(QStringLiteral("DAMAGE"))->toPlainText(),
+              QStringLiteral("อาการ SERV1000003"));
 
     press(w->listButton());
     EXPECT_TRUE(w->showsList());

@@ -26,23 +26,24 @@ struct Job {
 };
 
 void job(const QSqlDatabase& db, const Job& j) {
-    Records::insert(db, QStringLiteral("Service"),
-                    {{QStringLiteral("SERV_NO"), QString::fromUtf8(j.number)},
-                     {QStringLiteral("SERV_DATE"), QString::fromUtf8(j.takenIn)},
-                     {QStringLiteral("RECV_DATE"), QString::fromUtf8(j.handedBack)},
-                     {QStringLiteral("EVAL_DATE"), QStringLiteral("05/02/2567")},
-                     {QStringLiteral("CUST_NAME"), QString::fromUtf8(j.customer)},
-                     {QStringLiteral("TYPE"), QString::fromUtf8(j.type)},
-                     {QStringLiteral("BRAND"), QStringLiteral("Sony")},
-                     {QStringLiteral("MODEL"), QStringLiteral("KD-55")},
-                     {QStringLiteral("SER_NO1"), QStringLiteral("SN-") + QString::fromUtf8(j.number)},
-                     {QStringLiteral("LOCATE"), QStringLiteral("บางนา")},
-                     {QStringLiteral("MAKER_NAME"), QString::fromUtf8(j.technician)},
-                     {QStringLiteral("MAKER_PERC"), j.percent},
-                     {QStringLiteral("FOR_MAKER"), j.total * j.percent / 100},
-                     {QStringLiteral("TOTAL"), j.total},
-                     {QStringLiteral("PROCESS"), j.process}},
-                    "test");
+    Records::insert(
+        db, QStringLiteral("Service"),
+        {{QStringLiteral("SERV_NO"), QString::fromUtf8(j.number)},
+         {QStringLiteral("SERV_DATE"), QString::fromUtf8(j.takenIn)},
+         {QStringLiteral("RECV_DATE"), QString::fromUtf8(j.handedBack)},
+         {QStringLiteral("EVAL_DATE"), QStringLiteral("05/02/2567")},
+         {QStringLiteral("CUST_NAME"), QString::fromUtf8(j.customer)},
+         {QStringLiteral("TYPE"), QString::fromUtf8(j.type)},
+         {QStringLiteral("BRAND"), QStringLiteral("Sony")},
+         {QStringLiteral("MODEL"), QStringLiteral("KD-55")},
+         {QStringLiteral("SER_NO1"), QStringLiteral("SN-") + QString::fromUtf8(j.number)},
+         {QStringLiteral("LOCATE"), QStringLiteral("บางนา")},
+         {QStringLiteral("MAKER_NAME"), QString::fromUtf8(j.technician)},
+         {QStringLiteral("MAKER_PERC"), j.percent},
+         {QStringLiteral("FOR_MAKER"), j.total * j.percent / 100},
+         {QStringLiteral("TOTAL"), j.total},
+         {QStringLiteral("PROCESS"), j.process}},
+        "test");
 }
 
 ReportParameters period(const char* from, const char* to, QMap<QString, int> choices = {},
@@ -78,8 +79,8 @@ protected:
     void SetUp() override {
         // Taken in on the last day of January, handed back in February.
         job(t.db(), {"SERV1000001", "31/01/2567", "02/02/2567", 2, 1000, "นายก", "ช่างเอ", 10});
-        job(t.db(), {"SERV1000002", "15/01/2567", "  /  /    ", 0, 200, "นายข", "ช่างบี", 20,
-                     "พัดลม"});
+        job(t.db(),
+            {"SERV1000002", "15/01/2567", "  /  /    ", 0, 200, "นายข", "ช่างบี", 20, "พัดลม"});
         job(t.db(), {"SERV1000003", "01/02/2567", "  /  /    ", 1, 300, "นายก", "ช่างเอ", 10});
         job(t.db(), {"SERV1000004", "10/02/2567", "  /  /    ", 0, 50.5, "", "ช่างเอ", 10});
         // The year before: the day and month alone would put it inside January.
@@ -100,42 +101,77 @@ TEST_F(JobReports, SelectionsNewestFirstWithTheirTotals) {
         QStringList listed;
         const char* total;
     } cases[] = {
-        {"income of January by the date taken in", Kind::Income,
-         period("01/01/2567", "31/01/2567", {{DateBy, 0}}), {"SERV1000002", "SERV1000001"},
+        {"income of January by the date taken in",
+         Kind::Income,
+         period("01/01/2567", "31/01/2567", {{DateBy, 0}}),
+         {"SERV1000002", "SERV1000001"},
          "1,200.00"},
-        {"income of February by the date taken in", Kind::Income,
-         period("01/02/2567", "29/02/2567", {{DateBy, 0}}), {"SERV1000004", "SERV1000003"},
+        {"income of February by the date taken in",
+         Kind::Income,
+         period("01/02/2567", "29/02/2567", {{DateBy, 0}}),
+         {"SERV1000004", "SERV1000003"},
          "350.50"},
-        {"income of January by the return date", Kind::Income,
-         period("01/01/2567", "31/01/2567", {{DateBy, 1}}), {}, "0.00"},
-        {"income of February by the return date", Kind::Income,
-         period("01/02/2567", "29/02/2567", {{DateBy, 1}}), {"SERV1000001"}, "1,000.00"},
-        {"a range over the year's end", Kind::Income, period("20/01/2566", "31/01/2567"),
-         {"SERV1000005", "SERV1000002", "SERV1000001"}, "11,199.00"},
-        {"progress, every state", Kind::Progress,
+        {"income of January by the return date",
+         Kind::Income,
+         period("01/01/2567", "31/01/2567", {{DateBy, 1}}),
+         {},
+         "0.00"},
+        {"income of February by the return date",
+         Kind::Income,
+         period("01/02/2567", "29/02/2567", {{DateBy, 1}}),
+         {"SERV1000001"},
+         "1,000.00"},
+        {"a range over the year's end",
+         Kind::Income,
+         period("20/01/2566", "31/01/2567"),
+         {"SERV1000005", "SERV1000002", "SERV1000001"},
+         "11,199.00"},
+        {"progress, every state",
+         Kind::Progress,
          period("01/01/2567", "29/02/2567", {{State, 3}}),
-         {"SERV1000004", "SERV1000003", "SERV1000002", "SERV1000001"}, "1,550.50"},
-        {"progress, in repair", Kind::Progress, period("01/01/2567", "29/02/2567", {{State, 0}}),
-         {"SERV1000004", "SERV1000002"}, "250.50"},
-        {"progress, finished", Kind::Progress, period("01/01/2567", "29/02/2567", {{State, 1}}),
-         {"SERV1000003"}, "300.00"},
-        {"progress, handed back", Kind::Progress,
-         period("01/01/2567", "29/02/2567", {{State, 2}}), {"SERV1000001"}, "1,000.00"},
-        {"not handed back: finished, any date", Kind::NotHandedBack, {}, {"SERV1000003"},
+         {"SERV1000004", "SERV1000003", "SERV1000002", "SERV1000001"},
+         "1,550.50"},
+        {"progress, in repair",
+         Kind::Progress,
+         period("01/01/2567", "29/02/2567", {{State, 0}}),
+         {"SERV1000004", "SERV1000002"},
+         "250.50"},
+        {"progress, finished",
+         Kind::Progress,
+         period("01/01/2567", "29/02/2567", {{State, 1}}),
+         {"SERV1000003"},
          "300.00"},
-        {"every customer", Kind::ByCustomer, period("01/01/2567", "29/02/2567"),
-         {"SERV1000004", "SERV1000003", "SERV1000002", "SERV1000001"}, "1,550.50"},
-        {"one customer", Kind::ByCustomer,
+        {"progress, handed back",
+         Kind::Progress,
+         period("01/01/2567", "29/02/2567", {{State, 2}}),
+         {"SERV1000001"},
+         "1,000.00"},
+        {"not handed back: finished, any date", Kind::NotHandedBack, {}, {"SERV1000003"}, "300.00"},
+        {"every customer",
+         Kind::ByCustomer,
+         period("01/01/2567", "29/02/2567"),
+         {"SERV1000004", "SERV1000003", "SERV1000002", "SERV1000001"},
+         "1,550.50"},
+        {"one customer",
+         Kind::ByCustomer,
          period("01/01/2567", "29/02/2567", {{Show, 1}}, QStringLiteral("นายก")),
-         {"SERV1000003", "SERV1000001"}, "1,300.00"},
-        {"one item type", Kind::ByItemType,
+         {"SERV1000003", "SERV1000001"},
+         "1,300.00"},
+        {"one item type",
+         Kind::ByItemType,
          period("01/01/2567", "29/02/2567", {{Show, 1}}, QStringLiteral("พัดลม")),
-         {"SERV1000002"}, "200.00"},
-        {"every technician: finished and handed back only", Kind::ByTechnician,
-         period("01/01/2567", "29/02/2567"), {"SERV1000003", "SERV1000001"}, "1,300.00"},
-        {"one technician: jobs still in repair too", Kind::ByTechnician,
+         {"SERV1000002"},
+         "200.00"},
+        {"every technician: finished and handed back only",
+         Kind::ByTechnician,
+         period("01/01/2567", "29/02/2567"),
+         {"SERV1000003", "SERV1000001"},
+         "1,300.00"},
+        {"one technician: jobs still in repair too",
+         Kind::ByTechnician,
          period("01/01/2567", "29/02/2567", {{Show, 1}}, QStringLiteral("ช่างเอ")),
-         {"SERV1000004", "SERV1000003", "SERV1000001"}, "1,350.50"},
+         {"SERV1000004", "SERV1000003", "SERV1000001"},
+         "1,350.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,8 +326,8 @@ TEST(PartsReorderPoint, WithdrawalsNotYetPostedCountAgainstWhatIsAvailable) {
     ServiceShop::line(t.db(), QStringLiteral("SERV1000001"), QStringLiteral("B"), 5, 10, 1);
     ServiceShop::line(t.db(), QStringLiteral("SERV1000001"), QStringLiteral("C"), 9, 10, 2);
     ServiceShop::line(t.db(), QStringLiteral("SERV1000001"), QStringLiteral("C"), 9, 10, 0);
-    const auto r = ReorderPointRules(ReorderPoint::Counting::repairShop())
-                       .compute(t.db(), {}, nullptr);
+    const auto r =
+        ReorderPointRules(ReorderPoint::Counting::repairShop()).compute(t.db(), {}, nullptr);
     ASSERT_TRUE(r);
     EXPECT_EQ(column(*r, "PRO_NO"), QStringList({"A", "D"}));
     EXPECT_EQ(r->rows[0].value(QStringLiteral("ON_HAND")).toDouble(), 4);

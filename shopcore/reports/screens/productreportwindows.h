@@ -9,8 +9,8 @@ struct WindowContext;
 // The product analyses of the retail program's "รายงาน" menu, as configurations of the one
 // ReportWindow. The repair program shows the reorder point with its own counting.
 ReportWindowConfig TopProductsWindowConfig(const TopProductsKind& kind);
-ReportWindowConfig ReorderPointWindowConfig(
-    ReorderPoint::Counting counting = ReorderPoint::Counting::shop());
+ReportWindowConfig
+ReorderPointWindowConfig(ReorderPoint::Counting counting = ReorderPoint::Counting::shop());
 ReportWindowConfig ProductMovementWindowConfig();
 ReportWindowConfig CostAndSalesWindowConfig();
 

@@ -83,7 +83,7 @@ ServiceHistoryWindow::ServiceHistoryWindow(Kind kind, const AliasEntry& alias, P
                                            QWidget* parent)
     : QWidget(parent), m_kind(kind), m_alias(alias), m_prompter(prompter) {
     const Captions captions = captionsOf(kind);
-    setObjectName(kind == Kind::Part       ? QStringLiteral("partsHistory")
+    setObjectName(kind == Kind::Part     ? QStringLiteral("partsHistory")
                   : kind == Kind::Serial ? QStringLiteral("serialHistory")
                                          : QStringLiteral("customerHistory"));
     setWindowTitle(captions.title);

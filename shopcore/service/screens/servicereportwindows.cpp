@@ -41,7 +41,7 @@ void addNamePicker(ReportWindowConfig& c, Kind kind) {
                   QStringLiteral(" แสดง "),
                   {QStringLiteral("0. ทั้งหมด"),
                    type ? QStringLiteral("1. เฉพาะประเภท") : QStringLiteral("1. เฉพาะราย")}}};
-    const QString caption = kind == Kind::ByCustomer     ? QStringLiteral(" ชื่อลูกค้า ")
+    const QString caption = kind == Kind::ByCustomer ? QStringLiteral(" ชื่อลูกค้า ")
                             : kind == Kind::ByTechnician ? QStringLiteral(" ชื่อช่าง ")
                                                          : QStringLiteral(" ประเภทสินค้า ");
     c.namePicker = ReportNamePicker{caption, Show, 1, Names, MustRunFirst};
@@ -66,10 +66,10 @@ ReportWindowConfig JobReportWindowConfig(Kind kind, QChar category) {
     }
     switch (kind) {
     case Kind::Income:
-        c.choices = {{DateBy,
-                      QStringLiteral(" กำหนดเงื่อนไขโดย "),
-                      {QStringLiteral("วันรับซ่อม / รับแจ้งซ่อม"),
-                       QStringLiteral("วันที่ส่งคืน / ส่งงาน ให้ลูกค้า")}}};
+        c.choices = {
+            {DateBy,
+             QStringLiteral(" กำหนดเงื่อนไขโดย "),
+             {QStringLiteral("วันรับซ่อม / รับแจ้งซ่อม"), QStringLiteral("วันที่ส่งคืน / ส่งงาน ให้ลูกค้า")}}};
         break;
     case Kind::Progress:
         c.choices = {{State,
@@ -89,22 +89,18 @@ ReportWindowConfig JobReportWindowConfig(Kind kind, QChar category) {
     const ReportGridColumn number{QStringLiteral("เลขที่ใบรับ"), QStringLiteral("SERV_NO")};
     const ReportGridColumn takenIn{TakenInCaption(category), QStringLiteral("SERV_DATE")};
     const ReportGridColumn back{HandedBackCaption(category), QStringLiteral("RECV_DATE")};
-    const ReportGridColumn description{DescriptionCaption(category),
-                                       QStringLiteral("DESCRIPTION")};
+    const ReportGridColumn description{DescriptionCaption(category), QStringLiteral("DESCRIPTION")};
     const ReportGridColumn amount{QStringLiteral("จำนวนเงิน"), QStringLiteral("TOTAL"), AmountMask};
     const ReportGridColumn state{QStringLiteral("สถานะ"), QStringLiteral("PROCESS")};
     switch (kind) {
     case Kind::NotHandedBack:
-        c.columns = {number,
-                     takenIn,
-                     {QStringLiteral("วันที่นัด"), QStringLiteral("EVAL_DATE")},
-                     description,
-                     amount,
-                     state};
+        c.columns = {number,      takenIn, {QStringLiteral("วันที่นัด"), QStringLiteral("EVAL_DATE")},
+                     description, amount,  state};
         break;
     case Kind::ByCustomer:
-        c.columns = {number, takenIn, back, {QStringLiteral("ชื่อลูกค้า"), QStringLiteral("CUST_NAME")},
-                     description, amount, state};
+        c.columns = {
+            number,      takenIn, back, {QStringLiteral("ชื่อลูกค้า"), QStringLiteral("CUST_NAME")},
+            description, amount,  state};
         break;
     case Kind::ByTechnician:
         c.columns = {number,
@@ -145,7 +141,8 @@ ReportWindowConfig ServiceChargesWindowConfig() {
     c.fromSetsToMonthEnd = true;
     ReportChoice prefix{
         Prefix,
-        QStringLiteral("  เลือกรหัสนำหน้า  รายการตรวจซ่อม / บริการ  ( จะแสดงรายการที่นำหน้าด้วยตัวเลขที่กำหนด )  "),
+        QStringLiteral(
+            "  เลือกรหัสนำหน้า  รายการตรวจซ่อม / บริการ  ( จะแสดงรายการที่นำหน้าด้วยตัวเลขที่กำหนด )  "),
         PrefixOptions(), 0, false};
     prefix.columns = 5;
     c.choices = {prefix};
