@@ -85,6 +85,11 @@ QString dateIn(const char* column) {
 }
 const QString Newest = QStringLiteral(" ORDER BY serv_no DESC");
 
+// A customer who brought something in during March (the job taken in on 05/03/2567).
+QString marchCustomer() {
+    return customerName(int(qint64(85250) * 7919 % 20000));
+}
+
 void ServiceReportIncome(benchmark::State& state) {
     jobReport(state, Kind::Income, march({{JobReport::DateBy, 0}}));
 }
@@ -134,13 +139,13 @@ void ServiceReportByCustomer(benchmark::State& state) {
 BENCHMARK(ServiceReportByCustomer)->Unit(benchmark::kMillisecond);
 
 void ServiceReportByCustomerOne(benchmark::State& state) {
-    jobReport(state, Kind::ByCustomer, march({{JobReport::Show, 1}}, customerName(4242)));
+    jobReport(state, Kind::ByCustomer, march({{JobReport::Show, 1}}, marchCustomer()));
 }
 BENCHMARK(ServiceReportByCustomerOne)->Unit(benchmark::kMillisecond);
 
 void BareServiceReportByCustomerOne(benchmark::State& state) {
     bare(state, JobColumns + QStringLiteral("cust_name = ? AND ") + dateIn("serv_date") + Newest,
-         {customerName(4242), Begin, End}, 13);
+         {marchCustomer(), Begin, End}, 13);
 }
 BENCHMARK(BareServiceReportByCustomerOne)->Unit(benchmark::kMillisecond);
 

@@ -85,6 +85,10 @@ std::optional<ReportResult> ServiceHistoryRules::compute(const QSqlDatabase& db,
                                                          const ReportParameters& parameters,
                                                          ReportProgress* progress) const {
     ReportSteps steps(progress);
+    ReportResult result;
+    // An empty box looks for nothing (not for every job stored without a serial number).
+    if (parameters.pick.isEmpty())
+        return result;
     const bool lines = m_kind == Kind::Part;
     const QString sql =
         lines ? QStringLiteral("SELECT %1 FROM service1 l, service s WHERE s.serv_no = l.serv_no"
@@ -94,7 +98,6 @@ std::optional<ReportResult> ServiceHistoryRules::compute(const QSqlDatabase& db,
                     .arg(JobColumns, ServiceHistory::SearchField(m_kind).toLower());
     QSqlQuery q = runSql(db, sql, {{QStringLiteral("FOUND"), parameters.pick}},
                          "ServiceHistoryRules::compute");
-    ReportResult result;
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;

@@ -24,10 +24,10 @@ ListPage List(const QSqlDatabase& db, Kind kind, const QVariant& after, int coun
 
 } // namespace ServiceHistory
 
-// The entries whose field is exactly ReportParameters::pick. Job rows: SERV_NO, SERV_DATE,
-// CUST_NO, CUST_NAME, SER_NO1, RECV_DATE, STATUS, DAMAGE, REM, in job order. Part rows:
-// SPR_NO, DESCRIP, QTY (double), U_NAME, P_PERU (Money), SERV_NO and SERV_DATE (the job's
-// date), in job order.
+// The entries whose field is exactly ReportParameters::pick (none for an empty text). Job rows:
+// SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, SER_NO1, RECV_DATE, STATUS, DAMAGE, REM, in job order.
+// Part rows: SPR_NO, DESCRIP, QTY (double), U_NAME, P_PERU (Money), SERV_NO and SERV_DATE (the
+// job's date), in job order.
 class ServiceHistoryRules : public ReportRules {
 public:
     explicit ServiceHistoryRules(ServiceHistory::Kind kind) : m_kind(kind) {}

@@ -54,6 +54,7 @@ protected:
         job(t.db(), "SERV1000002", "05/03/2567", "สมชาย  ใจดี", "ab123");
         job(t.db(), "SERV1000003", "09/03/2567", "สมชาย ใจดี", "AB1234", "จอดับ");
         job(t.db(), "SERV1000004", "12/03/2567", "สมหญิง", "AB123");
+        job(t.db(), "SERV1000005", "13/03/2567", "สมหญิง", "");
         part(t.db(), "SERV1000001", "CAP-10", 1);
         part(t.db(), "SERV1000003", "CAP-10", 2);
         part(t.db(), "SERV1000004", "CAP-10", 3);
@@ -95,6 +96,7 @@ TEST_F(Histories, ASearchMatchesTheWholeTextAsTyped) {
          QStringLiteral("CAP-10"),
          {"SERV1000001", "SERV1000003", "SERV1000004"}},
         {"a quote is only a character", Kind::Part, QStringLiteral("CAP' OR '1'='1"), {}},
+        {"an empty box looks for nothing", Kind::Serial, QString(), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +122,9 @@ TEST_F(Histories, TheListOfEveryEntryAPageAtATime) {
         }
         if (kind == Kind::Serial) {
             EXPECT_EQ(column(all, "SERV_NO"),
-                      QStringList({"SERV1000001", "SERV1000002", "SERV1000003", "SERV1000004"}));
-            EXPECT_EQ(pages, 2);
+                      QStringList({"SERV1000001", "SERV1000002", "SERV1000003", "SERV1000004",
+                                   "SERV1000005"}));
+            EXPECT_EQ(pages, 3);
         } else {
             EXPECT_EQ(column(all, "SPR_NO"),
                       QStringList({"CAP-10", "CAP-10", "CAP-10", "CAP-100", "cap-10"}));
