@@ -147,9 +147,10 @@ QStringList serviceIndexes() {
                               "substr(%2, 4, 2) || substr(%2, 1, 2)))")
             .arg(QString::fromLatin1(name), c);
     };
-    return {byDate("service_serv_day", "serv_date"), byDate("service_recv_day", "recv_date"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS service_process ON service (process)"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS service_cust_name ON service (cust_name)")};
+    return {
+        byDate("service_serv_day", "serv_date"), byDate("service_recv_day", "recv_date"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS service_process ON service (process, serv_no)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS service_cust_name ON service (cust_name)")};
 }
 
 } // namespace Schema
