@@ -6,6 +6,8 @@
 #include "shopcore/documents/screens/stockprocessingwindow.h"
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/registers/screens/registerwindows.h"
+#include "shopcore/service/screens/servicehistorywindow.h"
+#include "shopcore/service/screens/servicereportwindows.h"
 #include "shopcore/service/screens/servicescreens.h"
 #include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/userswindow.h"
@@ -38,6 +40,21 @@ void registerServiceScreens(WindowRegistry& registry) {
     registry.add(S::DatabaseTools, [](const WindowContext& c) -> QWidget* {
         return new DatabaseToolsWindow(c.alias, *c.prompter);
     });
+    registry.add(S::SerialHistory, createSerialHistoryWindow);
+    registry.add(S::CustomerHistory, createCustomerHistoryWindow);
+    registry.add(S::PartsHistory, createPartsHistoryWindow);
+    const auto jobReport = [&registry](S screen, JobReport::Kind kind) {
+        registry.add(screen,
+                     [kind](const WindowContext& c) { return createJobReportWindow(kind, c); });
+    };
+    jobReport(S::IncomeSummary, JobReport::Kind::Income);
+    jobReport(S::ProgressReport, JobReport::Kind::Progress);
+    jobReport(S::NotReturnedReport, JobReport::Kind::NotHandedBack);
+    jobReport(S::CustomerReport, JobReport::Kind::ByCustomer);
+    jobReport(S::TechnicianReport, JobReport::Kind::ByTechnician);
+    jobReport(S::ItemTypeReport, JobReport::Kind::ByItemType);
+    registry.add(S::ChargesReport, createServiceChargesWindow);
+    registry.add(S::ReorderReport, createPartsReorderWindow);
     // The menu entry stays hidden in this program; the window is there all the same.
     registry.add(S::StockProcessing, [](const WindowContext& c) -> QWidget* {
         return createStockProcessingWindow(c.alias, *c.prompter, StockProcessingForm::service());

@@ -2,6 +2,6 @@
 
 #include "shopcore/ui/windowregistry.h"
 
-// Plugs the repair program's screens into its main window, one factory per screen. Screens
-// not plugged in (quotation, histories, reports) say in Thai that they are not built yet.
+// Plugs the repair program's screens into its main window, one factory per screen. A screen
+// not plugged in (the quotation) says in Thai that it is not built yet.
 void registerServiceScreens(WindowRegistry& registry);

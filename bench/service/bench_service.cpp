@@ -1,8 +1,7 @@
-#include "benchstore.h"
+#include "servicebenchshop.h"
 
 #include "shopcore/documents/stockonhand.h"
 #include "shopcore/foundation/sql.h"
-#include "shopcore/foundation/transaction.h"
 #include "shopcore/service/servicestore.h"
 
 #include <QCoreApplication>
@@ -11,70 +10,10 @@
 #include <memory>
 
 // Opening a repair job with its lines and their stock on hand, and saving a withdrawal of 20
-// lines, over 200,000 jobs and 1,000,000 lines (SQLite in a temporary folder), each beside its
-// bare-SQL twin. TEKVO_BENCH_SERVICE_JOBS and TEKVO_BENCH_SERVICE_LINES change the size.
+// lines, each beside its bare-SQL twin, on the repair shop of servicebenchshop.h.
 namespace {
 
-constexpr int Products = 5000;
-
-QString jobNo(int i) {
-    return QStringLiteral("SERV1%1").arg(i, 6, 10, QLatin1Char('0'));
-}
-
-QString productCode(int i) {
-    return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0'));
-}
-
-struct Shop {
-    BenchStore store;
-    int jobs = 0;
-    int lines = 0;
-
-    Shop() {
-        jobs = qEnvironmentVariableIntValue("TEKVO_BENCH_SERVICE_JOBS");
-        lines = qEnvironmentVariableIntValue("TEKVO_BENCH_SERVICE_LINES");
-        if (jobs <= 0)
-            jobs = 200000;
-        if (lines <= 0)
-            lines = 1000000;
-        const QSqlDatabase db = store.db();
-        Transaction tx(db, Transaction::Lock::WriteLockNow);
-        QSqlQuery product(db);
-        product.prepare(QStringLiteral("INSERT INTO product (pro_no, pro_name, pro_total, "
-                                       "pro_sprice, pro_unit) VALUES (?, ?, 1000, 50, 'ชิ้น')"));
-        for (int i = 0; i < Products; ++i) {
-            product.addBindValue(productCode(i));
-            product.addBindValue(QStringLiteral("อะไหล่ %1").arg(i));
-            product.exec();
-        }
-        QSqlQuery job(db);
-        job.prepare(
-            QStringLiteral("INSERT INTO service (serv_no, serv_date, cust_name, ser_no1, "
-                           "process, sum, total) VALUES (?, '01/01/2568', 'ลูกค้า', ?, 0, 0, 0)"));
-        for (int i = 1; i <= jobs; ++i) {
-            job.addBindValue(jobNo(i));
-            job.addBindValue(QStringLiteral("SN%1").arg(i));
-            job.exec();
-        }
-        QSqlQuery line(db);
-        line.prepare(QStringLiteral("INSERT INTO service1 (serv_no, qty, spr_no, descrip, u_name, "
-                                    "p_peru, disc, sum, stk_post) VALUES (?, 1, ?, 'อะไหล่', 'ชิ้น', "
-                                    "50, 0, 50, ?)"));
-        for (int i = 0; i < lines; ++i) {
-            line.addBindValue(jobNo(1 + i % jobs));
-            line.addBindValue(productCode(i % Products));
-            line.addBindValue(i % 3 == 0 ? 0 : 1);
-            line.exec();
-        }
-        tx.commit();
-        runSql(db, QStringLiteral("ANALYZE"), "bench");
-    }
-};
-
-Shop& shop() {
-    static Shop s;
-    return s;
-}
+using namespace ServiceBench;
 
 void ServiceJobOpen(benchmark::State& state) {
     Shop& s = shop();

@@ -140,6 +140,11 @@ const QList<UpgradeStep>& upgradeSteps() {
                  Dialect::of(db).createIndexes(*Schema::table(QStringLiteral("v_rent"))))
                 runSql(db, index, "Installer::upgrade(6)");
         },
+        // 7: the repair reports' and histories' indexes on the job's dates, state and customer.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::serviceIndexes())
+                runSql(db, index, "Installer::upgrade(7)");
+        },
     };
     return steps;
 }
@@ -191,7 +196,7 @@ void install(const QSqlDatabase& db) {
         for (const QVariantMap& record : t.initialRecords)
             Records::insert(db, t.name, record, "Installer::install");
     }
-    for (const QString& index : Schema::billingIndexes())
+    for (const QString& index : Schema::billingIndexes() + Schema::serviceIndexes())
         runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");

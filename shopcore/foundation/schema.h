@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 6;
+constexpr int Version = 7;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -83,6 +83,10 @@ QList<TableDef> billingTables();
 QStringList billingIndexes();
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
+// Indexes the repair program's reports and histories select by: a job's dates in date order,
+// its state and its customer's name. CREATE INDEX statements both engines share, safe to run
+// again.
+QStringList serviceIndexes();
 QList<TableDef> taxTables();
 
 // Layouts that more than one table has: the rental items and purchases repeat them.

@@ -11,11 +11,13 @@ const QString NumberMask = QStringLiteral("###,###,##0.00");
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 
 // The open quantities of a line table by upper-cased product code.
-QHash<QString, double> openQuantities(const QSqlDatabase& db, const QString& table, int post) {
+QHash<QString, double> openQuantities(const QSqlDatabase& db, const QString& table, int post,
+                                      const QString& code = QStringLiteral("pro_no"),
+                                      const QString& quantity = QStringLiteral("pro_qty")) {
     QSqlQuery q = runSql(db,
-                         QStringLiteral("SELECT pro_no, SUM(pro_qty) FROM %1 WHERE stk_post = :post"
-                                        " GROUP BY pro_no")
-                             .arg(table),
+                         QStringLiteral("SELECT %2, SUM(%3) FROM %1 WHERE stk_post = :post"
+                                        " GROUP BY %2")
+                             .arg(table, code, quantity),
                          {{QStringLiteral("post"), post}}, "ReorderPointRules::openQuantities");
     QHash<QString, double> sums;
     while (q.next())
@@ -33,6 +35,10 @@ std::optional<ReportResult> ReorderPointRules::compute(const QSqlDatabase& db,
         return std::nullopt;
     const QHash<QString, double> bought = openQuantities(db, QStringLiteral("order1"), 2);
     const QHash<QString, double> sold = openQuantities(db, QStringLiteral("invoice1"), 1);
+    const QHash<QString, double> withdrawn =
+        m_counting.withdrawals ? openQuantities(db, QStringLiteral("service1"), 1,
+                                                QStringLiteral("spr_no"), QStringLiteral("qty"))
+                               : QHash<QString, double>();
     if (!steps.report())
         return std::nullopt;
     QSqlQuery q =
@@ -48,9 +54,10 @@ std::optional<ReportResult> ReorderPointRules::compute(const QSqlDatabase& db,
             return std::nullopt;
         const QString code = textOf(q.value(0));
         const double minimum = q.value(3).toDouble();
+        const QString key = code.toUpper();
         const double onHand =
-            q.value(2).toDouble() + bought.value(code.toUpper()) - sold.value(code.toUpper());
-        if (onHand > minimum)
+            q.value(2).toDouble() + bought.value(key) - (sold.value(key) + withdrawn.value(key));
+        if (m_counting.belowOnly ? onHand >= minimum : onHand > minimum)
             continue;
         result.rows.append({{QStringLiteral("PRO_NO"), code},
                             {QStringLiteral("PRO_NAME"), textOf(q.value(1))},

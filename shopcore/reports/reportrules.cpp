@@ -1,5 +1,7 @@
 #include "reportrules.h"
 
+#include <algorithm>
+
 namespace {
 
 Money totalIn(const QList<ReportTotal>& totals, const QString& name) {
@@ -47,4 +49,13 @@ QList<ReportGroup> GroupRows(const QList<QVariantMap>& rows, const QString& fiel
             t.value += rows[i].value(t.name).value<Money>();
     }
     return groups;
+}
+
+QStringList DistinctNamesDescending(QStringList names) {
+    names.removeIf([](const QString& name) { return name.isEmpty(); });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseSensitive) > 0;
+    });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }

@@ -107,3 +107,7 @@ private:
 // named in `sums`, each group total named after its field.
 QList<ReportGroup> GroupRows(const QList<QVariantMap>& rows, const QString& field,
                              const QStringList& sums);
+
+// The names a report offers to pick one from: each non-empty name once, from the last in text
+// order to the first, as the stores compare texts (by character codes).
+QStringList DistinctNamesDescending(QStringList names);

@@ -5,8 +5,6 @@
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString AmountMask = QStringLiteral("##,###,##0.00");
@@ -81,12 +79,7 @@ std::optional<ReportResult> SalesBySalespersonRules::compute(const QSqlDatabase&
                             {QStringLiteral("SALE_NO"), textOf(q.value(8))}});
     }
     if (!one) {
-        // The names in descending text order, as the stores compare texts, each once.
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseSensitive) > 0;
-        });
-        names.erase(std::unique(names.begin(), names.end()), names.end());
-        result.texts.insert(Names, names);
+        result.texts.insert(Names, DistinctNamesDescending(names));
     }
     result.setTotal(QStringLiteral("sales"), sales);
     result.setTotal(QStringLiteral("commission"), commission);

@@ -1,3 +1,4 @@
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
@@ -201,6 +202,31 @@ TEST(Upgrade, AJobsWholeNumberTaxTakesAFractionAfterTheUpgrade) {
                      "test")
                   .toDouble(),
               7.0);
+}
+
+bool indexExists(const TestDatabase& t, const QString& name) {
+    const QString sql = Dialect::of(t.db()).isPostgres()
+                            ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE "
+                                             "schemaname = current_schema() AND indexname = :N")
+                            : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
+                                             "type = 'index' AND name = :N");
+    return scalar(t.db(), sql, {{QStringLiteral("N"), name}}, "test").toInt() == 1;
+}
+
+TEST(Upgrade, AVersionFourStoreGetsTheRepairReportIndexes) {
+    TestDatabase t;
+    const QStringList names = {
+        QStringLiteral("service_serv_day"), QStringLiteral("service_recv_day"),
+        QStringLiteral("service_process"), QStringLiteral("service_cust_name")};
+    for (const QString& name : names) {
+        EXPECT_TRUE(indexExists(t, name)) << name.toStdString();
+        runSql(t.db(), QStringLiteral("DROP INDEX ") + name, "test");
+    }
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 4"), "test");
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    for (const QString& name : names)
+        EXPECT_TRUE(indexExists(t, name)) << name.toStdString();
+    Installer::upgradeSteps().at(5)(t.db()); // again: nothing fails
 }
 
 } // namespace

@@ -122,19 +122,22 @@ TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
     EXPECT_TRUE(jobs->button(RepairJob::Command::Delete)->isVisibleTo(jobs));
     auto* parts = qobject_cast<PartsWithdrawalWindow*>(openFromMenu(w, C::Withdrawal));
     ASSERT_NE(parts, nullptr);
-    for (C id : {C::Brands, C::Technicians, C::CustomerRegister, C::PartsRegister, C::Employees,
-                 C::Drawer, C::Settings, C::ShopData, C::DatabaseTools, C::StockInFlat}) {
+    for (C id : {C::Brands,          C::Technicians,       C::CustomerRegister,
+                 C::PartsRegister,   C::Employees,         C::Drawer,
+                 C::Settings,        C::ShopData,          C::DatabaseTools,
+                 C::StockInFlat,     C::PartsHistory,      C::SerialHistory,
+                 C::CustomerHistory, C::ProgressReport,    C::CustomerReport,
+                 C::ItemTypeReport,  C::NotReturnedReport, C::TechnicianReport,
+                 C::ReorderReport,   C::ChargesReport,     C::IncomeSummary}) {
         const int before = int(w.workspace()->subWindowList().size());
         w.action(id)->trigger();
         EXPECT_EQ(int(w.workspace()->subWindowList().size()), before + 1) << int(id);
     }
     EXPECT_TRUE(prompter.texts().isEmpty())
         << prompter.texts().join(QLatin1Char('|')).toStdString();
-    for (C id : {C::Quotation, C::PartsHistory, C::ProgressReport, C::IncomeSummary}) {
-        prompter.clear();
-        w.action(id)->trigger();
-        EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::screenNotReadyMessage()});
-    }
+    prompter.clear();
+    w.action(C::Quotation)->trigger();
+    EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::screenNotReadyMessage()});
 }
 
 TEST_F(ServiceMainWindowTest, TheSettingsRefuseAShortPrefixAndApplyTheSkinOnSaving) {

@@ -52,7 +52,7 @@ ReportWindowConfig TopProductsWindowConfig(const TopProductsKind& kind) {
     return c;
 }
 
-ReportWindowConfig ReorderPointWindowConfig() {
+ReportWindowConfig ReorderPointWindowConfig(ReorderPoint::Counting counting) {
     ReportWindowConfig c;
     c.objectName = QStringLiteral("reorderPoint");
     c.title = fixedTitle(QStringLiteral(" รายงานสินค้าถึงจุดสั่งซื้อ"));
@@ -72,7 +72,7 @@ ReportWindowConfig ReorderPointWindowConfig() {
     c.closeCaption = QStringLiteral("เ&ลิก");
     c.printBeforeRun = true;
     c.printRuns = true;
-    c.rules = std::make_shared<ReorderPointRules>();
+    c.rules = std::make_shared<ReorderPointRules>(counting);
     c.printed = [](const ReportResult& result, const ReportParameters&, int) {
         return ReorderPointReport(result);
     };

@@ -11,6 +11,14 @@ void ReportRowsModel::setRows(QList<QVariantMap> rows) {
     endResetModel();
 }
 
+void ReportRowsModel::appendRows(const QList<QVariantMap>& rows) {
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
+    m_rows += rows;
+    endInsertRows();
+}
+
 void ReportRowsModel::setColumns(QList<ReportGridColumn> columns, QList<QVariantMap> rows) {
     beginResetModel();
     m_columns = std::move(columns);

@@ -11,6 +11,8 @@ public:
     ReportRowsModel(QList<ReportGridColumn> columns, QObject* parent = nullptr);
 
     void setRows(QList<QVariantMap> rows);
+    // More rows after those shown (a list read a page at a time).
+    void appendRows(const QList<QVariantMap>& rows);
     void setColumns(QList<ReportGridColumn> columns, QList<QVariantMap> rows);
     const QVariantMap& row(int index) const { return m_rows.at(index); }
 

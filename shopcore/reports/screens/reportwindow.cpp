@@ -102,14 +102,15 @@ void ReportWindow::build() {
     for (const ReportChoice& choice : m_config.choices) {
         auto* box = new QGroupBox(choice.caption, this);
         box->setObjectName(choice.name);
-        auto* boxLayout = new QVBoxLayout(box);
+        auto* boxLayout = new QGridLayout(box);
         auto* group = new QButtonGroup(box);
+        const int columns = std::max(1, choice.columns);
         for (int i = 0; i < choice.options.size(); ++i) {
             auto* button = new QRadioButton(choice.options[i], box);
             button->setObjectName(QStringLiteral("%1.%2").arg(choice.name).arg(i));
             button->setChecked(i == choice.initial);
             group->addButton(button, i);
-            boxLayout->addWidget(button);
+            boxLayout->addWidget(button, i / columns, i % columns);
         }
         connect(group, &QButtonGroup::idClicked, this, [this, choice] { choiceChanged(choice); });
         m_choiceGroups << group;

@@ -24,6 +24,7 @@ struct ReportChoice {
     bool rerunsWhenProcessed = true; // once processed, changing it runs the report again
     QList<QPair<QString, int>> resets = {}; // other choices set back to an option when this changes
     bool runsAtOnce = false;         // changing it runs the report even before the first process
+    int columns = 1; // the options side by side in this many columns (a long list of short ones)
 };
 
 // A tab of the grid: the rows it shows.
