@@ -7,6 +7,7 @@
 #include "service/settingswindow.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/service/screens/partswithdrawalwindow.h"
+#include "shopcore/service/screens/repairquotationwindow.h"
 #include "shopcore/service/screens/tpservice.h"
 #include "shopcore/ui/skin.h"
 
@@ -122,6 +123,7 @@ TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
     EXPECT_TRUE(jobs->button(RepairJob::Command::Delete)->isVisibleTo(jobs));
     auto* parts = qobject_cast<PartsWithdrawalWindow*>(openFromMenu(w, C::Withdrawal));
     ASSERT_NE(parts, nullptr);
+    ASSERT_NE(qobject_cast<RepairQuotationWindow*>(openFromMenu(w, C::Quotation)), nullptr);
     for (C id : {C::Brands, C::Technicians, C::CustomerRegister, C::PartsRegister, C::Employees,
                  C::Drawer, C::Settings, C::ShopData, C::DatabaseTools, C::StockInFlat}) {
         const int before = int(w.workspace()->subWindowList().size());
@@ -130,7 +132,7 @@ TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
     }
     EXPECT_TRUE(prompter.texts().isEmpty())
         << prompter.texts().join(QLatin1Char('|')).toStdString();
-    for (C id : {C::Quotation, C::PartsHistory, C::ProgressReport, C::IncomeSummary}) {
+    for (C id : {C::PartsHistory, C::ProgressReport, C::IncomeSummary}) {
         prompter.clear();
         w.action(id)->trigger();
         EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::screenNotReadyMessage()});

@@ -1,6 +1,7 @@
 #include "servicescreens.h"
 
 #include "partswithdrawalwindow.h"
+#include "repairquotationwindow.h"
 #include "tpservice.h"
 
 #include "shopcore/documents/cashdrawer.h"
@@ -58,4 +59,11 @@ QWidget* createBrandRegister(const WindowContext& c) {
 
 QWidget* createTechnicianRegister(const WindowContext& c) {
     return createRegisterWindow(technicianRegister(), c);
+}
+
+QWidget* createRepairQuotationWindow(const WindowContext& c) {
+    auto connection = connectionFor(c, QStringLiteral("service_quotation"));
+    if (!connection)
+        return nullptr;
+    return new RepairQuotationWindow(std::move(connection), *c.prompter);
 }
