@@ -109,8 +109,19 @@ std::optional<QString> QuotationStore::saveNew(const ServiceJob& header,
         line.servNo = *number;
         Records::insert(m_db, Lines, lineValues(line), "QuotationStore::saveNew");
     }
-    tx.commit();
+    try {
+        tx.commit();
+    } catch (const StoreError& e) {
+        throw QuotationOutcomeUnknown(e, saved);
+    }
     return number;
+}
+
+bool QuotationStore::isStored(const ServiceJob& written) const {
+    const std::optional<ServiceJob> stored = load(written.servNo);
+    return stored && stored->custNo == written.custNo && stored->custName == written.custName &&
+           stored->servDate == written.servDate && stored->serNo1 == written.serNo1 &&
+           stored->damage == written.damage && stored->total == written.total;
 }
 
 void QuotationStore::saveEdited(const ServiceJob& header, const QList<ServiceLine>& added,

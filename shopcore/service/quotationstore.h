@@ -3,9 +3,23 @@
 #include "servicerecords.h"
 #include "serviceslips.h"
 
+#include "shopcore/foundation/storeerror.h"
+
 #include <QSqlDatabase>
 #include <functional>
 #include <optional>
+
+// A new quotation's save whose COMMIT got no answer: it may be stored or not. Before anything
+// else is saved the caller reconnects and asks QuotationStore::isStored(written()).
+class QuotationOutcomeUnknown : public StoreError {
+public:
+    QuotationOutcomeUnknown(const StoreError& cause, ServiceJob written)
+        : StoreError(cause), m_written(std::move(written)) {}
+    const ServiceJob& written() const { return m_written; }
+
+private:
+    ServiceJob m_written;
+};
 
 // The repair quotations (Quo_Serv) and their lines (Quo_Serv1). A quotation is written with
 // its lines in one transaction: all or nothing (a failure throws StoreError).
@@ -21,10 +35,13 @@ public:
     std::optional<QString> firstBySerial(const QString& text) const;
 
     // A new quotation and its lines under the number the provider gives inside the
-    // transaction (nullopt: nothing saved); the number, which header and lines then carry.
+    // transaction (nullopt: nothing saved); the number, which header and lines then carry. A
+    // failed COMMIT throws QuotationOutcomeUnknown.
     using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
     std::optional<QString> saveNew(const ServiceJob& header, const QList<ServiceLine>& lines,
                                    const NumberProvider& number);
+    // Whether the quotation a save with an unknown outcome wrote is stored under its number.
+    bool isStored(const ServiceJob& written) const;
     // A stored quotation again, with the lines added and removed since it was shown; refused
     // when the quotation is gone.
     void saveEdited(const ServiceJob& header, const QList<ServiceLine>& added,

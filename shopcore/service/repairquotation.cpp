@@ -11,6 +11,10 @@
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
 
+QString QuotationText::StoredAfterAll(const QString& number) {
+    return QStringLiteral("ใบเสนอราคาเลขที่ %1 ถูกบันทึกไว้แล้ว ...").arg(number);
+}
+
 QuotationCaptions QuotationCaptions::of(QChar category) {
     if (category == QLatin1Char('0'))
         return {QStringLiteral("วันที่รับซ่อม"), QStringLiteral("เลขทะเบียน"), QStringLiteral("CC."),
@@ -437,8 +441,12 @@ bool RepairQuotation::save() {
     if (!header)
         return false;
     try {
+        if (m_connectionSuspect) {
+            m_connection.reopen();
+            m_connectionSuspect = false;
+        }
         if (m_mode == Mode::Inserting) {
-            if (!saveNew(*header))
+            if (!settleUnconfirmed(*header) && !saveNew(*header))
                 return false;
         } else {
             QList<ServiceLine> added;
@@ -447,8 +455,24 @@ bool RepairQuotation::save() {
                     added << l;
             QuotationStore(m_connection.db()).saveEdited(*header, added, m_removed);
         }
+    } catch (const QuotationOutcomeUnknown& e) {
+        // The commit's answer was lost: look on a new connection before anything else.
+        m_connectionSuspect = true;
+        m_unconfirmed = e.written();
+        try {
+            m_connection.reopen();
+            m_connectionSuspect = false;
+            if (!settleUnconfirmed(*header)) {
+                failed(QuotationText::SaveFailed, e);
+                return false;
+            }
+        } catch (const StoreError& again) {
+            failed(QuotationText::SaveFailed, again);
+            return false;
+        }
     } catch (const StoreError& e) {
         // The edits stay on the screen: save again, or cancel.
+        m_connectionSuspect = true;
         failed(QuotationText::SaveFailed, e);
         return false;
     }
@@ -489,6 +513,18 @@ bool RepairQuotation::saveNew(ServiceJob& header) {
         if (!m_prompter.askYesNo(QuotationText::TryAgain))
             return false;
     }
+}
+
+bool RepairQuotation::settleUnconfirmed(ServiceJob& header) {
+    if (!m_unconfirmed)
+        return false;
+    const ServiceJob written = *m_unconfirmed;
+    m_unconfirmed.reset();
+    if (!QuotationStore(m_connection.db()).isStored(written))
+        return false;
+    m_prompter.information(QuotationText::StoredAfterAll(written.servNo));
+    header = written;
+    return true;
 }
 
 void RepairQuotation::failed(const QString& message, const StoreError& e) {

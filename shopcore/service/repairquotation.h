@@ -21,6 +21,7 @@ inline const QString TryAgain = QStringLiteral("ลองใหม่อีก�
 inline const QString SaveFailed =
     QStringLiteral("ไม่สามารถบันทึกข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
 inline const QString BadDate = QStringLiteral("ข้อมูลวันที่ผิด...");
+QString StoredAfterAll(const QString& number);
 inline const QString WholeTax = QStringLiteral("อัตราภาษีของใบเสนอราคาต้องเป็นจำนวนเต็ม ... แก้ไขด้วย");
 } // namespace QuotationText
 
@@ -150,6 +151,7 @@ private:
     void fillCustomer(const QString& code);
     std::optional<ServiceJob> headerFromBoxes();
     bool saveNew(ServiceJob& header);
+    bool settleUnconfirmed(ServiceJob& header);
     void failed(const QString& message, const StoreError& e);
     void reloadNumbers();
 
@@ -164,6 +166,8 @@ private:
     QList<ServiceLine> m_lines;
     QList<qint64> m_removed;
     QString m_printNumber;
+    bool m_connectionSuspect = false;
+    std::optional<ServiceJob> m_unconfirmed; // a new quotation whose save may be stored
     bool m_panelOpen = false;
     QHash<LineField, QString> m_line;
 };

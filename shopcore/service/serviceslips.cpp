@@ -342,8 +342,8 @@ Report receipt(int layout, const JobSlipData& d) {
     const double cy = y + 0.5;
     sheet.pair(QStringLiteral("customer.code"), s("รหัสลูกค้า"), job.custNo.trimmed(), Left + 2, cy,
                22, 30, row);
-    sheet.pair(QStringLiteral("customer.name"), s("ลูกค้า"), job.custName.trimmed(), 66, cy, 14, 132,
-               row);
+    sheet.pair(QStringLiteral("customer.name"), s("ลูกค้า"), job.custName.trimmed(), 66, cy, 14,
+               Right - 82, row);
     sheet.data(QStringLiteral("customer.address"), QRectF(Left + 24, cy + row, Width - 26, row),
                d.job ? customerFirstLine(d.customer) : QString());
     sheet.data(QStringLiteral("customer.address2"),

@@ -2,6 +2,7 @@
 #include "servicefixture.h"
 
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/transaction.h"
 #include "shopcore/service/quotationstore.h"
 #include "shopcore/service/repairquotation.h"
 
@@ -330,6 +331,42 @@ TEST(RepairQuotation, TwoStationsNumberingAtOnceNeverGetTheSameNumber) {
     all.remove(QString());
     EXPECT_EQ(all.size(), 2 * Each);
     EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("quo_serv")), 2 * Each + 1);
+}
+
+TEST(RepairQuotation, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
+    struct Case {
+        const char* name;
+        Transaction::CommitFault fault;
+        bool storedAtOnce;
+    };
+    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, true},
+                          {"not written", Transaction::CommitFault::NotWritten, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t;
+        shop(t.db());
+        QuotationStation s(t);
+        s.prompter.type(QStringLiteral("000001"));
+        s.quotation.newQuotation();
+        s.quotation.takeCustomer(QStringLiteral("C01"), true);
+        s.addLine(QStringLiteral("A01"), QStringLiteral("1"));
+        Transaction::failNextCommit(c.fault);
+        EXPECT_EQ(s.quotation.save(), c.storedAtOnce);
+        if (c.storedAtOnce) {
+            EXPECT_EQ(s.prompter.last(),
+                      QuotationText::StoredAfterAll(QStringLiteral("QUOT5000001")));
+            EXPECT_FALSE(s.quotation.editing());
+        } else {
+            EXPECT_TRUE(s.prompter.last().startsWith(QuotationText::SaveFailed));
+            EXPECT_EQ(s.quotation.mode(), RepairQuotation::Mode::Inserting);
+            EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("quo_serv")), 0);
+            // Saving again stores it once.
+            s.prompter.type(QStringLiteral("000001"));
+            EXPECT_TRUE(s.quotation.save());
+        }
+        EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("quo_serv")), 1);
+        EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("quo_serv1")), 1);
+    }
 }
 
 } // namespace

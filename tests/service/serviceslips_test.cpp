@@ -2,6 +2,7 @@
 // withdrawal list and the quotation slip.
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/service/serviceslips.h"
+#include "tests/support/layoutoverlap.h"
 
 #include <gtest/gtest.h>
 
@@ -466,6 +467,53 @@ TEST(ServiceSlips, QuotationSlipVariations) {
     const LaidOutPage page = layoutReport(ServiceSlips::quotation(d)).pages.value(0);
     EXPECT_EQ(page.text(QStringLiteral("sum")), QStringLiteral("05.00"));
     EXPECT_EQ(page.text(QStringLiteral("discount")), QStringLiteral("00.00"));
+}
+
+TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
+    // The fullest papers: a logo, every shop line, a discount and tax, many lines.
+    JobSlipData d = jobData();
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    d.shop.logo = logo;
+    d.shop.taxId = QStringLiteral("0105551234567");
+    d.shop.fax = QStringLiteral("02-333-4444");
+    d.shop.email = QStringLiteral("shop@example.com");
+    d.settings.logo = true;
+    d.settings.valueAddedTax = true;
+    d.settings.printTop = 20;
+    d.settings.printLeft = 15;
+    d.job->discount = 10;
+    d.job->tax = 7;
+    for (int i = 0; i < 30; ++i)
+        d.lines << line("X0001", "อะไหล่ชื่อยาวมากจนเกือบเต็มช่องรายการของใบคืน", 12.5, 1999.75, 5);
+    d.charge = JobChargeOf(Money::fromInt(99999), 10, 7);
+    QuotationSlipData q = quotationData();
+    q.shop = d.shop;
+    q.settings = d.settings;
+    q.lines = d.lines;
+    for (char category : {'0', '1', '2'}) {
+        d.settings.category = QLatin1Char(category);
+        q.settings.category = QLatin1Char(category);
+        QList<std::pair<QString, Report>> reports;
+        for (int layout = 1; layout <= 4; ++layout) {
+            reports << std::pair{QStringLiteral("receipt %1").arg(layout),
+                                 ServiceSlips::receipt(layout, d)};
+            reports << std::pair{QStringLiteral("return %1").arg(layout),
+                                 ServiceSlips::giveBack(layout, d)};
+        }
+        reports << std::pair{QStringLiteral("withdrawal"), ServiceSlips::withdrawalList(d)};
+        reports << std::pair{QStringLiteral("quotation"), ServiceSlips::quotation(q)};
+        for (const auto& [name, report] : reports) {
+            SCOPED_TRACE((name + QLatin1Char(' ') + QLatin1Char(category)).toStdString());
+            const LaidOutReport r = layoutReport(report);
+            ASSERT_FALSE(r.pages.isEmpty());
+            for (qsizetype p = 0; p < r.pages.size(); ++p) {
+                EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p]), QStringList()) << "page " << p + 1;
+                EXPECT_EQ(LayoutOverlap::offThePaper(r, r.pages[p]), QStringList())
+                    << "page " << p + 1;
+            }
+        }
+    }
 }
 
 } // namespace
