@@ -365,7 +365,8 @@ Report receipt(int layout, const JobSlipData& d) {
         y += row;
     };
     auto wide = [&](const QString& name, const QString& captionText, const QString& value) {
-        sheet.pair(name, captionText, value, Left + 2, y, 28, Width - 32, row);
+        // Wide rows carry the long captions ("สภาพ / อุปกรณ์อื่น ๆ", "เงื่อนไขในการเข้าซ่อม").
+        sheet.pair(name, captionText, value, Left + 2, y, 40, Width - 44, row);
         y += row;
     };
     twoUp(QStringLiteral("type"), s("ประเภท"), job.type.trimmed(), QStringLiteral("brand"),
@@ -404,11 +405,11 @@ Report receipt(int layout, const JobSlipData& d) {
                        (d.job ? job.servNo : QString()));
         sheet.caption(QStringLiteral("tearOff"), QRectF(110, y, 90, row), cap.tearOff, RightMiddle);
         y += row;
-        sheet.pair(QStringLiteral("tearOff.fault"), s("อาการ"), job.damage.trimmed(), Left, y, 28,
-                   Width - 28, row);
+        sheet.pair(QStringLiteral("tearOff.fault"), s("อาการ"), job.damage.trimmed(), Left, y, 40,
+                   Width - 40, row);
         y += row;
         sheet.pair(QStringLiteral("tearOff.condition"), cap.condition, job.status.trimmed(), Left,
-                   y, 28, Width - 28, row);
+                   y, 40, Width - 40, row);
         y += row;
     }
     r.bands << sheet.take(y + 1);
@@ -530,7 +531,10 @@ Report deliveryForm(const JobSlipData& d) {
             s("(  ) เช็ค ธนาคาร ............ สาขา ............ เลขที่ ............ ลงวันที่ ........"));
         py += row;
         foot.caption(QStringLiteral("payment.note"), QRectF(Left, py, 114, row),
-                     s("ในกรณีชำระเงินด้วยเช็ค ใบเสร็จรับเงินฉบับนี้จะสมบูรณ์ต่อเมื่อเช็คได้ผ่านการเรียกเก็บเงินแล้ว"));
+                     s("ในกรณีชำระเงินด้วยเช็ค ใบเสร็จรับเงินฉบับนี้จะสมบูรณ์"));
+        py += row;
+        foot.caption(QStringLiteral("payment.note2"), QRectF(Left, py, 114, row),
+                     s("ต่อเมื่อเช็คได้ผ่านการเรียกเก็บเงินแล้ว"));
         py += row;
     }
     fy = std::max(fy, py) + 2;

@@ -508,7 +508,9 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
             const LaidOutReport r = layoutReport(report);
             ASSERT_FALSE(r.pages.isEmpty());
             for (qsizetype p = 0; p < r.pages.size(); ++p) {
-                EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p]), QStringList()) << "page " << p + 1;
+                // Texts are measured whole: the painter does not clip them.
+                EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p], true), QStringList())
+                    << "page " << p + 1;
                 EXPECT_EQ(LayoutOverlap::offThePaper(r, r.pages[p]), QStringList())
                     << "page " << p + 1;
             }

@@ -21,7 +21,9 @@ struct Footprint {
     QList<QLineF> stroke; // the segments of a line or a frame
 };
 
-inline Footprint footprintOf(const PageItem& item) {
+// With `fullText` a text reaches as far as it is long, as the painter draws it (it does not
+// clip); without, it is taken as clipped to its rectangle.
+inline Footprint footprintOf(const PageItem& item, bool fullText = false) {
     Footprint f;
     const QRectF& r = item.rect;
     switch (item.kind) {
@@ -35,9 +37,10 @@ inline Footprint footprintOf(const PageItem& item) {
     case ElementKind::Text: {
         if (item.text.trimmed().isEmpty())
             break;
-        // A text is clipped to its rectangle and set by its alignment inside it.
+        // Set by its alignment inside its rectangle.
+        const double textWidth = textWidthMm(item.text, item.font);
         const double width =
-            item.wrap ? r.width() : std::min(r.width(), textWidthMm(item.text, item.font));
+            item.wrap ? r.width() : (fullText ? textWidth : std::min(r.width(), textWidth));
         double left = r.left();
         if (item.align & Qt::AlignRight)
             left = r.right() - width;
@@ -98,10 +101,10 @@ inline bool overlap(const Footprint& a, const Footprint& b) {
 }
 
 // "a / b" for every pair of items of the page that overlap.
-inline QStringList overlapsOn(const LaidOutPage& page) {
+inline QStringList overlapsOn(const LaidOutPage& page, bool fullText = false) {
     QList<Footprint> prints;
     for (const PageItem& i : page.items)
-        prints << footprintOf(i);
+        prints << footprintOf(i, fullText);
     QStringList out;
     for (qsizetype i = 0; i < prints.size(); ++i)
         for (qsizetype j = i + 1; j < prints.size(); ++j)
