@@ -181,6 +181,35 @@ TEST_F(ServiceMainWindowTest, TheSettingsRefuseAShortPrefixAndApplyTheSkinOnSavi
               QStringList{QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล...")});
 }
 
+TEST_F(ServiceMainWindowTest, TheDrawerOfTheReturnSlipsFollowsTheSavedSettingForTheRun) {
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.show();
+    w.applyAccessLevel(1);
+    // Stored as COM2, but a run in which the settings were not saved opens no drawer.
+    Records::updateSingle(t.db(), QStringLiteral("Sevrsys"),
+                          {{QStringLiteral("COM_PORT"), QStringLiteral("2")}}, "test");
+    EXPECT_EQ(state.serviceDrawerPort, 0);
+    auto* settings = qobject_cast<SettingsWindow*>(openFromMenu(w, C::Settings));
+    ASSERT_NE(settings, nullptr);
+    QComboBox* port = settings->choice(QStringLiteral("COM_PORT"));
+    for (int choice : {1, 0}) {
+        QTest::keyClick(settings->editButton(), Qt::Key_Space);
+        port->setCurrentIndex(choice);
+        emit port->activated(choice);
+        QTest::keyClick(settings->saveButton(), Qt::Key_Space);
+        EXPECT_EQ(state.serviceDrawerPort, choice);
+    }
+    // A refused save leaves the run's drawer as it was.
+    QTest::keyClick(settings->editButton(), Qt::Key_Space);
+    port->setCurrentIndex(2);
+    emit port->activated(2);
+    settings->entry(QStringLiteral("PREFIX1"))->selectAll();
+    QTest::keyClicks(settings->entry(QStringLiteral("PREFIX1")), QStringLiteral("AB"));
+    QTest::keyClick(settings->saveButton(), Qt::Key_Space);
+    EXPECT_EQ(prompter.last(), SettingsForm::PrefixMessage);
+    EXPECT_EQ(state.serviceDrawerPort, 0);
+}
+
 TEST_F(ServiceMainWindowTest, TheShopDataEditsTheSharedShopRecord) {
     ServiceMainWindow w(t.alias(), prompter, state, install.files());
     w.show();
