@@ -48,6 +48,7 @@ void RepairQuotation::reloadNumbers() {
 bool RepairQuotation::enabled(Command c) const {
     switch (c) {
     case Command::Save:
+    case Command::CustomerSearch:
     case Command::Cancel:
     case Command::AddLine:
     case Command::DeleteLine:

@@ -72,7 +72,8 @@ public:
         Close,
         AddLine,
         DeleteLine,
-        FinishLines
+        FinishLines,
+        CustomerSearch
     };
 
     RepairQuotation(Connection& connection, Prompter& prompter, QObject* parent = nullptr);

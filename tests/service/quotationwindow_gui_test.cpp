@@ -140,11 +140,18 @@ TEST_F(QuotationScreen, AQuotationTypedInSavedAndPreviewed) {
 
     // Deleting a line while editing changes the totals at once.
     press(w->button(C::Edit));
+    // The customer search by name: Enter in its box takes the customer the list is on.
+    press(w->button(C::CustomerSearch));
+    ASSERT_EQ(focused(), w->customerBox());
+    typeEnter(QStringLiteral("บ้าน"));
+    EXPECT_FALSE(w->customerPanel()->isVisible());
+    EXPECT_EQ(w->box(F::CustNo)->text(), QStringLiteral("C02"));
     w->linesTable()->selectRow(0);
     press(w->button(C::DeleteLine));
     EXPECT_EQ(w->totalLabel()->text(), QStringLiteral("214.00"));
     press(w->button(C::Cancel));
     EXPECT_EQ(w->totalLabel()->text(), QStringLiteral("535.00"));
+    EXPECT_EQ(w->box(F::CustNo)->text(), QStringLiteral("C01"));
 
     press(w->button(C::Print));
     ReportPreview* preview = openPreview();

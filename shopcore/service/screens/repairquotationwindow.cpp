@@ -311,7 +311,8 @@ QWidget* RepairQuotationWindow::buildButtons() {
         {Command::Save, QStringLiteral("บัน&ทึก")},
         {Command::Cancel, QStringLiteral("&ยกเลิก")},
         {Command::Print, QStringLiteral("พิมพ์ใบเสนอ&ราคา")},
-        {Command::Help, QStringLiteral("วิธีใช้งาน")}};
+        {Command::Help, QStringLiteral("วิธีใช้งาน")},
+        {Command::CustomerSearch, QStringLiteral("ค้นหาลูกค้า")}};
     for (const auto& [command, text] : commands) {
         auto* b = new QPushButton(text, bar);
         m_buttons.insert(command, b);
@@ -346,6 +347,8 @@ QWidget* RepairQuotationWindow::buildButtons() {
     });
     connect(m_buttons.value(Command::Print), &QPushButton::clicked, this,
             &RepairQuotationWindow::print);
+    connect(m_buttons.value(Command::CustomerSearch), &QPushButton::clicked, this,
+            &RepairQuotationWindow::openCustomerSearch);
     connect(m_buttons.value(Command::Help), &QPushButton::clicked, this,
             [this] { m_prompter.information(UsageNotes); });
     connect(close, &QPushButton::clicked, this, [this] { closeWindowOf(this); });
