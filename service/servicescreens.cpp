@@ -19,6 +19,7 @@ void registerServiceScreens(WindowRegistry& registry) {
     registry.add(S::Users, [](const WindowContext& c) -> QWidget* { return new UsersWindow(c); });
     registry.add(S::Jobs, createRepairJobWindow);
     registry.add(S::Withdrawal, createPartsWithdrawalWindow);
+    registry.add(S::Quotation, createRepairQuotationWindow);
     // Spare parts bought in, in the kind the menu entry set; kept to one.
     registry.add(S::DocumentEntry, [](const WindowContext& c) -> QWidget* {
         return createDocumentEntry(EntryProgram::Service, c);

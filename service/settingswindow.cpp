@@ -1,6 +1,7 @@
 #include "settingswindow.h"
 
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
@@ -38,7 +39,16 @@ QWidget* opened(SettingsFormDesign design, const WindowContext& c, const QString
 } // namespace
 
 QWidget* SettingsWindow::createSettings(const WindowContext& c) {
-    return opened(SettingsFormDesign::serviceSettings(), c, QStringLiteral("service_settings"));
+    QWidget* w =
+        opened(SettingsFormDesign::serviceSettings(), c, QStringLiteral("service_settings"));
+    if (auto* window = static_cast<SettingsWindow*>(w); window && c.state) {
+        // The drawer of the return slips follows the saved setting for the rest of the run.
+        ProgramState* state = c.state;
+        window->setAfterSave([state](const SettingsForm& form) {
+            state->serviceDrawerPort = form.text(QStringLiteral("COM_PORT")).trimmed().toInt();
+        });
+    }
+    return w;
 }
 
 QWidget* SettingsWindow::createShopData(const WindowContext& c) {
@@ -112,7 +122,8 @@ SettingsWindow::SettingsWindow(SettingsFormDesign design, std::unique_ptr<Connec
             first->setFocus();
     });
     connect(m_save, &QPushButton::clicked, this, [this] {
-        m_form->save();
+        if (m_form->save() && m_saved)
+            m_saved(*m_form);
         showRecord();
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {

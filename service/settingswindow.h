@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "settingsform.h"
 
 #include <QMap>
@@ -28,6 +30,10 @@ public:
     static QWidget* createShopData(const WindowContext& context);
 
     SettingsForm& form() { return *m_form; }
+    // Called after each successful save.
+    void setAfterSave(std::function<void(const SettingsForm&)> saved) {
+        m_saved = std::move(saved);
+    }
     QLineEdit* entry(const QString& field) const { return m_entries.value(field); }
     QComboBox* choice(const QString& field) const { return m_choices.value(field); }
     QPushButton* editButton() const { return m_edit; }
@@ -45,6 +51,7 @@ private:
     void pasteLogo();
 
     std::unique_ptr<Connection> m_connection;
+    std::function<void(const SettingsForm&)> m_saved;
     Prompter& m_prompter;
     std::unique_ptr<SettingsForm> m_form;
     QMap<QString, QLineEdit*> m_entries;

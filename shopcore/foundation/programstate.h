@@ -13,6 +13,9 @@ struct ProgramState {
     bool documentWindowOpen = false;
     bool posWindowOpen = false;
     QString serviceJob; // the repair job shown last; the parts withdrawal opens on it
+    // The drawer the repair program's return slips open (1 COM1, 2 COM2, else none): 0 at
+    // start, changed only by saving the repair settings.
+    int serviceDrawerPort = 0;
 
     bool isPellun() const { return edition == QLatin1String("Pellun"); }
 };

@@ -2,6 +2,7 @@
 // giving up a rental, and the reprint page's list.
 #include "rentalstore.h"
 
+#include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
@@ -44,6 +45,8 @@ RentalStore::Finish RentalStore::finishRental(const QString& customer, const QLi
     // The write lock from the start (SQLite) and the queue record's lock taken by the provider
     // (PostgreSQL) keep a second counter out until this one has committed.
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    // The rental stock adjustment counts the copies out from these lines.
+    ExclusiveUse::refuseWhileProcessing(m_db);
     const std::optional<QString> number = provider(m_db);
     if (!number)
         return {FinishOutcome::NoNumber, {}};
@@ -67,6 +70,8 @@ RentalStore::Finish RentalStore::finishRental(const QString& customer, const QLi
 RentalStore::Finish RentalStore::finishReturn(const QString& customer,
                                               const NumberProvider& provider) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    // The rental stock adjustment counts the copies out from these lines.
+    ExclusiveUse::refuseWhileProcessing(m_db);
     const std::optional<QString> number = provider(m_db);
     if (!number)
         return {FinishOutcome::NoNumber, {}};
@@ -100,6 +105,7 @@ bool RentalStore::isNumbered(const QString& number, bool isReturn) const {
 
 void RentalStore::removeEntered(const QString& customer) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    ExclusiveUse::refuseWhileProcessing(m_db);
     runSql(m_db, QStringLiteral("DELETE FROM v_rent WHERE f_end = '0' AND m_code = :CUSTOMER"),
            binds({{"CUSTOMER", customer}}), "RentalStore::removeEntered");
     tx.commit();

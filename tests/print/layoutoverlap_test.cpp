@@ -2,122 +2,13 @@
 
 #include "shopcore/print/documentlayouts.h"
 #include "shopcore/print/reportlayouter.h"
+#include "tests/support/layoutoverlap.h"
 
-#include <QLineF>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Edges that merely touch (a caption on its frame's line, rows stacked edge to edge) are not
-// an overlap: only what reaches this far into another item is.
-constexpr double Slack = 0.1; // mm
-
-// What an item covers on the paper: a box (text as far as its ink reaches, pictures and
-// barcodes) or the strokes of a line or a frame.
-struct Footprint {
-    QRectF box;           // empty for lines and frames
-    QList<QLineF> stroke; // the segments of a line or a frame
-};
-
-Footprint footprintOf(const PageItem& item) {
-    Footprint f;
-    const QRectF& r = item.rect;
-    switch (item.kind) {
-    case ElementKind::Line:
-        f.stroke << QLineF(r.topLeft(), r.bottomRight());
-        break;
-    case ElementKind::Frame:
-        f.stroke << QLineF(r.topLeft(), r.topRight()) << QLineF(r.topRight(), r.bottomRight())
-                 << QLineF(r.bottomRight(), r.bottomLeft()) << QLineF(r.bottomLeft(), r.topLeft());
-        break;
-    case ElementKind::Text: {
-        if (item.text.trimmed().isEmpty())
-            break;
-        // A text is clipped to its rectangle and set by its alignment inside it.
-        const double width =
-            item.wrap ? r.width() : std::min(r.width(), textWidthMm(item.text, item.font));
-        double left = r.left();
-        if (item.align & Qt::AlignRight)
-            left = r.right() - width;
-        else if (item.align & Qt::AlignHCenter)
-            left = r.left() + (r.width() - width) / 2;
-        f.box = QRectF(left, r.top(), width, r.height());
-        break;
-    }
-    case ElementKind::Picture:
-    case ElementKind::Barcode:
-    case ElementKind::QrCode:
-        f.box = r;
-        break;
-    }
-    if (!f.box.isEmpty())
-        f.box.adjust(Slack, Slack, -Slack, -Slack);
-    return f;
-}
-
-bool crosses(const QLineF& line, const QRectF& box) {
-    if (box.contains(line.p1()) || box.contains(line.p2()))
-        return true;
-    const QLineF edges[] = {{box.topLeft(), box.topRight()},
-                            {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()},
-                            {box.bottomLeft(), box.topLeft()}};
-    for (const QLineF& e : edges)
-        if (line.intersects(e, nullptr) == QLineF::BoundedIntersection)
-            return true;
-    return false;
-}
-
-// Two strokes overlap where they cross or meet short of their ends' slack.
-bool crosses(const QLineF& a, const QLineF& b) {
-    auto shortened = [](QLineF l) {
-        if (l.length() <= 2 * Slack)
-            return l;
-        const QPointF step = (l.p2() - l.p1()) * (Slack / l.length());
-        return QLineF(l.p1() + step, l.p2() - step);
-    };
-    return shortened(a).intersects(shortened(b), nullptr) == QLineF::BoundedIntersection;
-}
-
-bool overlap(const Footprint& a, const Footprint& b) {
-    if (!a.box.isEmpty() && !b.box.isEmpty() && a.box.intersects(b.box))
-        return true;
-    for (const QLineF& l : a.stroke) {
-        if (!b.box.isEmpty() && crosses(l, b.box))
-            return true;
-        for (const QLineF& m : b.stroke)
-            if (crosses(l, m))
-                return true;
-    }
-    for (const QLineF& l : b.stroke)
-        if (!a.box.isEmpty() && crosses(l, a.box))
-            return true;
-    return false;
-}
-
-// "a / b" for every pair of items of the page that overlap.
-QStringList overlapsOn(const LaidOutPage& page) {
-    QList<Footprint> prints;
-    for (const PageItem& i : page.items)
-        prints << footprintOf(i);
-    QStringList out;
-    for (qsizetype i = 0; i < prints.size(); ++i)
-        for (qsizetype j = i + 1; j < prints.size(); ++j)
-            if (overlap(prints[i], prints[j]))
-                out << page.items[i].name + QStringLiteral(" / ") + page.items[j].name;
-    return out;
-}
-
-// Also everything stays on the paper.
-QStringList offThePaper(const LaidOutReport& r, const LaidOutPage& page) {
-    const QRectF paper(QPointF(0, 0), r.paper.size);
-    QStringList out;
-    const QRectF within = paper.adjusted(-Slack, -Slack, Slack, Slack);
-    for (const PageItem& i : page.items)
-        if (!within.contains(i.rect.topLeft()) || !within.contains(i.rect.bottomRight()))
-            out << i.name;
-    return out;
-}
+using namespace LayoutOverlap;
 
 // The fullest documents a layout meets: every block, caption, total and line band in use.
 QList<std::pair<QString, PrintDocument>> documents() {

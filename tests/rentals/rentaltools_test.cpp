@@ -210,6 +210,22 @@ TEST(RentalStockAdjustment, ACounterCannotRentWhileItRuns) {
     }
     EXPECT_EQ(RentalStore(counter->db()).rent(l), RentalCheck::Passed) << "once it is closed";
     EXPECT_EQ(RentalCopiesOut(t.db(), Item), 1);
+
+    // Nor finish a rental or a return, which change the copies out it counts.
+    const qint64 id =
+        scalar(t.db(), QStringLiteral("SELECT MAX(auto) FROM v_rent"), {}, "test").toLongLong();
+    const RentalStore::NumberProvider number = [](const QSqlDatabase&) {
+        return std::optional<QString>(QStringLiteral("RENT1000001"));
+    };
+    {
+        RentalStockAdjustment a(t.alias(), prompter);
+        ASSERT_TRUE(a.open());
+        RentalStore store(counter->db());
+        EXPECT_THROW(store.finishRental(QStringLiteral("M001"), {id}, number), StoreError);
+        EXPECT_THROW(store.finishReturn(QStringLiteral("M001"), number), StoreError);
+    }
+    EXPECT_EQ(RentalStore(counter->db()).finishRental(QStringLiteral("M001"), {id}, number).outcome,
+              RentalStore::FinishOutcome::Finished);
 }
 
 } // namespace

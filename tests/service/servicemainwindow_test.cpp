@@ -7,6 +7,7 @@
 #include "service/settingswindow.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/service/screens/partswithdrawalwindow.h"
+#include "shopcore/service/screens/repairquotationwindow.h"
 #include "shopcore/service/screens/tpservice.h"
 #include "shopcore/ui/skin.h"
 
@@ -112,7 +113,7 @@ TEST_F(ServiceMainWindowTest, StartsLoggedOutWithTheSkinOfItsSettingsAndRemindsO
         QStringLiteral("                            ...วันนี้คุณสำรองข้อมูล หรือยัง...   \n")));
 }
 
-TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
+TEST_F(ServiceMainWindowTest, EveryMenuEntryOpensItsWindow) {
     ServiceMainWindow w(t.alias(), prompter, state, install.files());
     w.show();
     state.accessLevel = 1;
@@ -122,6 +123,7 @@ TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
     EXPECT_TRUE(jobs->button(RepairJob::Command::Delete)->isVisibleTo(jobs));
     auto* parts = qobject_cast<PartsWithdrawalWindow*>(openFromMenu(w, C::Withdrawal));
     ASSERT_NE(parts, nullptr);
+    ASSERT_NE(qobject_cast<RepairQuotationWindow*>(openFromMenu(w, C::Quotation)), nullptr);
     for (C id : {C::Brands,          C::Technicians,       C::CustomerRegister,
                  C::PartsRegister,   C::Employees,         C::Drawer,
                  C::Settings,        C::ShopData,          C::DatabaseTools,
@@ -135,9 +137,6 @@ TEST_F(ServiceMainWindowTest, OpensTheRepairWindowsAndSaysWhichAreNotReady) {
     }
     EXPECT_TRUE(prompter.texts().isEmpty())
         << prompter.texts().join(QLatin1Char('|')).toStdString();
-    prompter.clear();
-    w.action(C::Quotation)->trigger();
-    EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::screenNotReadyMessage()});
 }
 
 TEST_F(ServiceMainWindowTest, TheSettingsRefuseAShortPrefixAndApplyTheSkinOnSaving) {
@@ -180,6 +179,35 @@ TEST_F(ServiceMainWindowTest, TheSettingsRefuseAShortPrefixAndApplyTheSkinOnSavi
     QTest::keyClick(settings->closeButton(), Qt::Key_Space);
     EXPECT_EQ(prompter.texts(),
               QStringList{QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล...")});
+}
+
+TEST_F(ServiceMainWindowTest, TheDrawerOfTheReturnSlipsFollowsTheSavedSettingForTheRun) {
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.show();
+    w.applyAccessLevel(1);
+    // Stored as COM2, but a run in which the settings were not saved opens no drawer.
+    Records::updateSingle(t.db(), QStringLiteral("Sevrsys"),
+                          {{QStringLiteral("COM_PORT"), QStringLiteral("2")}}, "test");
+    EXPECT_EQ(state.serviceDrawerPort, 0);
+    auto* settings = qobject_cast<SettingsWindow*>(openFromMenu(w, C::Settings));
+    ASSERT_NE(settings, nullptr);
+    QComboBox* port = settings->choice(QStringLiteral("COM_PORT"));
+    for (int choice : {1, 0}) {
+        QTest::keyClick(settings->editButton(), Qt::Key_Space);
+        port->setCurrentIndex(choice);
+        emit port->activated(choice);
+        QTest::keyClick(settings->saveButton(), Qt::Key_Space);
+        EXPECT_EQ(state.serviceDrawerPort, choice);
+    }
+    // A refused save leaves the run's drawer as it was.
+    QTest::keyClick(settings->editButton(), Qt::Key_Space);
+    port->setCurrentIndex(2);
+    emit port->activated(2);
+    settings->entry(QStringLiteral("PREFIX1"))->selectAll();
+    QTest::keyClicks(settings->entry(QStringLiteral("PREFIX1")), QStringLiteral("AB"));
+    QTest::keyClick(settings->saveButton(), Qt::Key_Space);
+    EXPECT_EQ(prompter.last(), SettingsForm::PrefixMessage);
+    EXPECT_EQ(state.serviceDrawerPort, 0);
 }
 
 TEST_F(ServiceMainWindowTest, TheShopDataEditsTheSharedShopRecord) {

@@ -1,4 +1,5 @@
 #include "partswithdrawalwindow.h"
+#include "serviceprints.h"
 
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr int MemoWidth = 200; // REM2
-
-const QString ListNotReady =
-    QStringLiteral("การพิมพ์รายการเบิกอะไหล่ ยังไม่มีในโปรแกรมรุ่นนี้ ... กรุณาติดต่อผู้จำหน่ายเพื่อปรับรุ่นโปรแกรม");
 
 QTableWidgetItem* cell(const QString& text, bool number = false) {
     auto* item = new QTableWidgetItem(text);
@@ -160,7 +158,11 @@ void PartsWithdrawalWindow::build() {
         m_searchBox->selectAll();
         m_searchBox->setFocus();
     });
-    on(Button::Print, [this] { m_prompter.information(ListNotReady); });
+    on(Button::Print, [this] {
+        if (const auto& job = m_desk->job())
+            ServicePrints::previewWithdrawalList(this, m_prompter, m_connection->db(), job->servNo,
+                                                 m_desk->lines());
+    });
     on(Button::Refresh, [this] { m_desk->refresh(); });
     on(Button::First, [this] { m_desk->first(); });
     on(Button::Prior, [this] { m_desk->prior(); });

@@ -1,8 +1,10 @@
 #include "servicescreens.h"
 
 #include "partswithdrawalwindow.h"
+#include "repairquotationwindow.h"
 #include "tpservice.h"
 
+#include "shopcore/documents/cashdrawer.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
@@ -31,8 +33,15 @@ QWidget* createRepairJobWindow(const WindowContext& c) {
         return nullptr;
     auto* window =
         new TPservice(std::move(connection), *c.prompter, c.state ? c.state->accessLevel : 0);
-    if (ProgramState* state = c.state)
+    if (ProgramState* state = c.state) {
         window->setCurrentJobFollower([state](const QString& job) { state->serviceJob = job; });
+        window->setDrawerOpener([state, alias = c.alias, prompter = c.prompter] {
+            // A drawer that fails is told about; the slip prints all the same.
+            if (const auto message = OpenDrawerOnce(
+                    DrawerPlace::DrawerWindow, QString::number(state->serviceDrawerPort), alias))
+                prompter->information(*message);
+        });
+    }
     return window;
 }
 
@@ -50,4 +59,11 @@ QWidget* createBrandRegister(const WindowContext& c) {
 
 QWidget* createTechnicianRegister(const WindowContext& c) {
     return createRegisterWindow(technicianRegister(), c);
+}
+
+QWidget* createRepairQuotationWindow(const WindowContext& c) {
+    auto connection = connectionFor(c, QStringLiteral("service_quotation"));
+    if (!connection)
+        return nullptr;
+    return new RepairQuotationWindow(std::move(connection), *c.prompter);
 }

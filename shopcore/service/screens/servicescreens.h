@@ -10,3 +10,4 @@ QWidget* createRepairJobWindow(const WindowContext& context);
 QWidget* createPartsWithdrawalWindow(const WindowContext& context);
 QWidget* createBrandRegister(const WindowContext& context);
 QWidget* createTechnicianRegister(const WindowContext& context);
+QWidget* createRepairQuotationWindow(const WindowContext& context);

@@ -1,4 +1,5 @@
 #include "tpservice.h"
+#include "serviceprints.h"
 
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
@@ -32,9 +33,6 @@ struct BoxDef {
     QString caption;
     int width; // characters the field takes
 };
-
-const QString SlipsNotReady =
-    QStringLiteral("การพิมพ์ใบรับซ่อม / ใบคืน ยังไม่มีในโปรแกรมรุ่นนี้ ... กรุณาติดต่อผู้จำหน่ายเพื่อปรับรุ่นโปรแกรม");
 
 } // namespace
 
@@ -73,10 +71,8 @@ TPservice::TPservice(std::unique_ptr<Connection> connection, Prompter& prompter,
 
 TPservice::~TPservice() = default;
 
-void TPservice::setSlipPrinters(std::function<void(const QString&)> receipt,
-                                std::function<void(const QString&)> giveBack) {
-    m_printReceipt = std::move(receipt);
-    m_printReturn = std::move(giveBack);
+void TPservice::setDrawerOpener(std::function<void()> open) {
+    m_openDrawer = std::move(open);
 }
 
 void TPservice::setCurrentJobFollower(std::function<void(const QString&)> follow) {
@@ -497,10 +493,9 @@ void TPservice::openProductPage() {
 }
 
 void TPservice::print(bool receipt) {
-    const auto& printer = receipt ? m_printReceipt : m_printReturn;
-    if (!printer) {
-        m_prompter.information(SlipsNotReady);
-        return;
-    }
-    printer(m_job->currentNumber());
+    // The return slip is also the bill: the drawer opens for the money first.
+    if (!receipt && m_openDrawer)
+        m_openDrawer();
+    ServicePrints::previewJobSlip(this, m_prompter, m_connection->db(), m_job->currentNumber(),
+                                  receipt);
 }

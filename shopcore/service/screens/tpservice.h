@@ -42,9 +42,8 @@ public:
     QListWidget* customerListWidget() const { return m_customerList; }
     QPushButton* customerOk() const { return m_customerOk; }
 
-    // The slips of the job shown (receipt; return), given by the program that prints them.
-    void setSlipPrinters(std::function<void(const QString&)> receipt,
-                         std::function<void(const QString&)> giveBack);
+    // Opens the cash drawer before the return slip (the run's drawer port, set by the program).
+    void setDrawerOpener(std::function<void()> open);
     // Called with the job shown whenever it changes (the withdrawal screen opens on it).
     void setCurrentJobFollower(std::function<void(const QString&)> follow);
 
@@ -91,7 +90,6 @@ private:
     QPushButton* m_customerOk = nullptr;
     QListWidget* m_productList = nullptr;
     bool m_filling = false;
-    std::function<void(const QString&)> m_printReceipt;
-    std::function<void(const QString&)> m_printReturn;
+    std::function<void()> m_openDrawer;
     std::function<void(const QString&)> m_follow;
 };

@@ -1,0 +1,549 @@
+#include "repairquotation.h"
+#include "quotationstore.h"
+#include "serviceslipstore.h"
+#include "servicestore.h"
+
+#include "shopcore/documents/documentnumbering.h"
+#include "shopcore/documents/lineamount.h"
+#include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/usermessage.h"
+
+QString QuotationText::StoredAfterAll(const QString& number) {
+    return QStringLiteral("ใบเสนอราคาเลขที่ %1 ถูกบันทึกไว้แล้ว ...").arg(number);
+}
+
+QuotationCaptions QuotationCaptions::of(QChar category) {
+    if (category == QLatin1Char('0'))
+        return {QStringLiteral("วันที่รับซ่อม"), QStringLiteral("เลขทะเบียน"), QStringLiteral("CC."),
+                QStringLiteral("สถานที่ซ่อม")};
+    if (category == QLatin1Char('1'))
+        return {QStringLiteral("วันที่รับแจ้ง"), QStringLiteral("Serial No."), QStringLiteral("BTU."),
+                QStringLiteral("สถานที่ซ่อม")};
+    return {QStringLiteral("วันที่รับซ่อม"), QStringLiteral("เลขเครื่อง/SN:"), QStringLiteral("ขนาด"),
+            QStringLiteral("อื่น ๆ")};
+}
+
+RepairQuotation::RepairQuotation(Connection& connection, Prompter& prompter, QObject* parent)
+    : QObject(parent), m_connection(connection), m_prompter(prompter) {}
+
+void RepairQuotation::open() {
+    try {
+        m_settings = ServiceSlipStore::settings(m_connection.db());
+        m_vatRates = VatRateStore::read(m_connection.db());
+        reloadNumbers();
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    setMode(Mode::Browsing);
+    show(m_numbers.isEmpty() ? std::nullopt : std::optional<QString>(m_numbers.last()));
+}
+
+void RepairQuotation::reloadNumbers() {
+    m_numbers = QuotationStore(m_connection.db()).numbers();
+}
+
+bool RepairQuotation::enabled(Command c) const {
+    switch (c) {
+    case Command::Save:
+    case Command::CustomerSearch:
+    case Command::Cancel:
+    case Command::AddLine:
+    case Command::DeleteLine:
+    case Command::FinishLines:
+        return editing();
+    case Command::New:
+    case Command::Help:
+    case Command::Navigate:
+    case Command::Close:
+        return !editing();
+    case Command::Edit:
+    case Command::Print:
+        return !editing() && m_quotation.has_value();
+    }
+    return false;
+}
+
+bool RepairQuotation::writable(Field f) const {
+    if (!editing())
+        return false;
+    switch (f) {
+    case Field::Number:
+    case Field::Add1:
+    case Field::Add2:
+    case Field::Tel:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void RepairQuotation::setText(Field f, const QString& text) {
+    if (!writable(f))
+        return;
+    m_texts.insert(f, text);
+    if (f == Field::Discount || f == Field::Tax)
+        emit linesChanged();
+}
+
+QuotationCharge RepairQuotation::charge() const {
+    Money sum;
+    for (const ServiceLine& l : m_lines)
+        sum += l.sum;
+    const auto percent = [&](Field f) {
+        return ReadNumberText(text(f), NumberRange::Percent).value.value_or(Money()).toDouble();
+    };
+    return QuotationChargeOf(sum, percent(Field::Discount), percent(Field::Tax));
+}
+
+void RepairQuotation::setMode(Mode mode) {
+    m_mode = mode;
+    if (mode == Mode::Browsing)
+        m_panelOpen = false;
+    emit stateChanged();
+}
+
+void RepairQuotation::clearTexts() {
+    m_texts.clear();
+    m_texts.insert(Field::Discount, QStringLiteral("0"));
+    m_texts.insert(Field::Tax, QStringLiteral("0"));
+}
+
+void RepairQuotation::fillCustomer(const QString& code) {
+    std::optional<ServiceCustomer> c;
+    if (!code.trimmed().isEmpty())
+        c = ServiceStore(m_connection.db()).customer(code);
+    m_texts.insert(Field::Add1, c ? c->add1 : QString());
+    m_texts.insert(Field::Add2, c ? c->add2 : QString());
+    m_texts.insert(Field::Tel, c ? c->tel : QString());
+}
+
+void RepairQuotation::show(const std::optional<QString>& number) {
+    m_quotation.reset();
+    m_lines.clear();
+    m_removed.clear();
+    clearTexts();
+    try {
+        QuotationStore store(m_connection.db());
+        if (number)
+            m_quotation = store.load(*number);
+        if (m_quotation) {
+            const ServiceJob& q = *m_quotation;
+            m_lines = store.linesOf(q.servNo);
+            m_texts.insert(Field::Number, q.servNo);
+            m_texts.insert(Field::Date, q.servDate);
+            m_texts.insert(Field::CustNo, q.custNo);
+            m_texts.insert(Field::CustName, q.custName);
+            m_texts.insert(Field::Type, q.type);
+            m_texts.insert(Field::Brand, q.brand);
+            m_texts.insert(Field::Model, q.model);
+            m_texts.insert(Field::Serial, q.serNo1);
+            m_texts.insert(Field::Fault, q.damage);
+            m_texts.insert(Field::Colour, q.color);
+            m_texts.insert(Field::Size, q.serNo2);
+            m_texts.insert(Field::Place, q.locate);
+            m_texts.insert(Field::Discount, EntryFigureText(q.discount));
+            m_texts.insert(Field::Tax, VatRateText(q.tax));
+            fillCustomer(q.custNo);
+        }
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    m_printNumber = m_quotation ? m_quotation->servNo : QString();
+    emit shown();
+    emit linesChanged();
+    emit stateChanged();
+}
+
+void RepairQuotation::first() {
+    if (!editing() && !m_numbers.isEmpty())
+        show(m_numbers.first());
+}
+
+void RepairQuotation::last() {
+    if (!editing() && !m_numbers.isEmpty())
+        show(m_numbers.last());
+}
+
+void RepairQuotation::prior() {
+    if (editing() || !m_quotation)
+        return;
+    const qsizetype i = m_numbers.indexOf(m_quotation->servNo);
+    if (i > 0)
+        show(m_numbers.at(i - 1));
+}
+
+void RepairQuotation::next() {
+    if (editing() || !m_quotation)
+        return;
+    const qsizetype i = m_numbers.indexOf(m_quotation->servNo);
+    if (i >= 0 && i + 1 < m_numbers.size())
+        show(m_numbers.at(i + 1));
+}
+
+void RepairQuotation::refresh() {
+    if (editing())
+        return;
+    try {
+        m_settings = ServiceSlipStore::settings(m_connection.db());
+        reloadNumbers();
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return;
+    }
+    const QString current = m_quotation ? m_quotation->servNo : QString();
+    show(m_numbers.contains(current) ? current
+         : m_numbers.isEmpty()       ? std::optional<QString>()
+                                     : std::optional<QString>(m_numbers.last()));
+}
+
+void RepairQuotation::searchNumber(const QString& text) {
+    if (editing() || m_numbers.isEmpty())
+        return;
+    for (const QString& n : m_numbers)
+        if (n >= text) {
+            show(n);
+            return;
+        }
+    show(m_numbers.last());
+}
+
+bool RepairQuotation::searchSerial(const QString& text) {
+    if (editing())
+        return false;
+    try {
+        if (const auto n = QuotationStore(m_connection.db()).firstBySerial(text)) {
+            show(*n);
+            return true;
+        }
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    return false;
+}
+
+void RepairQuotation::newQuotation() {
+    if (!enabled(Command::New))
+        return;
+    m_quotation.reset();
+    m_lines.clear();
+    m_removed.clear();
+    clearTexts();
+    m_texts.insert(Field::Number, QuotationText::TempNumber);
+    const QDate today = QDate::currentDate();
+    m_texts.insert(Field::Date, ThaiDateText(today));
+    // Under value-added tax a quotation starts with the rate in force on the day.
+    if (m_settings.valueAddedTax)
+        m_texts.insert(Field::Tax, VatRateText(VatRateOn(m_vatRates, today)));
+    setMode(Mode::Inserting);
+    emit shown();
+    emit linesChanged();
+    emit customerSearchRequested();
+}
+
+void RepairQuotation::edit() {
+    if (!enabled(Command::Edit))
+        return;
+    setMode(Mode::Editing);
+    emit focusRequested(Field::Date);
+}
+
+QList<QPair<QString, QString>> RepairQuotation::customerList() const {
+    try {
+        return ServiceStore(m_connection.db()).customers(true);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return {};
+    }
+}
+
+bool RepairQuotation::takeCustomer(const QString& code, bool withDate) {
+    if (!editing())
+        return false;
+    try {
+        const auto c = ServiceStore(m_connection.db()).customer(code);
+        if (!c)
+            return false;
+        m_texts.insert(Field::CustNo, c->code);
+        m_texts.insert(Field::CustName, c->name);
+        m_texts.insert(Field::Add1, c->add1);
+        m_texts.insert(Field::Add2, c->add2);
+        m_texts.insert(Field::Tel, c->tel);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return false;
+    }
+    if (withDate)
+        m_texts.insert(Field::Date, ThaiDateText(QDate::currentDate()));
+    emit shown();
+    emit focusRequested(Field::Type);
+    return true;
+}
+
+void RepairQuotation::addLine() {
+    if (!enabled(Command::AddLine))
+        return;
+    m_line.clear();
+    m_line.insert(LineField::Qty, QStringLiteral("0"));
+    m_line.insert(LineField::Discount, QStringLiteral("0"));
+    m_panelOpen = true;
+    emit panelChanged();
+    emit lineFocusRequested(LineField::Search);
+}
+
+void RepairQuotation::setLineText(LineField f, const QString& text) {
+    if (m_panelOpen)
+        m_line.insert(f, text);
+}
+
+QList<QPair<QString, QString>> RepairQuotation::productRows() const {
+    QList<QPair<QString, QString>> out;
+    try {
+        for (const ServiceStore::ProductRow& r : ServiceStore(m_connection.db()).products(false))
+            out << qMakePair(r.code, r.name);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    return out;
+}
+
+bool RepairQuotation::chooseProduct(const QString& code) {
+    if (!m_panelOpen)
+        return false;
+    try {
+        const auto p = ServiceStore(m_connection.db()).product(code);
+        if (!p)
+            return false;
+        m_line.insert(LineField::Code, p->code);
+        m_line.insert(LineField::Name, p->name);
+        m_line.insert(LineField::Qty, QStringLiteral("0"));
+        m_line.insert(LineField::Unit, p->unit);
+        const QVariant price = p->record.value(QStringLiteral("PRO_SPRICE"));
+        m_line.insert(LineField::Price,
+                      price.isNull() ? QStringLiteral("0") : EntryFigureText(price.toDouble()));
+        m_line.insert(LineField::Discount, QStringLiteral("0"));
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return false;
+    }
+    emit panelChanged();
+    emit lineFocusRequested(LineField::Qty);
+    return true;
+}
+
+bool RepairQuotation::putLine() {
+    if (!m_panelOpen || lineText(LineField::Code).trimmed().isEmpty())
+        return false;
+    for (LineField f : {LineField::Qty, LineField::Price, LineField::Discount})
+        if (lineText(f).trimmed().isEmpty())
+            m_line.insert(f, QStringLiteral("0"));
+    const struct {
+        LineField field;
+        NumberRange range;
+    } entries[] = {{LineField::Qty, NumberRange::Quantity},
+                   {LineField::Price, NumberRange::Amount},
+                   {LineField::Discount, NumberRange::Percent}};
+    Money values[3];
+    for (int i = 0; i < 3; ++i) {
+        const NumberReading r = ReadNumberText(lineText(entries[i].field), entries[i].range);
+        if (!r.value) {
+            m_prompter.information(r.refusal);
+            emit panelChanged();
+            emit lineFocusRequested(entries[i].field);
+            return false;
+        }
+        values[i] = *r.value;
+    }
+    ServiceLine l;
+    l.sprNo = lineText(LineField::Code).trimmed();
+    l.descrip = lineText(LineField::Name);
+    l.qty = values[0].toDouble();
+    l.unit = lineText(LineField::Unit);
+    l.unitPrice = values[1];
+    l.disc = values[2].toDouble();
+    l.sum = LineAmount(l.qty, l.unitPrice, l.disc > 0 ? l.disc : 0).price;
+    m_lines << l;
+    m_panelOpen = false;
+    emit panelChanged();
+    emit linesChanged();
+    return true;
+}
+
+void RepairQuotation::deleteLine(int row) {
+    if (!enabled(Command::DeleteLine))
+        return;
+    if (row < 0 || row >= m_lines.size()) {
+        m_prompter.information(QuotationText::NoLine);
+        return;
+    }
+    const ServiceLine l = m_lines.takeAt(row);
+    if (l.autoId)
+        m_removed << *l.autoId;
+    emit linesChanged();
+}
+
+void RepairQuotation::finishLines() {
+    if (!m_panelOpen)
+        return;
+    m_panelOpen = false;
+    emit panelChanged();
+}
+
+std::optional<ServiceJob> RepairQuotation::headerFromBoxes() {
+    const NumberReading discount = ReadNumberText(text(Field::Discount), NumberRange::Percent);
+    if (!discount.value) {
+        m_prompter.information(discount.refusal);
+        emit focusRequested(Field::Discount);
+        return std::nullopt;
+    }
+    const NumberReading tax = ReadNumberText(text(Field::Tax), NumberRange::Percent);
+    if (!tax.value) {
+        m_prompter.information(tax.refusal);
+        emit focusRequested(Field::Tax);
+        return std::nullopt;
+    }
+    if (!IsThaiDate(text(Field::Date))) {
+        m_prompter.information(QuotationText::BadDate);
+        emit focusRequested(Field::Date);
+        return std::nullopt;
+    }
+    ServiceJob h = m_mode == Mode::Editing && m_quotation ? *m_quotation : ServiceJob();
+    h.servDate = text(Field::Date);
+    h.custNo = text(Field::CustNo).trimmed();
+    h.custName = text(Field::CustName);
+    h.type = text(Field::Type);
+    h.brand = text(Field::Brand);
+    h.model = text(Field::Model);
+    h.serNo1 = text(Field::Serial);
+    h.damage = text(Field::Fault);
+    h.color = text(Field::Colour);
+    h.serNo2 = text(Field::Size);
+    h.locate = text(Field::Place);
+    h.discount = discount.value->toDouble();
+    h.tax = tax.value->toDouble();
+    const QuotationCharge c = charge();
+    h.sum = c.sum;
+    h.total = c.total;
+    return h;
+}
+
+bool RepairQuotation::save() {
+    if (!editing())
+        return false;
+    std::optional<ServiceJob> header = headerFromBoxes();
+    if (!header)
+        return false;
+    try {
+        if (m_connectionSuspect) {
+            m_connection.reopen();
+            m_connectionSuspect = false;
+        }
+        if (m_mode == Mode::Inserting) {
+            if (!settleUnconfirmed(*header) && !saveNew(*header))
+                return false;
+        } else {
+            QList<ServiceLine> added;
+            for (const ServiceLine& l : m_lines)
+                if (!l.autoId)
+                    added << l;
+            QuotationStore(m_connection.db()).saveEdited(*header, added, m_removed);
+        }
+    } catch (const QuotationOutcomeUnknown& e) {
+        // The commit's answer was lost: look on a new connection before anything else.
+        m_connectionSuspect = true;
+        m_unconfirmed = e.written();
+        try {
+            m_connection.reopen();
+            m_connectionSuspect = false;
+            if (!settleUnconfirmed(*header)) {
+                failed(QuotationText::SaveFailed, e);
+                return false;
+            }
+        } catch (const StoreError& again) {
+            failed(QuotationText::SaveFailed, again);
+            return false;
+        }
+    } catch (const StoreError& e) {
+        // The edits stay on the screen: save again, or cancel.
+        m_connectionSuspect = true;
+        failed(QuotationText::SaveFailed, e);
+        return false;
+    }
+    setMode(Mode::Browsing);
+    try {
+        reloadNumbers();
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    show(header->servNo);
+    return true;
+}
+
+bool RepairQuotation::saveNew(ServiceJob& header) {
+    QuotationStore store(m_connection.db());
+    const QueueSeries series{QuotationHead, QStringLiteral("Quo_Serv"), QStringLiteral("QUE_QUO_V"),
+                             QStringLiteral("SERV_NO")};
+    bool clashed = false;
+    for (;;) {
+        DocumentNumbering numbering(series);
+        std::optional<QString> number;
+        try {
+            if (numbering.prepare(m_connection.db(), m_prompter))
+                number = store.saveNew(header, m_lines, numbering.provider());
+        } catch (const StoreError& e) {
+            // Another station took the same first number at the same moment: count on.
+            if (e.kind() != StoreError::Kind::DuplicateKey || clashed)
+                throw;
+            clashed = true;
+            continue;
+        }
+        if (number) {
+            header.servNo = *number;
+            return true;
+        }
+        if (!numbering.refusal().isEmpty())
+            m_prompter.information(numbering.refusal());
+        if (!m_prompter.askYesNo(QuotationText::TryAgain))
+            return false;
+    }
+}
+
+bool RepairQuotation::settleUnconfirmed(ServiceJob& header) {
+    if (!m_unconfirmed)
+        return false;
+    const ServiceJob written = *m_unconfirmed;
+    m_unconfirmed.reset();
+    if (!QuotationStore(m_connection.db()).isStored(written))
+        return false;
+    m_prompter.information(QuotationText::StoredAfterAll(written.servNo));
+    header = written;
+    return true;
+}
+
+void RepairQuotation::failed(const QString& message, const StoreError& e) {
+    m_prompter.information(message + QStringLiteral("\n\n") + UserMessage(e));
+}
+
+void RepairQuotation::cancel() {
+    if (!editing())
+        return;
+    const std::optional<QString> shownNumber =
+        m_quotation
+            ? std::optional<QString>(m_quotation->servNo)
+            : (m_numbers.isEmpty() ? std::nullopt : std::optional<QString>(m_numbers.last()));
+    setMode(Mode::Browsing);
+    show(shownNumber);
+}
+
+std::optional<QuotationSlipData> RepairQuotation::slipData() const {
+    if (m_printNumber.isEmpty())
+        return std::nullopt;
+    try {
+        return QuotationStore(m_connection.db()).slip(m_printNumber);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return std::nullopt;
+    }
+}
