@@ -121,6 +121,11 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::billingIndexes())
                 runSql(db, index, "Installer::upgrade(4)");
         },
+        // 5: the line indexes the product analyses sum from.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::lineSumIndexes())
+                runSql(db, index, "Installer::upgrade(5)");
+        },
     };
     return steps;
 }
@@ -172,7 +177,7 @@ void install(const QSqlDatabase& db) {
         for (const QVariantMap& record : t.initialRecords)
             Records::insert(db, t.name, record, "Installer::install");
     }
-    for (const QString& index : Schema::billingIndexes())
+    for (const QString& index : Schema::billingIndexes() + Schema::lineSumIndexes())
         runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");

@@ -35,8 +35,8 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    // Summed here in one pass over the lines: a GROUP BY of code and name sorts every line
-    // first, which takes several times as long.
+    // The engine sums the lines per code and name from the lines' covering index, in index
+    // order (no sort); a null code or name joins the empty one here, as a typed line shows it.
     struct Sums {
         QString code;
         QString name;
@@ -46,9 +46,12 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
     };
     QList<Sums> sums;
     QHash<QPair<QString, QString>, qsizetype> at;
-    QSqlQuery q = runSql(
-        db, QStringLiteral("SELECT pro_no, pro_name, price, pro_qty FROM %1").arg(m_kind.lineTable),
-        "TopProductsRules::compute");
+    QSqlQuery q =
+        runSql(db,
+               QStringLiteral("SELECT pro_no, pro_name, COUNT(*), SUM(price), SUM(pro_qty)"
+                              " FROM %1 GROUP BY pro_no, pro_name")
+                   .arg(m_kind.lineTable),
+               "TopProductsRules::compute");
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
@@ -59,9 +62,9 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
             sums.append({key.first, key.second});
         }
         Sums& s = sums[*it];
-        ++s.lines;
-        s.amount += q.value(2).toDouble();
-        s.quantity += q.value(3).toDouble();
+        s.lines += q.value(2).toLongLong();
+        s.amount += q.value(3).toDouble();
+        s.quantity += q.value(4).toDouble();
     }
     // Highest first; ties in code and name order, so that a run gives the same list each time.
     const bool byValue = parameters.choice(TopProducts::SortBy) == 1;
