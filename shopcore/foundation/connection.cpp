@@ -26,6 +26,7 @@ QString existingFileUri(const QString& file) {
     return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
            QStringLiteral("?mode=rw");
 }
+
 // On a local disk the store writes ahead to its log: a commit is one append to the log and
 // syncs only at checkpoints, and readers never wait for a writer. With synchronous = NORMAL a
 // power cut may lose the last commits before a checkpoint, never corrupt the store. A store on

@@ -35,20 +35,27 @@ std::optional<ReportResult> CostAndSalesRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
+    // Sorted by the engine after one pass over the products: an expression rather than the
+    // column, as walking the name or code index would jump into the table for every product.
     QSqlQuery q = runSql(
         db,
         QStringLiteral("SELECT p.pro_no, p.pro_name, o.qty_sum, o.value_sum, i.qty_sum, i.value_sum"
                        " FROM product p"
                        " LEFT JOIN (%1) o ON o.pro_no = p.pro_no"
-                       " LEFT JOIN (%2) i ON i.pro_no = p.pro_no ORDER BY p.%3")
+                       " LEFT JOIN (%2) i ON i.pro_no = p.pro_no ORDER BY %3")
             .arg(openSums(QStringLiteral("order1"), 2, '3', '4'),
                  openSums(QStringLiteral("invoice1"), 1, '1', '2'),
-                 parameters.choice(CostAndSales::SortBy) == 1 ? QStringLiteral("pro_no")
-                                                              : QStringLiteral("pro_name")),
+                 parameters.choice(CostAndSales::SortBy) == 1
+                     ? QStringLiteral("p.pro_no || ''")
+                     : QStringLiteral("p.pro_name || '', p.pro_no")),
         "CostAndSalesRules::compute");
     if (!steps.report())
         return std::nullopt;
     ReportResult result;
+    const RowLayout layout({QStringLiteral("PRO_NO"), QStringLiteral("PRO_NAME"),
+                            QStringLiteral("IN"), QStringLiteral("OUT"), QStringLiteral("BALANCE"),
+                            QStringLiteral("COST"), QStringLiteral("SALES"),
+                            QStringLiteral("DIFF")});
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
@@ -56,14 +63,8 @@ std::optional<ReportResult> CostAndSalesRules::compute(const QSqlDatabase& db,
         const double out = q.value(4).toDouble();
         const double cost = std::max(q.value(3).toDouble(), 0.0);
         const double sales = std::max(q.value(5).toDouble(), 0.0);
-        result.rows.append({{QStringLiteral("PRO_NO"), textOf(q.value(0))},
-                            {QStringLiteral("PRO_NAME"), textOf(q.value(1))},
-                            {QStringLiteral("IN"), in},
-                            {QStringLiteral("OUT"), out},
-                            {QStringLiteral("BALANCE"), in - out},
-                            {QStringLiteral("COST"), cost},
-                            {QStringLiteral("SALES"), sales},
-                            {QStringLiteral("DIFF"), sales - cost}});
+        result.rows.append(layout.row({textOf(q.value(0)), textOf(q.value(1)), in, out, in - out,
+                                       cost, sales, sales - cost}));
     }
     AddShopTexts(db, result);
     if (!steps.report())

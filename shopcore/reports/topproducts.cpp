@@ -76,15 +76,15 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
         return a.code != b.code ? a.code < b.code : a.name < b.name;
     });
     ReportResult result;
+    const RowLayout layout({QStringLiteral("PRO_NO"), QStringLiteral("PRO_NAME"),
+                            QStringLiteral("LINES"), QStringLiteral("AMOUNT"),
+                            QStringLiteral("QTY")});
     Money amount;
     for (const Sums& s : sums) {
         const Money sum = Money::fromDouble(s.amount);
         amount += sum;
-        result.rows.append({{QStringLiteral("PRO_NO"), s.code},
-                            {QStringLiteral("PRO_NAME"), s.name},
-                            {QStringLiteral("LINES"), double(s.lines)},
-                            {QStringLiteral("AMOUNT"), QVariant::fromValue(sum)},
-                            {QStringLiteral("QTY"), s.quantity}});
+        result.rows.append(
+            layout.row({s.code, s.name, double(s.lines), QVariant::fromValue(sum), s.quantity}));
     }
     result.setTotal(QStringLiteral("amount"), amount);
     if (!steps.report())
