@@ -21,7 +21,7 @@ QString pragma(const QSqlDatabase& db, const QString& name) {
     return textOf(scalar(db, QStringLiteral("PRAGMA ") + name, {}, "test")).toLower();
 }
 
-// Marks a folder as a network share while it lives.
+// Marks folders as network shares while it lives (none: an empty list).
 class MarkedShared {
 public:
     explicit MarkedShared(const QString& folder)
@@ -51,6 +51,7 @@ TEST(Journal, WriteAheadLogOnALocalFolderRollbackJournalOnAShare) {
     if (TestDatabase::onPostgres())
         GTEST_SKIP() << "the journal of an SQLite store";
     {
+        const MarkedShared none{QString()};
         TestDatabase local;
         EXPECT_FALSE(StoreFolder::isNetworkShare(local.folder()));
         EXPECT_EQ(pragma(local.db(), QStringLiteral("journal_mode")), "wal");
@@ -71,6 +72,7 @@ TEST(Journal, AStoreMovedOntoAShareGoesBackToTheRollbackJournal) {
     QTemporaryDir dir;
     const AliasEntry alias = storeIn(dir.path());
     {
+        const MarkedShared none{QString()};
         Connection c = Connection::forInstall(alias);
         Installer::install(c.db());
         EXPECT_EQ(pragma(c.db(), QStringLiteral("journal_mode")), "wal");
@@ -93,6 +95,7 @@ TEST(Journal, AStoreMovedOntoAShareGoesBackToTheRollbackJournal) {
 TEST(Journal, ExclusiveUseWithTheLogIsNotStoppedByStationsThatMerelyHaveTheStoreOpen) {
     if (TestDatabase::onPostgres())
         GTEST_SKIP() << "the journal of an SQLite store";
+    const MarkedShared none{QString()};
     TestDatabase t;
     const auto other = t.connect(QStringLiteral("other"));
     // Every connection that has read a store in this mode holds a shared lock on its file.
