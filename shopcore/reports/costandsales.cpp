@@ -1,6 +1,7 @@
 #include "costandsales.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/reports/groupingmemory.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -35,6 +36,7 @@ std::optional<ReportResult> CostAndSalesRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
+    const GroupingMemory memory(db);
     // Sorted by the engine after one pass over the products: an expression rather than the
     // column, as walking the name or code index would jump into the table for every product.
     QSqlQuery q = runSql(
