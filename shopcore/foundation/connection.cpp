@@ -2,6 +2,8 @@
 #include "privatefiles.h"
 #include "statement.h"
 #include "storeerror.h"
+#include "storefolder.h"
+#include "storeuselock.h"
 #include "thaicollation.h"
 
 #include <QAtomicInt>
@@ -24,6 +26,40 @@ QString existingFileUri(const QString& file) {
     return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
            QStringLiteral("?mode=rw");
 }
+
+// On a local disk the store writes ahead to its log: a commit is one append to the log and
+// syncs only at checkpoints, and readers never wait for a writer. With synchronous = NORMAL a
+// power cut may lose the last commits before a checkpoint, never corrupt the store. A store on
+// a network share keeps the rollback journal, as the log's index lives in shared memory that
+// only programs on one machine share. The mode is kept in the file: it is changed only when it
+// is not the one wanted, which waits for the other connections.
+void chooseJournal(const QSqlDatabase& db, const QString& file) {
+    const QString wanted = StoreFolder::isNetworkShare(QFileInfo(file).absolutePath())
+                               ? QStringLiteral("delete")
+                               : QStringLiteral("wal");
+    QSqlQuery q(db);
+    // The engine knows the file's mode once it has read the file.
+    q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    q.finish();
+    const auto mode = [&q]() {
+        return q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
+                   ? q.value(0).toString().toLower()
+                   : QString();
+    };
+    QString now = mode();
+    if (now != wanted) {
+        q.exec(QStringLiteral("PRAGMA journal_mode = %1").arg(wanted));
+        now = mode();
+    }
+    q.finish();
+    if (now == QLatin1String("wal")) {
+        q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        StoreUseLock::attach(db, file);
+    } else {
+        StoreUseLock::detach(db);
+    }
+}
+
 } // namespace
 
 Connection::Connection(const AliasEntry& alias, const QString& purpose)
@@ -83,6 +119,7 @@ void Connection::prepareSession() {
     QSqlQuery q(db());
     if (m_alias.driver == AliasEntry::Driver::Sqlite) {
         q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        chooseJournal(db(), m_alias.sqliteFile());
         if (!ThaiCollation::registerOn(db()))
             throw StoreError(StoreError::Kind::Engine, QStringLiteral("Connection(%1)").arg(m_name),
                              QStringLiteral("ลำดับตัวอักษรไทยใช้กับฐานข้อมูลนี้ไม่ได้"));
@@ -98,8 +135,9 @@ void Connection::prepareSession() {
 void Connection::reopen() {
     const QString where = QStringLiteral("Connection(%1)").arg(m_name);
     QSqlDatabase d = db();
-    // Its prepared statements belong to the session that ends here.
+    // Its prepared statements and its locks belong to the session that ends here.
     StatementCache::forget(d);
+    StoreUseLock::detach(d);
     d.close();
     // The file may have gone while the connection was open: that is told as such.
     if (m_alias.driver == AliasEntry::Driver::Sqlite && !QFileInfo::exists(m_alias.sqliteFile()))
@@ -113,6 +151,7 @@ Connection::~Connection() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         StatementCache::forget(db);
+        StoreUseLock::detach(db);
         if (db.isOpen())
             db.close();
     }

@@ -4,8 +4,16 @@
 #include "dialect.h"
 #include "sql.h"
 #include "storeerror.h"
+#include "storeuselock.h"
 
 #include <QSqlQuery>
+
+// On PostgreSQL and on an SQLite store in write-ahead-log mode (a local folder) the exclusive use
+// is a lock that every document save takes shared for its transaction (an advisory lock, or the
+// lock file beside the store): a save is refused while processing runs, and processing cannot
+// start while a save is under way. Other stations merely having the store open do not stop it.
+// With the rollback journal (a store on a network share) the connection holds the file's
+// exclusive lock instead, so no other station reads or writes meanwhile.
 
 namespace {
 
@@ -45,6 +53,14 @@ ExclusiveUse::ExclusiveUse(const QSqlDatabase& db, const QString& busy) : m_db(d
             throw StoreError(StoreError::Kind::Locked, QStringLiteral("ExclusiveUse"), busy);
         return;
     }
+    if (StoreUseLock::isAttached(db)) {
+        // Write-ahead log: the lock file beside the store, the file's own locks being shared
+        // by every open connection. Waiting a moment lets a save being written finish first.
+        if (!StoreUseLock::takeExclusive(db, 1500))
+            throw StoreError(StoreError::Kind::Locked, QStringLiteral("ExclusiveUse"), busy);
+        return;
+    }
+    // Rollback journal (a store on a network share): the file's exclusive lock.
     // The lock is kept after the transaction ends: exclusive locking mode never releases it.
     // Waiting a moment lets a save that is just being written finish first.
     runSql(db, QStringLiteral("PRAGMA busy_timeout = 1500"), "ExclusiveUse");
@@ -64,6 +80,8 @@ ExclusiveUse::ExclusiveUse(const QSqlDatabase& db, const QString& busy) : m_db(d
 }
 
 ExclusiveUse::~ExclusiveUse() {
+    if (StoreUseLock::releaseExclusive(m_db))
+        return;
     if (!m_db.isOpen())
         return;
     QSqlQuery q(m_db);
@@ -79,8 +97,13 @@ ExclusiveUse::~ExclusiveUse() {
 }
 
 void ExclusiveUse::refuseWhileProcessing(const QSqlDatabase& db) {
-    if (!isPostgres(db))
+    if (!isPostgres(db)) {
+        if (!StoreUseLock::holdSharedForTransaction(db))
+            throw StoreError(StoreError::Kind::Locked,
+                             QStringLiteral("ExclusiveUse::refuseWhileProcessing"),
+                             processingMessage());
         return;
+    }
     const bool free =
         scalar(db, QStringLiteral("SELECT pg_try_advisory_xact_lock_shared(%1)").arg(LockKey), {},
                "ExclusiveUse::refuseWhileProcessing")

@@ -145,6 +145,11 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::serviceIndexes())
                 runSql(db, index, "Installer::upgrade(7)");
         },
+        // 8: the line indexes the product analyses sum from.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::lineSumIndexes())
+                runSql(db, index, "Installer::upgrade(8)");
+        },
     };
     return steps;
 }
@@ -196,7 +201,8 @@ void install(const QSqlDatabase& db) {
         for (const QVariantMap& record : t.initialRecords)
             Records::insert(db, t.name, record, "Installer::install");
     }
-    for (const QString& index : Schema::billingIndexes() + Schema::serviceIndexes())
+    for (const QString& index :
+         Schema::billingIndexes() + Schema::serviceIndexes() + Schema::lineSumIndexes())
         runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");

@@ -40,8 +40,12 @@ void packTable(const QSqlDatabase& db, const QString& table) {
 }
 
 void packFile(const QSqlDatabase& db) {
-    if (!Dialect::of(db).isPostgres())
+    if (!Dialect::of(db).isPostgres()) {
         runSql(db, QStringLiteral("VACUUM"), "Maintenance::packFile");
+        // With the write-ahead log the packed pages are in the log: moved into the file now,
+        // so that the file shrinks and the log is emptied.
+        runSql(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), "Maintenance::packFile");
+    }
 }
 
 void reindexTable(const QSqlDatabase& db, const QString& table) {

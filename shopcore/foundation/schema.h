@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 7;
+constexpr int Version = 8;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -81,6 +81,10 @@ QList<TableDef> billingTables();
 // month and kind of a purchase's billing key): CREATE INDEX statements in the SQL both engines
 // share, safe to run again.
 QStringList billingIndexes();
+// Indexes that cover what the product analyses read of every sale and purchase line (code,
+// name, posting code, document number, quantity and value), so that they sum the lines per
+// code from the index in code order rather than reading the wide line records.
+QStringList lineSumIndexes();
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
 // Indexes the repair program's reports and histories select by: a job's dates in date order,

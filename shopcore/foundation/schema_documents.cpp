@@ -93,4 +93,14 @@ QList<TableDef> documentTables() {
     return t;
 }
 
+QStringList lineSumIndexes() {
+    QStringList out;
+    for (const char* table : {"invoice1", "order1"})
+        out << QStringLiteral(
+                   "CREATE INDEX IF NOT EXISTS %1_sums ON %1 (pro_no, pro_name, stk_post,"
+                   " inv_no, pro_qty, price)")
+                   .arg(QString::fromLatin1(table));
+    return out;
+}
+
 } // namespace Schema

@@ -3,6 +3,7 @@
 #include "sql.h"
 #include "statement.h"
 #include "storeerror.h"
+#include "storeuselock.h"
 
 #include <QSqlQuery>
 #include <mutex>
@@ -23,6 +24,7 @@ Transaction::~Transaction() {
     if (m_open) {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK"));
+        StoreUseLock::transactionEnded(m_db);
     }
 }
 
@@ -40,6 +42,7 @@ void Transaction::commit() {
                                                 : QStringLiteral("ROLLBACK"),
                "Transaction::commit");
         m_open = false;
+        StoreUseLock::transactionEnded(m_db);
         StatementCache::forget(m_db);
         m_db.close();
         if (meanwhile)
@@ -50,6 +53,7 @@ void Transaction::commit() {
     }
     runSql(m_db, QStringLiteral("COMMIT"), "Transaction::commit");
     m_open = false;
+    StoreUseLock::transactionEnded(m_db);
 }
 
 void Transaction::failNextCommit(CommitFault fault, std::function<void()> meanwhile) {

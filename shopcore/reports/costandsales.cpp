@@ -1,10 +1,9 @@
 #include "costandsales.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/reports/groupingmemory.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -14,33 +13,19 @@ namespace {
 const QString AmountMask = QStringLiteral("##,###,##0.00");
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 
-struct Sums {
-    double quantity = 0;
-    double value = 0; // with tax added for the VAT kind
-};
-
-// The open lines of a table per product code: quantities, and values of the flat-rate kind
-// plus values of the VAT kind with 7 % added.
-QHash<QString, Sums> openSums(const QSqlDatabase& db, const QString& table, int post,
-                              const QString& flatKind, const QString& vatKind) {
-    // Summed here in one pass over the table: a GROUP BY sorts every line first.
-    QSqlQuery q =
-        runSql(db,
-               QStringLiteral("SELECT pro_no, substr(inv_no, 5, 1), pro_qty, price FROM %1"
-                              " WHERE stk_post = :post")
-                   .arg(table),
-               {{QStringLiteral("post"), post}}, "CostAndSalesRules::openSums");
-    QHash<QString, Sums> sums;
-    while (q.next()) {
-        Sums& s = sums[textOf(q.value(0))];
-        s.quantity += q.value(2).toDouble();
-        const QString kind = q.value(1).toString();
-        if (kind == flatKind)
-            s.value += q.value(3).toDouble();
-        else if (kind == vatKind)
-            s.value += q.value(3).toDouble() * 1.07;
-    }
-    return sums;
+// The open lines of a table summed per product code: the quantity, and the value of the
+// flat-rate kind plus the value of the VAT kind with 7 % added. The engine sums them from the
+// lines' covering index in code order, beside the products, so that no line and no sum is read
+// one by one here.
+QString openSums(const QString& table, int post, char flatKind, char vatKind) {
+    return QStringLiteral(
+               "SELECT pro_no, SUM(pro_qty) AS qty_sum, SUM(CASE substr(inv_no, 5, 1)"
+               " WHEN '%3' THEN price WHEN '%4' THEN price * 1.07 ELSE 0 END) AS value_sum"
+               " FROM %1 WHERE stk_post = %2 GROUP BY pro_no")
+        .arg(table)
+        .arg(post)
+        .arg(QLatin1Char(flatKind))
+        .arg(QLatin1Char(vatKind));
 }
 
 } // namespace
@@ -51,35 +36,37 @@ std::optional<ReportResult> CostAndSalesRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    const QHash<QString, Sums> in =
-        openSums(db, QStringLiteral("order1"), 2, QStringLiteral("3"), QStringLiteral("4"));
-    const QHash<QString, Sums> out =
-        openSums(db, QStringLiteral("invoice1"), 1, QStringLiteral("1"), QStringLiteral("2"));
+    const GroupingMemory memory(db);
+    // Sorted by the engine after one pass over the products: an expression rather than the
+    // column, as walking the name or code index would jump into the table for every product.
+    QSqlQuery q = runSql(
+        db,
+        QStringLiteral("SELECT p.pro_no, p.pro_name, o.qty_sum, o.value_sum, i.qty_sum, i.value_sum"
+                       " FROM product p"
+                       " LEFT JOIN (%1) o ON o.pro_no = p.pro_no"
+                       " LEFT JOIN (%2) i ON i.pro_no = p.pro_no ORDER BY %3")
+            .arg(openSums(QStringLiteral("order1"), 2, '3', '4'),
+                 openSums(QStringLiteral("invoice1"), 1, '1', '2'),
+                 parameters.choice(CostAndSales::SortBy) == 1
+                     ? QStringLiteral("p.pro_no || ''")
+                     : QStringLiteral("p.pro_name || '', p.pro_no")),
+        "CostAndSalesRules::compute");
     if (!steps.report())
         return std::nullopt;
-    QSqlQuery q =
-        runSql(db,
-               QStringLiteral("SELECT pro_no, pro_name FROM product ORDER BY %1")
-                   .arg(parameters.choice(CostAndSales::SortBy) == 1 ? QStringLiteral("pro_no")
-                                                                     : QStringLiteral("pro_name")),
-               "CostAndSalesRules::compute");
     ReportResult result;
+    const RowLayout layout({QStringLiteral("PRO_NO"), QStringLiteral("PRO_NAME"),
+                            QStringLiteral("IN"), QStringLiteral("OUT"), QStringLiteral("BALANCE"),
+                            QStringLiteral("COST"), QStringLiteral("SALES"),
+                            QStringLiteral("DIFF")});
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
-        const QString code = textOf(q.value(0));
-        const Sums bought = in.value(code);
-        const Sums sold = out.value(code);
-        const double cost = bought.value > 0 ? bought.value : 0;
-        const double sales = sold.value > 0 ? sold.value : 0;
-        result.rows.append({{QStringLiteral("PRO_NO"), code},
-                            {QStringLiteral("PRO_NAME"), textOf(q.value(1))},
-                            {QStringLiteral("IN"), bought.quantity},
-                            {QStringLiteral("OUT"), sold.quantity},
-                            {QStringLiteral("BALANCE"), bought.quantity - sold.quantity},
-                            {QStringLiteral("COST"), cost},
-                            {QStringLiteral("SALES"), sales},
-                            {QStringLiteral("DIFF"), sales - cost}});
+        const double in = q.value(2).toDouble();
+        const double out = q.value(4).toDouble();
+        const double cost = std::max(q.value(3).toDouble(), 0.0);
+        const double sales = std::max(q.value(5).toDouble(), 0.0);
+        result.rows.append(layout.row({textOf(q.value(0)), textOf(q.value(1)), in, out, in - out,
+                                       cost, sales, sales - cost}));
     }
     AddShopTexts(db, result);
     if (!steps.report())

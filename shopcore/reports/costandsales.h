@@ -12,8 +12,8 @@ inline const QString TaxSystem = QStringLiteral("taxSystem"); // 0 flat-rate, 1 
 
 // Rows PRO_NO, PRO_NAME, IN, OUT, BALANCE (IN - OUT), COST, SALES and DIFF (SALES - COST),
 // one per product in name or code order. COST and SALES are the lines' values with tax added
-// for kinds 4 and 2, 0 unless above zero. The open lines are summed per code in one pass over
-// each line table, not by queries per product.
+// for kinds 4 and 2, 0 unless above zero. The open lines are summed per code by the engine in
+// the same statement as the products, not by queries per product.
 class CostAndSalesRules : public ReportRules {
 public:
     std::optional<ReportResult> compute(const QSqlDatabase& db, const ReportParameters& parameters,

@@ -17,6 +17,24 @@ Money ReportGroup::total(const QString& name) const {
     return totalIn(totals, name);
 }
 
+RowLayout::RowLayout(const QStringList& fields) {
+    for (const QString& f : fields)
+        m_empty.insert(f, QVariant());
+    for (auto it = m_empty.cbegin(); it != m_empty.cend(); ++it)
+        m_place << fields.indexOf(it.key());
+}
+
+QVariantMap RowLayout::row(std::initializer_list<QVariant> values) const {
+    Q_ASSERT(qsizetype(values.size()) == m_place.size());
+    QVariantMap r = m_empty;
+    auto it = r.begin(); // its own copy of the layout from here
+    for (qsizetype place : m_place) {
+        it.value() = values.begin()[place];
+        ++it;
+    }
+    return r;
+}
+
 Money ReportResult::total(const QString& name) const {
     return totalIn(totals, name);
 }

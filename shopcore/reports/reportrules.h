@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
+#include <initializer_list>
 #include <optional>
 
 // What a report's window asks of its rules: the period and the choices made.
@@ -50,6 +51,21 @@ struct ReportResult {
     Money total(const QString& name) const;
     void setTotal(const QString& name, Money value);
     QString text(const QString& name) const { return texts.value(name).toString(); }
+};
+
+// The rows of a report that has many, all of one set of fields: the map of the fields is laid
+// out once and every row is a copy of it whose values are set in the map's own order, so that
+// no field name is compared or allocated per row (a report of 100,000 rows would spend a good
+// part of its time there).
+class RowLayout {
+public:
+    explicit RowLayout(const QStringList& fields);
+    // The values in the order of the fields given.
+    QVariantMap row(std::initializer_list<QVariant> values) const;
+
+private:
+    QVariantMap m_empty;
+    QList<qsizetype> m_place; // for each field in the map's order, its place among those given
 };
 
 // Told how far a long computation has come. `total` is 0 while the number of steps is not

@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/reports/groupingmemory.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -35,8 +36,8 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    // Summed here in one pass over the lines: a GROUP BY of code and name sorts every line
-    // first, which takes several times as long.
+    // The engine sums the lines per code and name from the lines' covering index, in index
+    // order (no sort); a null code or name joins the empty one here, as a typed line shows it.
     struct Sums {
         QString code;
         QString name;
@@ -46,9 +47,13 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
     };
     QList<Sums> sums;
     QHash<QPair<QString, QString>, qsizetype> at;
-    QSqlQuery q = runSql(
-        db, QStringLiteral("SELECT pro_no, pro_name, price, pro_qty FROM %1").arg(m_kind.lineTable),
-        "TopProductsRules::compute");
+    const GroupingMemory memory(db);
+    QSqlQuery q =
+        runSql(db,
+               QStringLiteral("SELECT pro_no, pro_name, COUNT(*), SUM(price), SUM(pro_qty)"
+                              " FROM %1 GROUP BY pro_no, pro_name")
+                   .arg(m_kind.lineTable),
+               "TopProductsRules::compute");
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
@@ -59,9 +64,9 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
             sums.append({key.first, key.second});
         }
         Sums& s = sums[*it];
-        ++s.lines;
-        s.amount += q.value(2).toDouble();
-        s.quantity += q.value(3).toDouble();
+        s.lines += q.value(2).toLongLong();
+        s.amount += q.value(3).toDouble();
+        s.quantity += q.value(4).toDouble();
     }
     // Highest first; ties in code and name order, so that a run gives the same list each time.
     const bool byValue = parameters.choice(TopProducts::SortBy) == 1;
@@ -73,15 +78,15 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
         return a.code != b.code ? a.code < b.code : a.name < b.name;
     });
     ReportResult result;
+    const RowLayout layout({QStringLiteral("PRO_NO"), QStringLiteral("PRO_NAME"),
+                            QStringLiteral("LINES"), QStringLiteral("AMOUNT"),
+                            QStringLiteral("QTY")});
     Money amount;
     for (const Sums& s : sums) {
         const Money sum = Money::fromDouble(s.amount);
         amount += sum;
-        result.rows.append({{QStringLiteral("PRO_NO"), s.code},
-                            {QStringLiteral("PRO_NAME"), s.name},
-                            {QStringLiteral("LINES"), double(s.lines)},
-                            {QStringLiteral("AMOUNT"), QVariant::fromValue(sum)},
-                            {QStringLiteral("QTY"), s.quantity}});
+        result.rows.append(
+            layout.row({s.code, s.name, double(s.lines), QVariant::fromValue(sum), s.quantity}));
     }
     result.setTotal(QStringLiteral("amount"), amount);
     if (!steps.report())

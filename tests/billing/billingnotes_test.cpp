@@ -366,7 +366,7 @@ TEST(BillingStore, TheIndexesOfTheMonthAreInstalledAndServeTheQuery) {
                 .toBool())
             << name;
     // The upgrade step runs again without harm (a store upgraded half-way).
-    Installer::upgradeSteps().last()(t.db());
+    Installer::upgradeSteps().at(2)(t.db()); // the step of version 4
     if (TestDatabase::onPostgres())
         return;
     QSqlQuery plan = runSql(

@@ -141,6 +141,29 @@ TEST_F(PosSaleTest, AScannedCodeBecomesALineOfTheSale) {
     EXPECT_TRUE(till.prompter().asked().isEmpty());
 }
 
+TEST_F(PosSaleTest, AScannedLineShowsTheStockOnHandWithTheOpenLines) {
+    // Stored 2.5; open purchase +4 and sale -1.5 count, a folded purchase and a repair
+    // withdrawal (which the till leaves out) do not.
+    const QString code = QStringLiteral("8850003");
+    const auto line = [&](const char* table, const char* codeField, const char* qtyField,
+                          double qty, int post) {
+        Records::insert(t.db(), QString::fromLatin1(table),
+                        {{QString::fromLatin1(codeField), code},
+                         {QString::fromLatin1(qtyField), qty},
+                         {QStringLiteral("STK_POST"), post}},
+                        "test");
+    };
+    line("Order1", "PRO_NO", "PRO_QTY", 4, 2);
+    line("Order1", "PRO_NO", "PRO_QTY", 100, 0);
+    line("Invoice1", "PRO_NO", "PRO_QTY", 1.5, 1);
+    line("Service1", "SPR_NO", "QTY", 9, 1);
+    PosTill till(t);
+    till.customer(QStringLiteral("00001"));
+    till.scan(code);
+    ASSERT_EQ(till->lines()->rowCount(), 1);
+    EXPECT_EQ(till->onHandText(), QStringLiteral("5"));
+}
+
 TEST_F(PosSaleTest, UnknownCodesAndShortStockAddNothing) {
     PosTill till(t);
     till.customer(QStringLiteral("00001"));

@@ -301,11 +301,13 @@ TEST(StockProcessing, ExclusiveUseAgainstOtherStations) {
 }
 
 TEST(StockProcessing, ALineChangedByAnotherProgramMeanwhileFailsTheWholeWrite) {
-    // Only PostgreSQL lets another program write while the window is open (the advisory lock
-    // binds only the programs that ask for it); the write then must not count a line twice.
-    if (!TestDatabase::onPostgres())
-        GTEST_SKIP() << "SQLite keeps every other writer out while the window is open";
+    // PostgreSQL and SQLite with its write-ahead log let another program write while the
+    // window is open (the lock binds only the programs that ask for it); the write then must
+    // not count a line twice.
     TestDatabase t;
+    if (!TestDatabase::onPostgres() &&
+        textOf(scalar(t.db(), QStringLiteral("PRAGMA journal_mode"), {}, "test")) != "wal")
+        GTEST_SKIP() << "the rollback journal keeps every other writer out meanwhile";
     seed(t.db());
     ScriptedPrompter prompter;
     StockProcessing flow(t.alias(), StockProcessingForm::retail(), prompter);

@@ -198,12 +198,16 @@ TEST(Maintenance, PackShrinksTheFileAfterACut) {
     cut.choose(QStringLiteral("6801"));
     cut.prepare();
     ASSERT_TRUE(cut.cut());
-    const qint64 afterCut = QFileInfo(file).size();
+    // The store's pages are in its file and, with the write-ahead log, in the log beside it.
+    const auto stored = [&file] {
+        return QFileInfo(file).size() + QFileInfo(file + QStringLiteral("-wal")).size();
+    };
+    const qint64 afterCut = stored();
     DatabaseTools tools(t.alias(), prompter);
     ASSERT_TRUE(tools.open());
     ASSERT_TRUE(tools.pack());
     EXPECT_EQ(prompter.last(), MaintenanceText::onScreen(MaintenanceText::PackDone));
-    EXPECT_LT(QFileInfo(file).size(), afterCut - 100 * 1024);
+    EXPECT_LT(stored(), afterCut - 100 * 1024);
 }
 
 } // namespace

@@ -171,6 +171,42 @@ TEST(Upgrade, AVersionOneStoreGetsTheRatesAndThePlacesOfBusinessKeepingItsRecord
         QStringLiteral("00000"));
 }
 
+bool indexExists(const TestDatabase& t, const QString& name) {
+    const QString sql = TestDatabase::onPostgres()
+                            ? QStringLiteral("SELECT to_regclass(:N) IS NOT NULL")
+                            : QStringLiteral("SELECT COUNT(*) > 0 FROM sqlite_master WHERE "
+                                             "type = 'index' AND name = :N");
+    return scalar(t.db(), sql, {{QStringLiteral("N"), name}}, "test").toBool();
+}
+
+TEST(Upgrade, AVersionFourStoreGetsTheLineIndexesTheProductAnalysesSumFrom) {
+    TestDatabase t;
+    const QStringList names{QStringLiteral("invoice1_sums"), QStringLiteral("order1_sums")};
+    for (const QString& name : names)
+        EXPECT_TRUE(indexExists(t, name)) << "a new store: " << name.toStdString();
+    for (const QString& name : names)
+        runSql(t.db(), QStringLiteral("DROP INDEX %1").arg(name), "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 4"), "test");
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    for (const QString& name : names)
+        EXPECT_TRUE(indexExists(t, name)) << "upgraded: " << name.toStdString();
+    Installer::upgradeSteps().at(6)(t.db()); // again, as after a failure half-way: no harm
+    if (TestDatabase::onPostgres())
+        return;
+    // The lines are summed per code and name from the index alone, in its order (no sort).
+    QSqlQuery plan = runSql(t.db(),
+                            QStringLiteral("EXPLAIN QUERY PLAN SELECT pro_no, pro_name, COUNT(*),"
+                                           " SUM(price), SUM(pro_qty) FROM invoice1"
+                                           " GROUP BY pro_no, pro_name"),
+                            "test");
+    QString steps;
+    while (plan.next())
+        steps += plan.value(3).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(steps.contains(QStringLiteral("COVERING INDEX invoice1_sums")))
+        << steps.toStdString();
+    EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
+}
+
 } // namespace
 
 namespace {
@@ -202,15 +238,6 @@ TEST(Upgrade, AJobsWholeNumberTaxTakesAFractionAfterTheUpgrade) {
                      "test")
                   .toDouble(),
               7.0);
-}
-
-bool indexExists(const TestDatabase& t, const QString& name) {
-    const QString sql = Dialect::of(t.db()).isPostgres()
-                            ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE "
-                                             "schemaname = current_schema() AND indexname = :N")
-                            : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
-                                             "type = 'index' AND name = :N");
-    return scalar(t.db(), sql, {{QStringLiteral("N"), name}}, "test").toInt() == 1;
 }
 
 TEST(Upgrade, AVersionFourStoreGetsTheRepairReportIndexes) {

@@ -223,7 +223,7 @@ void PosSale::enterProductCode() {
 
 void PosSale::addLine(const PosProduct& product) {
     m_focus = Focus::ProductCode;
-    const double onHand = m_store->onHand(product.code);
+    const double onHand = product.onHand ? *product.onHand : m_store->onHand(product.code);
     m_onHandText = QuantityText(onHand);
     const double quantity = m_nextQuantity > 0 ? m_nextQuantity : 1;
     const double discount = m_nextDiscount > 0 ? m_nextDiscount : 0;

@@ -113,13 +113,16 @@ QList<PosCustomer> PosStore::customers() const {
 }
 
 std::optional<PosProduct> PosStore::product(const QString& code) const {
-    // The scanner's look-up, read by position: only the fields the till prices and lists.
-    static const QString sql =
-        QStringLiteral("SELECT pro_no, pro_name, pro_unit, f_vat, pro_bprice, pro_total, "
-                       "pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 FROM product "
-                       "WHERE pro_no = ?");
+    // The scanner's look-up, read by position: only the fields the till prices and lists, and
+    // the stock on hand in the same statement (one round trip to a server, not two).
+    static const QString sql = QStringLiteral(
+        "SELECT pro_no, pro_name, pro_unit, f_vat, pro_bprice, pro_total, "
+        "pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, coalesce(pro_total, 0)"
+        " + coalesce((SELECT sum(pro_qty) FROM order1 WHERE pro_no = ? AND stk_post = 2), 0)"
+        " - coalesce((SELECT sum(pro_qty) FROM invoice1 WHERE pro_no = ? AND stk_post = 1), 0)"
+        " FROM product WHERE pro_no = ?");
     Statement q(m_db, sql, "PosStore::product");
-    q.bind(code).exec();
+    q.bind(code).bind(code).bind(code).exec();
     if (!q.next())
         return std::nullopt;
     PosProduct p;
@@ -132,6 +135,7 @@ std::optional<PosProduct> PosStore::product(const QString& code) const {
     p.storedBalance = q.value(5).toDouble();
     for (int i = 0; i < 5; ++i)
         p.prices.price[i] = Money::fromDouble(q.value(6 + i).toDouble());
+    p.onHand = q.value(11).toDouble();
     p.row = {{QStringLiteral("PRO_NO"), q.value(0)}, {QStringLiteral("PRO_NAME"), name}};
     return p;
 }

@@ -50,6 +50,8 @@ struct PosProduct {
     LevelPrices prices;       // PRO_SPRICE, PRO_SP2 .. PRO_SP5
     Money cost;               // PRO_BPRICE
     double storedBalance = 0; // PRO_TOTAL
+    // Of a product read by its code, its stock on hand, read in the same statement.
+    std::optional<double> onHand;
     // The record as read, the product's place in the search panel's orders; of a product read
     // by its code, the code and name alone (all the orders need).
     QVariantMap row;
@@ -74,7 +76,7 @@ public:
     std::optional<PosCustomer> customerStartingWith(const QString& text) const;
     QList<PosCustomer> customers() const;
 
-    // The product of exactly that code.
+    // The product of exactly that code, with its stock on hand (as onHand()).
     std::optional<PosProduct> product(const QString& code) const;
     // Stored balance + open purchase lines - open sale lines; the till leaves repairs out.
     double onHand(const QString& code) const;
