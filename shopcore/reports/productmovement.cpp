@@ -92,6 +92,10 @@ std::optional<ReportResult> ProductMovementRules::compute(const QSqlDatabase& db
     const QString order = sort == 1   ? QStringLiteral("p.pro_no DESC")
                           : sort == 2 ? QStringLiteral("p.pro_name DESC")
                                       : date + QStringLiteral(" DESC");
+    // A sale keeps the rate it was saved with; a purchase is stored without one and takes
+    // the rate in force on its date. Read before the lines: a server streams them row by row
+    // and no other statement may run on the connection meanwhile.
+    const VatRateTable rates = VatRateStore::read(db);
     QSqlQuery q = runSql(
         db,
         QStringLiteral("SELECT p.pro_no, p.pro_name, l.pro_qty, l.price, h.inv_no, h.inv_date,"
@@ -108,9 +112,6 @@ std::optional<ReportResult> ProductMovementRules::compute(const QSqlDatabase& db
          {QStringLiteral("mBegin"), ReportPeriod::SortableDate(parameters.from)},
          {QStringLiteral("mEnd"), ReportPeriod::SortableDate(parameters.to)}},
         "ProductMovementRules::compute");
-    // A sale keeps the rate it was saved with; a purchase is stored without one and takes
-    // the rate in force on its date.
-    const VatRateTable rates = VatRateStore::read(db);
     ReportResult result;
     while (q.next()) {
         if (!steps.next())
