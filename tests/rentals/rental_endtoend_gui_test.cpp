@@ -1,11 +1,14 @@
 // A customer's rental from the first key to the return slip, on the real counter window:
 // two items rented and finished, the rent slip previewed and saved as PDF, one item brought
-// back late and the return finished, the drawer opened each time.
+// back late and the return finished, the drawer opened each time; both documents found in
+// the customer's history and in the rental reports.
 #include "counterfixture.h"
 #include "ptypair.h"
 
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/print/preview/reportpreview.h"
+#include "shopcore/rentals/rentalhistory.h"
+#include "shopcore/rentals/rentalreports.h"
 #include "shopcore/rentals/rentaltext.h"
 #include "shopcore/rentals/screens/rentalslipprinting.h"
 #include "shopcore/rentals/screens/trent.h"
@@ -186,6 +189,39 @@ TEST_F(RentalEndToEnd, RentTwoFinishPrintReturnOneLateFinishTheReturn) {
     EXPECT_EQ(returned[0].fEnd, QStringLiteral("3"));
     EXPECT_EQ(returned[0].fineBath, Money::fromInt(20));
     EXPECT_EQ(returned[0].stkRet, 0);
+
+    // --- both documents found afterwards: in the customer's history of the month ...
+    const QList<QVariantMap> history =
+        RentalHistory::Lines(t.db(), QStringLiteral("M001"), QDate(2024, 1, 1), QDate(2024, 1, 31),
+                             RentalHistory::Order::ReturnNumber, today);
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0].value(QStringLiteral("V_BILL")).toString(), rentNumber);
+    EXPECT_EQ(history[0].value(QStringLiteral("R_BILL")).toString(), returnNumber);
+    EXPECT_EQ(history[0].value(QStringLiteral("V_CODE")).toString(), QStringLiteral("DVD001"));
+    EXPECT_EQ(history[1].value(QStringLiteral("V_BILL")).toString(), rentNumber);
+    EXPECT_EQ(history[1].value(QStringLiteral("R_BILL")).toString(), QString()) << "still out";
+
+    // ... and in the reports of January: the late return, the copy still out, the income.
+    ReportParameters january;
+    january.from = QStringLiteral("01/01/2567");
+    january.to = QStringLiteral("31/01/2567");
+    january.choices = {{RentalReport::Kind, 5}, {RentalReport::Order, 0}};
+    const auto numbersIn = [&](const ReportRules& rules, const char* field) {
+        QStringList out;
+        const auto r = rules.compute(t.db(), january, nullptr);
+        EXPECT_TRUE(r.has_value());
+        for (const QVariantMap& row : r.value_or(ReportResult{}).rows)
+            out << row.value(QString::fromLatin1(field)).toString();
+        return out;
+    };
+    EXPECT_EQ(numbersIn(RentalStatusListRules(RentalStatusList::returnedLate()), "V_BILL"),
+              QStringList{rentNumber});
+    EXPECT_EQ(numbersIn(RentalStatusListRules(RentalStatusList::itemsOut()), "V_BILL"),
+              QStringList{rentNumber});
+    EXPECT_EQ(numbersIn(RentalIncomeRules(), "R_BILL"), (QStringList{returnNumber, QString()}));
+    const auto income = RentalIncomeRules().compute(t.db(), january, nullptr);
+    ASSERT_TRUE(income);
+    EXPECT_EQ(income->total(QStringLiteral("fines")), Money::fromInt(20));
 }
 
 TEST_F(RentalEndToEnd, TheReprintPagePrintsAnEarlierRentalAgain) {
