@@ -221,7 +221,7 @@ TEST(RentalSlips, ReturnSlipFinesDepositsAndTheBalance) {
                                                                       : QStringLiteral("ชื่อลูกค้า"));
         }
     }
-    // The spec's own example: fines 30 and 0, deposits 50 and 50 give a refund of 70.
+    // Fines 30 and 0, deposits 50 and 50 give a refund of 70.
     const ReturnBalance b =
         ReturnSlipBalance(Money::fromInt(30), Money::fromInt(100), QStringLiteral("0"));
     EXPECT_EQ(b.refund, QStringLiteral("70.00"));
