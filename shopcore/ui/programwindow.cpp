@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <algorithm>
 
 ProgramWindow::ProgramWindow(std::unique_ptr<ProgramWindowWorkflow> workflow,
                              const AliasEntry& alias, Prompter& prompter, ProgramState& state,
@@ -157,6 +158,10 @@ QMdiSubWindow* ProgramWindow::openWindow(int screen) {
     // that nothing reaches a frame that is itself being destroyed.
     connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     sub->show();
+    // A window wider or taller than the workspace starts at its top left corner, so that its
+    // first fields are in sight rather than cut off at the left.
+    if (sub->x() < 0 || sub->y() < 0)
+        sub->move(std::max(0, sub->x()), std::max(0, sub->y()));
     window->setFocus();
     return sub;
 }
