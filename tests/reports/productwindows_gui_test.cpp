@@ -5,8 +5,10 @@
 #include "shopcore/foundation/sql.h"
 #include "shopcore/print/preview/reportpreview.h"
 #include "shopcore/reports/customerlist.h"
+#include "shopcore/reports/salespeople.h"
 #include "shopcore/reports/screens/customerlistwindow.h"
 #include "shopcore/reports/screens/productreportwindows.h"
+#include "shopcore/reports/screens/retailreportwindows.h"
 #include "shopcore/ui/windowcontext.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,8 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -207,6 +211,10 @@ TEST(CustomerListGui, PickBoundsBuildTheSelectionAndPrintLabels) {
     EXPECT_TRUE(w->showsPickList());
     press(w->showSelectedButton());
     EXPECT_EQ(w->grid()->model()->rowCount(), 3);
+    // Entering the choice of the kind of list shows the pick list again.
+    w->choiceButton(CustomerList::Mode, 0)->setFocus();
+    EXPECT_TRUE(w->showsPickList());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("รายงานลูกค้า  แสดงข้อมูลทั้งหมด"));
 
     // Province mode: a prefix, no start.
     press(w->choiceButton(CustomerList::Mode, 2));
@@ -226,6 +234,42 @@ TEST(CustomerListGui, PickBoundsBuildTheSelectionAndPrintLabels) {
     EXPECT_EQ(page.itemsNamed(QStringLiteral("label.1.1"))[0]->text, QStringLiteral("ดารา"));
     closePreview(preview);
     EXPECT_TRUE(prompter.asked().isEmpty());
+}
+
+// Each time a window becomes the active one in the program's workspace, its configured
+// choices go back: always for the best sellers' order, only before the first run for the
+// salesperson window.
+TEST(ReportWindowActivation, ChoicesGoBackWhenTheWindowIsActivatedAgain) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    const auto activateAgain = [&](QWidget* window) {
+        area.setActiveSubWindow(other);
+        area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    };
+
+    ReportWindow* best = createBestSellers(contextOf(t, prompter));
+    area.addSubWindow(best)->show();
+    press(best->choiceButton(QStringLiteral("sortBy"), 1));
+    activateAgain(best);
+    EXPECT_TRUE(best->choiceButton(QStringLiteral("sortBy"), 0)->isChecked());
+
+    ReportWindow* people = createSalesBySalesperson(contextOf(t, prompter));
+    area.addSubWindow(people)->show();
+    press(people->choiceButton(SalesBySalesperson::SelectBy, 1));
+    activateAgain(people);
+    EXPECT_TRUE(people->choiceButton(SalesBySalesperson::SelectBy, 0)->isChecked())
+        << "unprocessed: set back";
+    press(people->choiceButton(SalesBySalesperson::SelectBy, 1));
+    ASSERT_TRUE(people->process());
+    activateAgain(people);
+    EXPECT_TRUE(people->choiceButton(SalesBySalesperson::SelectBy, 1)->isChecked())
+        << "processed: kept";
 }
 
 } // namespace

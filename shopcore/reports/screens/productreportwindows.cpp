@@ -27,6 +27,8 @@ ReportWindowConfig TopProductsWindowConfig(const TopProductsKind& kind) {
     c.choices = {{TopProducts::SortBy,
                   QStringLiteral("  จัดเรียงลำดับโดย  "),
                   {QStringLiteral("จำนวนสินค้า"), QStringLiteral("มูลค่าสินค้า")}}};
+    // Every activation starts again from the quantity.
+    c.activationResets = {{TopProducts::SortBy, 0}};
     c.columns = {
         {QStringLiteral("รหัสสินค้า"), QStringLiteral("PRO_NO")},
         {QStringLiteral("ชื่อสินค้า"), QStringLiteral("PRO_NAME")},

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,6 +110,9 @@ void ReportWindow::build() {
             auto* button = new QRadioButton(choice.options[i], box);
             button->setObjectName(QStringLiteral("%1.%2").arg(choice.name).arg(i));
             button->setChecked(i == choice.initial);
+            // Entering the choice of the pick list's kind shows the pick list again.
+            if (m_config.pickBounds && choice.name == m_config.pickBounds->modeChoice)
+                button->installEventFilter(this);
             group->addButton(button, i);
             boxLayout->addWidget(button, i / columns, i % columns);
         }
@@ -425,6 +429,43 @@ void ReportWindow::rowClicked(int tab, const QModelIndex& index) {
     const QString message = m_config.rowMessage(m_models[tab]->row(index.row()));
     if (!message.isEmpty())
         m_prompter.information(message);
+}
+
+void ReportWindow::activated() {
+    if (m_config.activationResets.isEmpty() || (m_config.activationResetsBeforeRun && m_processed))
+        return;
+    for (const auto& [name, option] : m_config.activationResets)
+        setChoice(name, option);
+    refreshPicker();
+    refreshTitle();
+    refreshPrints();
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // In the program's workspace the frame around the window is what becomes active.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || m_followsFrame)
+        return;
+    m_followsFrame = true;
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
+                    activated();
+            });
+}
+
+void ReportWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !m_followsFrame && isWindow() &&
+        isActiveWindow())
+        activated();
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && m_config.pickBounds && !m_showingPick)
+        showPickList(true);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool ReportWindow::process() {

@@ -77,6 +77,14 @@ public:
     // How long a run computes before its progress shows, in ms.
     void setProgressDelay(int ms) { m_progressDelay = ms; }
 
+    // The window became the active one: the configured choices go back.
+    void activated();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     QWidget* buildPeriod();
@@ -109,6 +117,7 @@ private:
     RowFilter m_filter;
     bool m_processed = false;
     bool m_running = false;
+    bool m_followsFrame = false; // activation comes from its frame in the program's workspace
     int m_progressDelay = 400;
 
     QLineEdit* m_from = nullptr;

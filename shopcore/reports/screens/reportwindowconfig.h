@@ -21,9 +21,9 @@ struct ReportChoice {
     QString caption;
     QStringList options;
     int initial = 0;
-    bool rerunsWhenProcessed = true; // once processed, changing it runs the report again
+    bool rerunsWhenProcessed = true;        // once processed, changing it runs the report again
     QList<QPair<QString, int>> resets = {}; // other choices set back to an option when this changes
-    bool runsAtOnce = false;         // changing it runs the report even before the first process
+    bool runsAtOnce = false; // changing it runs the report even before the first process
     int columns = 1; // the options side by side in this many columns (a long list of short ones)
 };
 
@@ -141,6 +141,10 @@ struct ReportWindowConfig {
     QList<ReportTotalView> totals;
     std::optional<ReportNamePicker> namePicker;
     QList<QPair<QString, int>> processResets; // choices set back by the process button
+    // Choices set back each time the window becomes the active one among the program's
+    // windows; only while it has not been processed when activationResetsBeforeRun.
+    QList<QPair<QString, int>> activationResets;
+    bool activationResetsBeforeRun = false;
     // A message for a clicked grid row (empty: none).
     std::function<QString(const QVariantMap&)> rowMessage;
 

@@ -129,6 +129,8 @@ ReportWindowConfig SalesBySalespersonWindowConfig() {
     c.namePicker =
         ReportNamePicker{QStringLiteral(" ชื่อพนักงานต้องการให้แสดง "), Show, 1, Names, MustRunFirst};
     c.processResets = {{Show, 0}};
+    c.activationResets = {{SelectBy, 0}, {Show, 0}};
+    c.activationResetsBeforeRun = true;
     c.columns = {
         {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("INV_NO"), {}},
         {QStringLiteral("วันที่ส่งของ"), QStringLiteral("INV_DATE"), {}},
