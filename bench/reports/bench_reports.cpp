@@ -57,6 +57,10 @@ void generate() {
            QStringLiteral("UPDATE invoice SET sale_name = (SELECT sale_name FROM sale"
                           " WHERE sale.sale_no = invoice.sale_no)"),
            "bench");
+    // A shop's server vacuums and analyses its tables as they fill (autovacuum); tables just
+    // generated have not been yet, and their groupings would read every row of the table.
+    if (store->onPostgres())
+        runSql(db, QStringLiteral("VACUUM ANALYZE"), "bench");
     std::fprintf(stderr, "%s: %d products, %d documents, %lld lines generated in %.1f s\n",
                  store->onPostgres() ? "postgres" : "sqlite", size.products, documents, lines,
                  timer.elapsed() / 1000.0);
