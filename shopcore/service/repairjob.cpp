@@ -253,19 +253,18 @@ void RepairJob::showNumber(const QString& servNo) {
 }
 
 void RepairJob::prior() {
-    if (editing() || !m_job)
-        return;
-    const qsizetype i = m_numbers.indexOf(m_job->servNo);
-    if (i > 0)
-        show(m_numbers.at(i - 1));
+    step(-1);
 }
 
 void RepairJob::next() {
+    step(1);
+}
+
+void RepairJob::step(int by) {
     if (editing() || !m_job)
         return;
-    const qsizetype i = m_numbers.indexOf(m_job->servNo);
-    if (i >= 0 && i + 1 < m_numbers.size())
-        show(m_numbers.at(i + 1));
+    if (const QString number = NeighbourNumber(m_numbers, m_job->servNo, by); !number.isEmpty())
+        show(number);
 }
 
 void RepairJob::refresh() {

@@ -179,6 +179,7 @@ private:
     bool settleUnconfirmed(ServiceJob& job);
     void failed(const QString& message, const StoreError& e);
     void reloadNumbers();
+    void step(int by); // to the number before (-1) or after (1) the one shown
 
     Connection& m_connection;
     Prompter& m_prompter;

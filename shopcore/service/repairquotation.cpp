@@ -1,5 +1,6 @@
 #include "repairquotation.h"
 #include "quotationstore.h"
+#include "servicerules.h"
 #include "serviceslipstore.h"
 #include "servicestore.h"
 
@@ -168,19 +169,19 @@ void RepairQuotation::last() {
 }
 
 void RepairQuotation::prior() {
-    if (editing() || !m_quotation)
-        return;
-    const qsizetype i = m_numbers.indexOf(m_quotation->servNo);
-    if (i > 0)
-        show(m_numbers.at(i - 1));
+    step(-1);
 }
 
 void RepairQuotation::next() {
+    step(1);
+}
+
+void RepairQuotation::step(int by) {
     if (editing() || !m_quotation)
         return;
-    const qsizetype i = m_numbers.indexOf(m_quotation->servNo);
-    if (i >= 0 && i + 1 < m_numbers.size())
-        show(m_numbers.at(i + 1));
+    if (const QString number = NeighbourNumber(m_numbers, m_quotation->servNo, by);
+        !number.isEmpty())
+        show(number);
 }
 
 void RepairQuotation::refresh() {

@@ -40,3 +40,10 @@ QString JobProductCode(const QString& code) {
 QString JobNumberHead(const QString& prefix1) {
     return prefix1 + QLatin1Char('1');
 }
+
+QString NeighbourNumber(const QStringList& numbers, const QString& current, int step) {
+    const qsizetype i = numbers.indexOf(current);
+    if (i < 0)
+        return {};
+    return numbers.value(i + step);
+}

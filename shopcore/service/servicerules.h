@@ -3,6 +3,7 @@
 #include "shopcore/foundation/money.h"
 
 #include <QString>
+#include <QStringList>
 
 // The charge of a job, each step rounded to the ten-thousandth (ties to even):
 // sum of the line amounts, discount = percent x sum / 100, tax = percent x (sum - discount) / 100,
@@ -32,3 +33,7 @@ QString JobProductCode(const QString& code);
 
 // The number of a job: PREFIX1 + "1" + six digits.
 QString JobNumberHead(const QString& prefix1);
+
+// The number before (step -1) or after (step 1) the current one in a list of numbers in their
+// order; empty at either end, or when the current one is not in the list.
+QString NeighbourNumber(const QStringList& numbers, const QString& current, int step);
