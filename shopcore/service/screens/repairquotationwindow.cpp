@@ -1,4 +1,5 @@
 #include "repairquotationwindow.h"
+#include "jobsearchrow.h"
 #include "serviceprints.h"
 
 #include "shopcore/foundation/connection.h"
@@ -96,17 +97,9 @@ RepairQuotationWindow::~RepairQuotationWindow() = default;
 
 void RepairQuotationWindow::build() {
     auto* layout = new QVBoxLayout(this);
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("เลขใบซ่อม "), this));
-    m_numberSearch = new QLineEdit(this);
-    m_numberSearch->setMaxLength(11);
-    search->addWidget(m_numberSearch);
-    search->addWidget(new QLabel(QStringLiteral("หมายเลข / เลขทะเบียน / SN:"), this));
-    m_serialSearch = new QLineEdit(this);
-    m_serialSearch->setMaxLength(45);
-    search->addWidget(m_serialSearch);
-    search->addStretch();
-    layout->addLayout(search);
+    const JobSearchRow search = AddJobSearchRow(this, layout, QStringLiteral("เลขใบซ่อม "));
+    m_numberSearch = search.number;
+    m_serialSearch = search.serial;
     connect(m_numberSearch, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_quotation->searchNumber(t); });
     EntryKeys::onEnter(m_serialSearch,

@@ -1,4 +1,5 @@
 #include "tpservice.h"
+#include "jobsearchrow.h"
 #include "serviceprints.h"
 
 #include "shopcore/foundation/connection.h"
@@ -83,17 +84,9 @@ void TPservice::setCurrentJobFollower(std::function<void(const QString&)> follow
 
 void TPservice::build() {
     auto* layout = new QVBoxLayout(this);
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("ค้นหาเลขที่"), this));
-    m_numberSearch = new QLineEdit(this);
-    m_numberSearch->setMaxLength(11);
-    search->addWidget(m_numberSearch);
-    search->addWidget(new QLabel(QStringLiteral("หมายเลข / เลขทะเบียน / SN:"), this));
-    m_serialSearch = new QLineEdit(this);
-    m_serialSearch->setMaxLength(45);
-    search->addWidget(m_serialSearch);
-    search->addStretch();
-    layout->addLayout(search);
+    const JobSearchRow search = AddJobSearchRow(this, layout, QStringLiteral("ค้นหาเลขที่"));
+    m_numberSearch = search.number;
+    m_serialSearch = search.serial;
     connect(m_numberSearch, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_job->searchNumber(t); });
     connect(m_serialSearch, &QLineEdit::textEdited, this,
