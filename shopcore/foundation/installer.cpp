@@ -150,6 +150,11 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::lineSumIndexes())
                 runSql(db, index, "Installer::upgrade(8)");
         },
+        // 9: the open movement lines by posting code, for the cost and sales of the products.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::openLineIndexes())
+                runSql(db, index, "Installer::upgrade(9)");
+        },
     };
     return steps;
 }
@@ -201,8 +206,8 @@ void install(const QSqlDatabase& db) {
         for (const QVariantMap& record : t.initialRecords)
             Records::insert(db, t.name, record, "Installer::install");
     }
-    for (const QString& index :
-         Schema::billingIndexes() + Schema::serviceIndexes() + Schema::lineSumIndexes())
+    for (const QString& index : Schema::billingIndexes() + Schema::serviceIndexes() +
+                                    Schema::lineSumIndexes() + Schema::openLineIndexes())
         runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");

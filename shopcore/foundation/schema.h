@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 8;
+constexpr int Version = 9;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -85,6 +85,9 @@ QStringList billingIndexes();
 // name, posting code, document number, quantity and value), so that they sum the lines per
 // code from the index in code order rather than reading the wide line records.
 QStringList lineSumIndexes();
+// Indexes of the open movement lines by posting code first: what has not been posted to stock
+// yet is summed per code from these alone, without reading the lines already posted.
+QStringList openLineIndexes();
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
 // Indexes the repair program's reports and histories select by: a job's dates in date order,

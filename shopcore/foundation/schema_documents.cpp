@@ -103,4 +103,13 @@ QStringList lineSumIndexes() {
     return out;
 }
 
+QStringList openLineIndexes() {
+    QStringList out;
+    for (const char* table : {"invoice1", "order1"})
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_open ON %1 (stk_post, pro_no, inv_no,"
+                              " pro_qty, price)")
+                   .arg(QString::fromLatin1(table));
+    return out;
+}
+
 } // namespace Schema

@@ -1,7 +1,6 @@
 #include "costandsales.h"
 
 #include "shopcore/foundation/sql.h"
-#include "shopcore/reports/groupingmemory.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -14,9 +13,9 @@ const QString AmountMask = QStringLiteral("##,###,##0.00");
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 
 // The open lines of a table summed per product code: the quantity, and the value of the
-// flat-rate kind plus the value of the VAT kind with 7 % added. The engine sums them from the
-// lines' covering index in code order, beside the products, so that no line and no sum is read
-// one by one here.
+// flat-rate kind plus the value of the VAT kind with 7 % added. The engine sums them in code
+// order from the index of the open lines (posting code first), which leaves the lines already
+// posted unread, so that no line and no sum is read one by one here.
 QString openSums(const QString& table, int post, char flatKind, char vatKind) {
     return QStringLiteral(
                "SELECT pro_no, SUM(pro_qty) AS qty_sum, SUM(CASE substr(inv_no, 5, 1)"
@@ -36,7 +35,6 @@ std::optional<ReportResult> CostAndSalesRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    const GroupingMemory memory(db);
     // Sorted by the engine after one pass over the products: an expression rather than the
     // column, as walking the name or code index would jump into the table for every product.
     QSqlQuery q = runSql(

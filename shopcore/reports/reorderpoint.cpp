@@ -1,7 +1,6 @@
 #include "reorderpoint.h"
 
 #include "shopcore/foundation/sql.h"
-#include "shopcore/reports/groupingmemory.h"
 #include "shopcore/reports/tabularreport.h"
 
 #include <QHash>
@@ -34,7 +33,6 @@ std::optional<ReportResult> ReorderPointRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    const GroupingMemory memory(db);
     const QHash<QString, double> bought = openQuantities(db, QStringLiteral("order1"), 2);
     const QHash<QString, double> sold = openQuantities(db, QStringLiteral("invoice1"), 1);
     const QHash<QString, double> withdrawn =

@@ -2,7 +2,6 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
-#include "shopcore/reports/groupingmemory.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -47,7 +46,6 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
     };
     QList<Sums> sums;
     QHash<QPair<QString, QString>, qsizetype> at;
-    const GroupingMemory memory(db);
     QSqlQuery q =
         runSql(db,
                QStringLiteral("SELECT pro_no, pro_name, COUNT(*), SUM(price), SUM(pro_qty)"

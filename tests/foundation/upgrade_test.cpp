@@ -207,6 +207,36 @@ TEST(Upgrade, AVersionFourStoreGetsTheLineIndexesTheProductAnalysesSumFrom) {
     EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
 }
 
+TEST(Upgrade, AVersionEightStoreGetsTheOpenLineIndexes) {
+    TestDatabase t;
+    const QStringList names{QStringLiteral("invoice1_open"), QStringLiteral("order1_open")};
+    for (const QString& name : names)
+        EXPECT_TRUE(indexExists(t, name)) << "a new store: " << name.toStdString();
+    for (const QString& name : names)
+        runSql(t.db(), QStringLiteral("DROP INDEX %1").arg(name), "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 8"), "test");
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    for (const QString& name : names)
+        EXPECT_TRUE(indexExists(t, name)) << "upgraded: " << name.toStdString();
+    Installer::upgradeSteps().at(7)(t.db()); // again: nothing fails
+    if (TestDatabase::onPostgres())
+        return;
+    // The open lines are summed per code from the index alone, in its order: the posted lines
+    // are not read and nothing is sorted.
+    QSqlQuery plan = runSql(t.db(),
+                            QStringLiteral("EXPLAIN QUERY PLAN SELECT pro_no, SUM(pro_qty),"
+                                           " SUM(CASE substr(inv_no, 5, 1) WHEN '2' THEN price"
+                                           " * 1.07 ELSE price END) FROM order1"
+                                           " WHERE stk_post = 2 GROUP BY pro_no"),
+                            "test");
+    QString steps;
+    while (plan.next())
+        steps += plan.value(3).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(steps.contains(QStringLiteral("COVERING INDEX order1_open (stk_post=?)")))
+        << steps.toStdString();
+    EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
+}
+
 } // namespace
 
 namespace {
