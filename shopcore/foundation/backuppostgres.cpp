@@ -57,14 +57,20 @@ void waitFor(QProcess& p, const std::function<void(const QString&)>& line, QStri
         }
     };
     p.setReadChannel(QProcess::StandardError);
-    while (!p.waitForFinished(100))
+    // The progress shown meanwhile may run the event loop, which can see the process end before
+    // waitForFinished does (it then answers false for ever): the state is what tells.
+    while (p.state() != QProcess::NotRunning) {
+        p.waitForFinished(100);
         drain();
+    }
     drain();
     *errors += QString::fromUtf8(p.readAllStandardError());
 }
 
 bool succeeded(const QProcess& p) {
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    // A program that never started has no exit code of its own (it reads 0).
+    return p.error() != QProcess::FailedToStart && p.exitStatus() == QProcess::NormalExit &&
+           p.exitCode() == 0;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shopcore/foundation/transaction.h"
 #include "testdatabase.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlRecord>
 #include <QThread>
@@ -133,6 +134,22 @@ TEST(Backup, TakenWhileAnotherStationSellsRestoresEveryTableAsAtOneMoment) {
         EXPECT_EQ(after.value(it.key()), expected) << it.key().toStdString();
     }
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("quotation")), 0);
+}
+
+// The backup screen draws its bar from the progress, running the event loop: the dump and
+// restore tools may be seen to end there, and the backup must still end when they do.
+TEST(Backup, AProgressThatRunsTheEventLoopDoesNotKeepTheBackupWaiting) {
+    TestDatabase t;
+    Build::product(t.db(), QStringLiteral("P1"), 10);
+    const QString file = t.folder() + QStringLiteral("/shop.tekvo-backup");
+    const auto drawBar = [](int) {
+        QThread::msleep(20); // the tool may write its last lines and end meanwhile
+        QCoreApplication::processEvents();
+    };
+    EXPECT_EQ(Backup::take(t.alias(), file, drawBar).layout, Schema::Version);
+    Build::product(t.db(), QStringLiteral("P2"), 5);
+    EXPECT_EQ(Backup::restore(t.alias(), file, drawBar).layout, Schema::Version);
+    EXPECT_EQ(Build::count(t.db(), QStringLiteral("product")), 1);
 }
 
 TEST(Backup, RestoreRefusesForeignDamagedAndNewerFilesAndChangesNothing) {
