@@ -93,23 +93,28 @@ QList<TableDef> documentTables() {
     return t;
 }
 
-QStringList lineSumIndexes() {
+namespace {
+
+// One index of the same columns on the sale lines and on the purchase lines.
+QStringList onSaleAndPurchaseLines(const QString& suffix, const QString& columns) {
     QStringList out;
     for (const char* table : {"invoice1", "order1"})
-        out << QStringLiteral(
-                   "CREATE INDEX IF NOT EXISTS %1_sums ON %1 (pro_no, pro_name, stk_post,"
-                   " inv_no, pro_qty, price)")
-                   .arg(QString::fromLatin1(table));
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2 ON %1 (%3)")
+                   .arg(QString::fromLatin1(table), suffix, columns);
     return out;
 }
 
+} // namespace
+
+QStringList lineSumIndexes() {
+    return onSaleAndPurchaseLines(
+        QStringLiteral("sums"),
+        QStringLiteral("pro_no, pro_name, stk_post, inv_no, pro_qty, price"));
+}
+
 QStringList openLineIndexes() {
-    QStringList out;
-    for (const char* table : {"invoice1", "order1"})
-        out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_open ON %1 (stk_post, pro_no, inv_no,"
-                              " pro_qty, price)")
-                   .arg(QString::fromLatin1(table));
-    return out;
+    return onSaleAndPurchaseLines(QStringLiteral("open"),
+                                  QStringLiteral("stk_post, pro_no, inv_no, pro_qty, price"));
 }
 
 } // namespace Schema
