@@ -34,7 +34,9 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const char* where
     return q;
 }
 
-// Marks the lines 0 in chunks; every line must still be open.
+// Marks the lines 0 in chunks; every line must still be open. Each chunk finds its lines by
+// their ids: the open code is only checked (the unary plus keeps the engine from walking the
+// open-line index, which would read every line still open once per chunk).
 void markFolded(const QSqlDatabase& db, const FoldedSide& side) {
     const QList<Movement>& lines = *side.lines;
     const QString table = name(side.source.table);
@@ -43,8 +45,8 @@ void markFolded(const QSqlDatabase& db, const FoldedSide& side) {
         for (int i = 0; i < n; ++i)
             marks << QStringLiteral(":a%1").arg(i);
         return prepared(db,
-                        QStringLiteral("UPDATE %1 SET stk_post = 0 WHERE stk_post = %2 AND "
-                                       "auto IN (%3)")
+                        QStringLiteral("UPDATE %1 SET stk_post = 0 WHERE auto IN (%3) AND "
+                                       "+stk_post = %2")
                             .arg(table)
                             .arg(side.source.openCode)
                             .arg(marks.join(QLatin1Char(','))),

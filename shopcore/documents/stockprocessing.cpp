@@ -5,6 +5,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/storestatistics.h"
 #include "shopcore/foundation/usermessage.h"
 
 StockProcessingForm StockProcessingForm::retail() {
@@ -121,6 +122,15 @@ void StockProcessing::runStep2() {
             line.stockCode = m_form.outgoing.openCode;
         m_changes.clear();
         emit linesChanged();
+        m_state = State::Finished;
+        emit statesChanged();
+        return;
+    }
+    // Most open lines are now posted: the planner is told while the store is still ours. The
+    // processing itself is done and stored, so a failure here only waits for a later close.
+    try {
+        StoreStatistics::refreshUsed(m_connection->db());
+    } catch (const StoreError&) {
     }
     m_state = State::Finished;
     emit statesChanged();

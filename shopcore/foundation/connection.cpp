@@ -3,6 +3,7 @@
 #include "statement.h"
 #include "storeerror.h"
 #include "storefolder.h"
+#include "storestatistics.h"
 #include "storeuselock.h"
 #include "thaicollation.h"
 
@@ -150,6 +151,15 @@ void Connection::reopen() {
 Connection::~Connection() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen() && m_alias.driver == AliasEntry::Driver::Sqlite) {
+            // The statistics of what this connection read are brought up to date as it closes,
+            // without waiting long for another station's write: they can wait for a later close.
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 200"));
+            try {
+                StoreStatistics::refreshUsed(db);
+            } catch (const StoreError&) {
+            }
+        }
         StatementCache::forget(db);
         StoreUseLock::detach(db);
         if (db.isOpen())

@@ -1,6 +1,7 @@
 #include "maintenance.h"
 #include "dialect.h"
 #include "sql.h"
+#include "storestatistics.h"
 #include "transaction.h"
 
 namespace {
@@ -45,6 +46,8 @@ void packFile(const QSqlDatabase& db) {
         // With the write-ahead log the packed pages are in the log: moved into the file now,
         // so that the file shrinks and the log is emptied.
         runSql(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), "Maintenance::packFile");
+        // Every table has just been rewritten: the planner gets fresh measures of all of them.
+        StoreStatistics::refreshAll(db);
     }
 }
 

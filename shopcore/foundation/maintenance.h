@@ -14,7 +14,8 @@ QStringList tableNames(const QSqlDatabase& db);
 // PostgreSQL rewrites the table without its dead rows. SQLite keeps every table in one file,
 // which packFile compacts; a single table has nothing of its own to pack there.
 void packTable(const QSqlDatabase& db, const QString& table);
-// Gives the space of deleted rows back to the file system (SQLite); nothing on PostgreSQL.
+// Gives the space of deleted rows back to the file system and measures every table afresh
+// (SQLite); nothing on PostgreSQL.
 void packFile(const QSqlDatabase& db);
 void reindexTable(const QSqlDatabase& db, const QString& table);
 

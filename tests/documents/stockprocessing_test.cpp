@@ -1,5 +1,6 @@
 #include "documentbuilders.h"
 #include "scriptedprompter.h"
+#include "sqlitestatements.h"
 #include "testdatabase.h"
 
 #include "shopcore/documents/documentnumber.h"
@@ -139,6 +140,52 @@ TEST(StockProcessing, ManyLinesOfManyProductsKeepTheirStockOnHand) {
         EXPECT_NEAR(after[code], before[code], 1e-9) << code.toStdString();
         EXPECT_NEAR(Build::productTotal(t.db(), code), after[code], 1e-9) << code.toStdString();
     }
+}
+
+// Folding must take time in proportion to the lines: each chunk of the write finds its lines by
+// their ids, never by walking the open lines left; each read of step 1 runs once.
+TEST(StockProcessing, EveryWriteFindsItsRowsByKeyAndEveryReadRunsOnce) {
+    if (TestDatabase::onPostgres())
+        GTEST_SKIP() << "the plans read here are SQLite's";
+    TestDatabase t;
+    {
+        Transaction tx(t.db());
+        for (const char* code : {"A", "B", "C"})
+            Build::product(t.db(), QString::fromLatin1(code), 100);
+        // More lines than one chunk of the write holds, on both sides.
+        for (int i = 0; i < 1200; ++i)
+            Build::line(t.db(), QStringLiteral("Invoice1"), QStringLiteral("SALE1000001"),
+                        QStringLiteral("ABC").mid(i % 3, 1), 1, 1);
+        for (int i = 0; i < 1100; ++i)
+            Build::line(t.db(), QStringLiteral("Order1"), QStringLiteral("BUYN3000001"),
+                        QStringLiteral("ABC").mid(i % 3, 1), 2, 2);
+        tx.commit();
+    }
+    ScriptedPrompter prompter;
+    SqliteStatementLog log;
+    StockProcessing flow(t.alias(), StockProcessingForm::retail(), prompter);
+    ASSERT_TRUE(flow.open());
+    log.clear();
+    flow.runStep1();
+    for (auto it = log.runs().cbegin(); it != log.runs().cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    log.clear();
+    flow.runStep2();
+    EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice1 WHERE stk_post = 0")), 1200);
+    EXPECT_EQ(Build::count(t.db(), QStringLiteral("order1 WHERE stk_post = 0")), 1100);
+    const QMap<QString, int> writes = log.runs();
+    ASSERT_FALSE(writes.isEmpty());
+    // Planned as in a store without statistics, where the engine takes every table to be large
+    // (this one has just measured its few lines, for which a scan is right).
+    TestDatabase large;
+    for (auto it = writes.cbegin(); it != writes.cend(); ++it) {
+        const QString plan = SqlitePlanOf(large.db(), it.key());
+        EXPECT_FALSE(plan.contains(QStringLiteral("SCAN"))) << it.key().toStdString() << '\n'
+                                                            << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QStringLiteral("_open"))) << it.key().toStdString() << '\n'
+                                                             << plan.toStdString();
+    }
+    EXPECT_TRUE(prompter.asked().isEmpty());
 }
 
 TEST(StockProcessing, NothingToDoLeavesStep2OffAndASecondRunFindsNothing) {
