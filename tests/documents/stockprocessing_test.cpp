@@ -173,6 +173,8 @@ TEST(StockProcessing, EveryWriteFindsItsRowsByKeyAndEveryReadRunsOnce) {
     flow.runStep2();
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice1 WHERE stk_post = 0")), 1200);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("order1 WHERE stk_post = 0")), 1100);
+    EXPECT_GT(Build::count(t.db(), QStringLiteral("sqlite_stat1 WHERE lower(tbl) = 'invoice1'")), 0)
+        << "the planner learns that most lines are posted now";
     const QMap<QString, int> writes = log.runs();
     ASSERT_FALSE(writes.isEmpty());
     // Planned as in a store without statistics, where the engine takes every table to be large

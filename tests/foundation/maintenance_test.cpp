@@ -211,3 +211,48 @@ TEST(Maintenance, PackShrinksTheFileAfterACut) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether SQLite holds statistics of the table, which its planner reads.
+bool measured(const QSqlDatabase& db, const char* table) {
+    if (scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"),
+               {}, "test")
+            .toInt() == 0)
+        return false;
+    return scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_stat1 WHERE lower(tbl) = :t"),
+                  {{QStringLiteral("t"), QString::fromLatin1(table)}}, "test")
+               .toInt() > 0;
+}
+
+// A shop's store never gets an explicit analysis: a closing connection measures what it read
+// by an index, and a pack measures every table.
+TEST(Maintenance, StatisticsFollowTheUseOfTheStoreAndAPackMeasuresEveryTable) {
+    if (TestDatabase::onPostgres())
+        GTEST_SKIP() << "the server keeps its statistics itself";
+    TestDatabase t;
+    {
+        Transaction bulk(t.db());
+        for (int i = 0; i < 300; ++i) {
+            Build::line(t.db(), QStringLiteral("Invoice1"), QStringLiteral("6801%1").arg(i % 50),
+                        QStringLiteral("P%1").arg(i % 7), 1, 1);
+            Build::product(t.db(), QStringLiteral("P%1").arg(i), 1);
+        }
+        bulk.commit();
+    }
+    EXPECT_FALSE(measured(t.db(), "invoice1"));
+    {
+        auto window = t.connect(QStringLiteral("window"));
+        scalar(window->db(), QStringLiteral("SELECT count(*) FROM invoice1 WHERE inv_no = :n"),
+               {{QStringLiteral("n"), QStringLiteral("680112")}}, "test");
+    }
+    EXPECT_TRUE(measured(t.db(), "invoice1")) << "read by an index, then closed";
+    EXPECT_FALSE(measured(t.db(), "product")) << "not read";
+    ScriptedPrompter prompter;
+    DatabaseTools tools(t.alias(), prompter);
+    ASSERT_TRUE(tools.open());
+    ASSERT_TRUE(tools.pack());
+    EXPECT_TRUE(measured(t.db(), "product"));
+}
+
+} // namespace
