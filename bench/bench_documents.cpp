@@ -1,6 +1,7 @@
 // Speed of the document rules and stores on SQLite, over generated shop data. Sizes come
 // from TEKVO_BENCH_OPEN_LINES, TEKVO_BENCH_DOCUMENTS and TEKVO_BENCH_PRODUCTS.
 #include "benchstore.h"
+#include "enginefloor.h"
 #include "shopdata.h"
 #include "silentprompter.h"
 
@@ -15,10 +16,12 @@
 #include "shopcore/foundation/transaction.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -43,8 +46,9 @@ ShopSize openLinesSize(qint64 openLines) {
 
 BenchStore& openLinesStore() {
     static BenchStore* store = [] {
-        auto* s = new BenchStore;
+        auto* s = BenchStore::kept();
         GenerateShopData(s->db(), openLinesSize(BenchSize("OPEN_LINES", 1000000)));
+        s->settle();
         return s;
     }();
     return *store;
@@ -53,7 +57,7 @@ BenchStore& openLinesStore() {
 // A series of TEKVO_BENCH_DOCUMENTS documents (sales alternate between kinds 1 and 2).
 BenchStore& documentsStore() {
     static BenchStore* store = [] {
-        auto* s = new BenchStore;
+        auto* s = BenchStore::kept();
         ShopSize size;
         size.products = products();
         size.saleDocuments = int(BenchSize("DOCUMENTS", 200000) * 2);
@@ -62,6 +66,7 @@ BenchStore& documentsStore() {
         size.repairLines = 0;
         size.openShare = 0.2;
         GenerateShopData(s->db(), size);
+        s->settle();
         return s;
     }();
     return *store;
@@ -77,36 +82,35 @@ void BM_StockOnHandOfOneProduct(benchmark::State& state) {
 }
 BENCHMARK(BM_StockOnHandOfOneProduct)->Unit(benchmark::kMicrosecond);
 
-// The bare twin: the same four reads (the balance and the three open sums), each prepared
-// once, on the same file through the same kind of connection.
-void BareStockOnHandReads(benchmark::State& state) {
+// The floor: the program's own statement, captured from its connection, stepped through the
+// engine's C API on the same file, reading the same column.
+void BareStockOnHandOfOneProduct(benchmark::State& state) {
     BenchStore& store = openLinesStore();
-    Connection c(store.alias(), QStringLiteral("bare"));
-    QSqlQuery balance(c.db()), purchases(c.db()), sales(c.db()), repairs(c.db());
-    const std::pair<QSqlQuery*, const char*> reads[] = {
-        {&balance, "SELECT pro_total FROM product WHERE pro_no = ?"},
-        {&purchases, "SELECT sum(pro_qty) FROM order1 WHERE pro_no = ? AND stk_post = 2"},
-        {&sales, "SELECT sum(pro_qty) FROM invoice1 WHERE pro_no = ? AND stk_post = 1"},
-        {&repairs, "SELECT sum(qty) FROM service1 WHERE spr_no = ? AND stk_post = 1"}};
-    for (const auto& [q, sql] : reads) {
-        q->setForwardOnly(true);
-        q->prepare(QString::fromLatin1(sql));
+    if (store.onPostgres()) {
+        state.SkipWithError("the floor is SQLite's C API");
+        return;
     }
+    const QStringList sql =
+        CapturedStatements(store.db(), [&] { StockOnHand(store.db(), GeneratedProductCode(0)); });
+    if (sql.size() != 1) {
+        state.SkipWithError("the program runs other statements than one");
+        return;
+    }
+    SqliteFloor floor(store.alias());
+    sqlite3_stmt* q = floor.prepare(sql.first());
     QRandomGenerator random(7);
     for (auto _ : state) {
-        const QString code = GeneratedProductCode(random.bounded(products()));
+        const QByteArray code = GeneratedProductCode(random.bounded(products())).toUtf8();
+        for (int i = 1; i <= sqlite3_bind_parameter_count(q); ++i)
+            sqlite3_bind_text(q, i, code.constData(), int(code.size()), SQLITE_STATIC);
         double total = 0;
-        for (const auto& [q, sql] : reads) {
-            q->bindValue(0, code);
-            q->exec();
-            if (q->next())
-                total += q == &balance ? q->value(0).toDouble() : -q->value(0).toDouble();
-            q->finish();
-        }
+        if (sqlite3_step(q) == SQLITE_ROW)
+            total = sqlite3_column_double(q, 0);
+        sqlite3_reset(q);
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BareStockOnHandReads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareStockOnHandOfOneProduct)->Unit(benchmark::kMicrosecond);
 
 void BM_NextDocumentNumber(benchmark::State& state) {
     BenchStore& store = documentsStore();
@@ -217,26 +221,34 @@ QHash<QString, double> everyStockOnHand(const QSqlDatabase& db) {
     return out;
 }
 
+// Both steps of the retail form over a store of N open lines (half sales, half purchases, a
+// tenth more repair lines), generated afresh for each run: step 1 reads and adds up, step 2
+// writes, each timed on its own. Sizes from TEKVO_BENCH_PROCESSING_LINES (a list; 100,000,
+// 1,000,000 and 3,000,000), so that the growth with the open lines is seen in one run.
 void BM_StockProcessingOfOpenLines(benchmark::State& state) {
-    const qint64 openLines = BenchSize("OPEN_LINES", 1000000);
+    const qint64 openLines = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<BenchStore>();
-        // All of them sale and purchase lines, which the retail form folds; repair lines besides.
         ShopSize size = openLinesSize(openLines);
         size.saleDocuments = int(openLines / 2 / size.linesPerDocument);
         size.purchaseDocuments = size.saleDocuments;
         GenerateShopData(store->db(), size);
+        store->settle();
         const QHash<QString, double> before = everyStockOnHand(store->db());
         SilentPrompter prompter;
         resetPeakResident();
         state.ResumeTiming();
 
         {
+            QElapsedTimer step;
+            step.start();
             StockProcessing flow(store->alias(), StockProcessingForm::retail(), prompter);
             flow.open();
             flow.runStep1();
+            state.counters["step1_s"] = double(step.restart()) / 1000;
             flow.runStep2();
+            state.counters["step2_s"] = double(step.elapsed()) / 1000;
             state.counters["folded_lines"] =
                 double(flow.incoming().size() + flow.outgoing().size());
         }
@@ -251,10 +263,22 @@ void BM_StockProcessingOfOpenLines(benchmark::State& state) {
                 state.SkipWithError("stock on hand changed by the processing");
                 break;
             }
+        store.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StockProcessingOfOpenLines)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void ProcessingSizes(benchmark::internal::Benchmark* b) {
+    const QString sizes = qEnvironmentVariable("TEKVO_BENCH_PROCESSING_LINES",
+                                               QStringLiteral("100000,1000000,3000000"));
+    for (const QString& n : sizes.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        b->Arg(n.trimmed().toLongLong());
+}
+BENCHMARK(BM_StockProcessingOfOpenLines)
+    ->Apply(ProcessingSizes)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 
@@ -265,6 +289,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    BenchStore::dropPostgresSchemas();
+    BenchStore::releaseAll();
     return 0;
 }

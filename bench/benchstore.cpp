@@ -13,6 +13,11 @@ QStringList& schemasMade() {
     return schemas;
 }
 
+QList<BenchStore*>& storesKept() {
+    static QList<BenchStore*> stores;
+    return stores;
+}
+
 AliasEntry postgresServer() {
     AliasEntry alias;
     alias.name = Alias::DefaultName;
@@ -67,7 +72,25 @@ BenchStore::BenchStore() {
     m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("bench"));
 }
 
-void BenchStore::dropPostgresSchemas() {
+BenchStore::~BenchStore() = default;
+
+BenchStore* BenchStore::kept() {
+    storesKept() << new BenchStore;
+    return storesKept().constLast();
+}
+
+void BenchStore::settle() {
+    if (onPostgres()) {
+        runSql(db(), QStringLiteral("VACUUM ANALYZE"), "BenchStore::settle");
+        return;
+    }
+    m_connection.reset();
+    m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("bench"));
+}
+
+void BenchStore::releaseAll() {
+    qDeleteAll(storesKept());
+    storesKept().clear();
     if (schemasMade().isEmpty())
         return;
     Connection admin(postgresServer(), QStringLiteral("bench-admin"));

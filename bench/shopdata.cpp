@@ -125,6 +125,8 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
         }
         tx.commit();
     }
+    // Each document carries its party's name, as the programs copy it from the register.
+    QStringList customerNames, supplierNames;
     {
         Transaction tx(db);
         for (const auto& [table, count] : {std::pair{QStringLiteral("customer"), size.customers},
@@ -140,6 +142,7 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
                                                QStringLiteral("เทรดดิ้ง จำกัด")
                                          : QStringLiteral("คุณ") + pick(r, FirstNames) +
                                                QLatin1Char(' ') + pick(r, LastNames);
+                (table == QLatin1String("supply") ? supplierNames : customerNames) << name;
                 insert(
                     {partyCode(i), name,
                      QStringLiteral("%1/%2 ถนนสุขุมวิท").arg(r.bounded(1, 999)).arg(r.bounded(1, 99)),
@@ -150,17 +153,31 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
         }
         tx.commit();
     }
+    QList<std::pair<QString, QString>> salespeople; // code and name
+    {
+        Transaction tx(db);
+        Inserter insert(
+            db, QStringLiteral("sale"),
+            {QStringLiteral("sale_no"), QStringLiteral("sale_name"), QStringLiteral("sale_com")});
+        for (int i = 0; i < size.salespeople; ++i) {
+            salespeople.append({QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')),
+                                pick(r, FirstNames) + QLatin1Char(' ') + pick(r, LastNames)});
+            insert({salespeople.last().first, salespeople.last().second, double(1 + i % 5)});
+        }
+        tx.commit();
+    }
 
     qint64 lines = 0;
     auto documents = [&](const QString& headerTable, const QString& lineTable, int count,
-                         int firstKind, int stockCode, int parties) {
+                         int firstKind, int stockCode, const QStringList& parties) {
         Transaction tx(db);
         const QStringList headerFields = {
             QStringLiteral("inv_no"),   QStringLiteral("inv_type"),  QStringLiteral("inv_date"),
             QStringLiteral("cust_no"),  QStringLiteral("cust_name"), QStringLiteral("tax_rate"),
             QStringLiteral("total"),    QStringLiteral("tax"),       QStringLiteral("sum_total"),
             QStringLiteral("due_date"), QStringLiteral("fg_bill"),   QStringLiteral("fg_ok"),
-            QStringLiteral("cust_cre"), QStringLiteral("discount"),  QStringLiteral("p_bill")};
+            QStringLiteral("cust_cre"), QStringLiteral("discount"),  QStringLiteral("p_bill"),
+            QStringLiteral("sale_no"),  QStringLiteral("sale_name")};
         Inserter header(db, headerTable, headerFields);
         Inserter line(db, lineTable,
                       {QStringLiteral("inv_no"), QStringLiteral("pro_no"),
@@ -174,34 +191,53 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
             const int kind = firstKind + (d % 2);
             const QString number = prefixes[kind - 1] + QString::number(kind) +
                                    QString::number(d / 2 + 1).rightJustified(6, QLatin1Char('0'));
-            QList<Money> prices;
+            QList<LineAmountResult> amounts;
             for (int l = 0; l < size.linesPerDocument; ++l) {
                 const Product& p = products[r.bounded(int(products.size()))];
                 const double qty = r.bounded(1, 12);
-                const Money price = LineAmount(qty, p.price, 0).price;
+                const LineAmountResult amount = LineAmount(qty, p.price, 0);
                 const bool open = r.generateDouble() < size.openShare;
                 line({number, p.code, p.name, qty, p.unit, p.price.toDouble(), 1.0, 0.0,
-                      price.toDouble(), double(open ? stockCode : 0)});
-                prices << price;
+                      amount.price.toDouble(), double(open ? stockCode : 0)});
+                amounts << amount;
                 ++lines;
             }
-            const PosTotalsResult t = PosTotals(prices, std::nullopt, kind);
+            // Sales are rung up at the till, purchases entered as documents: tax is added on
+            // top for kinds 2 and 4.
+            QList<Money> prices;
+            for (const LineAmountResult& a : amounts)
+                prices << a.price;
+            const PosTotalsResult till = PosTotals(prices, std::nullopt, kind);
+            const EntryTotalsResult entered = EntryTotals(amounts, 0, kind);
+            const bool sale = kind <= 2;
+            const double taxRate = sale ? till.taxRate : TaxRateOf(kind);
+            const Money net = sale ? till.net : entered.net;
+            const Money tax = sale ? till.tax : entered.tax;
+            const Money due = sale ? till.amountDue : entered.amountDue;
             const QString date = dateIn2547(r);
             const QString term = pick(r, CreditTerms());
-            const QString due = DueDateForTerm(date, term);
-            const QString party = partyCode(r.bounded(std::max(1, parties)));
-            header({number, QString::number(kind), date, party, QStringLiteral("คุณลูกค้า"), t.taxRate,
-                    t.net.toDouble(), t.tax.toDouble(), t.amountDue.toDouble(), due, 0,
+            const QString dueDate = DueDateForTerm(date, term);
+            const int partyIndex = r.bounded(int(std::max<qsizetype>(1, parties.size())));
+            const QString party = partyCode(partyIndex);
+            QVariant seller(QMetaType(QMetaType::QString)), sellerName = seller;
+            if (sale && !salespeople.isEmpty()) {
+                const auto& [code, name] = pick(r, salespeople);
+                seller = code;
+                sellerName = name;
+            }
+            header({number, QString::number(kind), date, party, parties.value(partyIndex), taxRate,
+                    net.toDouble(), tax.toDouble(), due.toDouble(), dueDate, 0,
                     term == CreditTerms().constFirst() ? 1 : 0, term, 0.0,
-                    QStringLiteral("0") + due.mid(8, 2) + due.mid(3, 2) + QString::number(kind) +
-                        party});
+                    QStringLiteral("0") + dueDate.mid(8, 2) + dueDate.mid(3, 2) +
+                        QString::number(kind) + party,
+                    seller, sellerName});
         }
         tx.commit();
     };
     documents(QStringLiteral("invoice"), QStringLiteral("invoice1"), size.saleDocuments, 1, 1,
-              size.customers);
+              customerNames);
     documents(QStringLiteral("order0"), QStringLiteral("order1"), size.purchaseDocuments, 3, 2,
-              size.suppliers);
+              supplierNames);
 
     {
         Transaction tx(db);

@@ -4,9 +4,10 @@
 #include <QString>
 
 // Realistic shop data at chosen sizes, for the benchmarks and for trying the programs on a
-// full store: products with Thai names and EAN-13 codes, customers and suppliers, sales and
-// purchases with their lines, and repair withdrawals; movement lines open (not yet folded into
-// the product balances) or folded, in the share asked for.
+// full store: products with Thai names and EAN-13 codes, customers and suppliers, salespeople,
+// sales and purchases with their lines (each with its party's name, a sale with its
+// salesperson, tax where the kind carries it), and repair withdrawals; movement lines open (not yet
+// folded into the product balances) or folded, in the share asked for.
 struct ShopSize {
     int products = 20000;
     int customers = 5000;
@@ -15,6 +16,7 @@ struct ShopSize {
     int purchaseDocuments = 20000; // kind 3 and 4 headers in Order0
     int linesPerDocument = 5;
     int repairLines = 50000; // parts lines in Service1
+    int salespeople = 20;    // in Sale, S00 .. S19; each sale has one of them
     double openShare = 1.0;  // share of movement lines still open (0 .. 1)
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 BenchStore& shop() {
     static BenchStore* store = [] {
-        auto* s = new BenchStore;
+        auto* s = BenchStore::kept();
         ShopSize size;
         size.products = 2000;
         size.customers = 2000;
@@ -142,5 +142,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchStore::releaseAll();
     return 0;
 }

@@ -27,7 +27,7 @@ int products() {
 
 BenchStore& shop() {
     static BenchStore* store = [] {
-        auto* s = new BenchStore;
+        auto* s = BenchStore::kept();
         ShopSize size;
         size.products = products();
         size.customers = 2000;
@@ -254,6 +254,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    BenchStore::dropPostgresSchemas();
+    BenchStore::releaseAll();
     return 0;
 }

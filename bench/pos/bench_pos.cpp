@@ -57,7 +57,7 @@ int products() {
 // finishes at once) and no printing.
 BenchStore& shop() {
     static BenchStore* store = [] {
-        auto* s = new BenchStore;
+        auto* s = BenchStore::kept();
         const qint64 openLines = BenchSize("OPEN_LINES", 1000000);
         ShopSize size;
         size.products = products();
@@ -260,6 +260,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    BenchStore::dropPostgresSchemas();
+    BenchStore::releaseAll();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "registershop.h"
 
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
@@ -102,5 +103,8 @@ void generateRegisterShop(const QSqlDatabase& db, const RegisterShopSize& size) 
         }
     }
     tx.commit();
-    runSql(db, QStringLiteral("ANALYZE"), "generateRegisterShop");
+    // A shop's PostgreSQL server analyses its tables as they fill; an SQLite store keeps the
+    // statistics its programs keep as they close, which the generating connection does.
+    if (Dialect::of(db).isPostgres())
+        runSql(db, QStringLiteral("VACUUM ANALYZE"), "generateRegisterShop");
 }

@@ -56,64 +56,68 @@ void fill(const QSqlDatabase& db, const QString& sql, int rows,
 // entered).
 BenchStore& shop() {
     static BenchStore* store = [] {
-        auto* s = new BenchStore;
-        const QSqlDatabase db = s->db();
-        const int itemCount = items();
-        const qint64 lineCount = BenchSize("RENTAL_LINES", 1000000);
-        QRandomGenerator random(2547);
-        Transaction tx(db);
-        fill(db,
-             QStringLiteral("INSERT INTO product_rent (pro_no, pro_name, pro_rprice, earn, fine) "
-                            "VALUES (?, ?, ?, ?, ?)"),
-             itemCount, [](int i) {
-                 return QVariantList{itemCode(i), QStringLiteral("ภาพยนตร์ เรื่องที่ %1").arg(i), 20.0,
-                                     50.0, 10.0};
-             });
-        fill(db,
-             QStringLiteral("INSERT INTO order_rent1 (inv_no, pro_no, pro_qty, stk_post) "
-                            "VALUES (?, ?, ?, 2)"),
-             itemCount, [](int i) {
-                 return QVariantList{QStringLiteral("RBUY3%1").arg(i / 10, 6, 10, QLatin1Char('0')),
-                                     itemCode(i), 4.0};
-             });
-        fill(db,
-             QStringLiteral("INSERT INTO customer (cust_no, cust_name, cust_group) "
-                            "VALUES (?, ?, ?)"),
-             Customers, [](int i) {
-                 return QVariantList{customerCode(i), QStringLiteral("ลูกค้า %1").arg(i),
-                                     QString(QChar(u'A' + i % 4))};
-             });
-        const QDate first(2023, 1, 1);
-        fill(db,
-             QStringLiteral("INSERT INTO v_rent (v_bill, v_code, v_media, r_bill, v_name, "
-                            "m_code, d_borrow, d_limit, d_return, qty, price, earn, stk_post, "
-                            "stk_ret, f_end, f_ok, fine_bath) "
-                            "VALUES (?, ?, '5', ?, ?, ?, ?, ?, ?, 1, 20, 50, ?, ?, ?, '1', ?)"),
-             int(lineCount), [&](int i) {
-                 const QDate borrowed = first.addDays(i / 1500);
-                 const bool out = random.bounded(20) == 0;
-                 const bool late = !out && random.bounded(10) == 0;
-                 const QString status =
-                     out ? (random.bounded(4) == 0 ? QStringLiteral("0") : QStringLiteral("1"))
-                         : (late ? QStringLiteral("3") : QStringLiteral("2"));
-                 const int item = int(random.bounded(itemCount));
-                 return QVariantList{QStringLiteral("RENT2%1").arg(i / 3, 6, 10, QLatin1Char('0')),
-                                     itemCode(item),
-                                     out ? QVariant() : QVariant(QStringLiteral("RETN2000001")),
-                                     QStringLiteral("ภาพยนตร์ เรื่องที่ %1").arg(item),
-                                     customerCode(int(random.bounded(Customers))),
-                                     borrowed,
-                                     borrowed.addDays(1),
-                                     out ? QVariant(QMetaType(QMetaType::QDate))
-                                         : QVariant(borrowed.addDays(late ? 3 : 1)),
-                                     out ? 1.0 : 0.0,
-                                     out ? QVariant() : QVariant(0.0),
-                                     status,
-                                     late ? QVariant(20.0)
-                                          : QVariant(QMetaType(QMetaType::Double))};
-             });
-        tx.commit();
-        runSql(db, QStringLiteral("ANALYZE"), "bench");
+        auto* s = BenchStore::kept();
+        {
+            const QSqlDatabase db = s->db();
+            const int itemCount = items();
+            const qint64 lineCount = BenchSize("RENTAL_LINES", 1000000);
+            QRandomGenerator random(2547);
+            Transaction tx(db);
+            fill(db,
+                 QStringLiteral(
+                     "INSERT INTO product_rent (pro_no, pro_name, pro_rprice, earn, fine) "
+                     "VALUES (?, ?, ?, ?, ?)"),
+                 itemCount, [](int i) {
+                     return QVariantList{itemCode(i), QStringLiteral("ภาพยนตร์ เรื่องที่ %1").arg(i),
+                                         20.0, 50.0, 10.0};
+                 });
+            fill(db,
+                 QStringLiteral("INSERT INTO order_rent1 (inv_no, pro_no, pro_qty, stk_post) "
+                                "VALUES (?, ?, ?, 2)"),
+                 itemCount, [](int i) {
+                     return QVariantList{
+                         QStringLiteral("RBUY3%1").arg(i / 10, 6, 10, QLatin1Char('0')),
+                         itemCode(i), 4.0};
+                 });
+            fill(db,
+                 QStringLiteral("INSERT INTO customer (cust_no, cust_name, cust_group) "
+                                "VALUES (?, ?, ?)"),
+                 Customers, [](int i) {
+                     return QVariantList{customerCode(i), QStringLiteral("ลูกค้า %1").arg(i),
+                                         QString(QChar(u'A' + i % 4))};
+                 });
+            const QDate first(2023, 1, 1);
+            fill(db,
+                 QStringLiteral("INSERT INTO v_rent (v_bill, v_code, v_media, r_bill, v_name, "
+                                "m_code, d_borrow, d_limit, d_return, qty, price, earn, stk_post, "
+                                "stk_ret, f_end, f_ok, fine_bath) "
+                                "VALUES (?, ?, '5', ?, ?, ?, ?, ?, ?, 1, 20, 50, ?, ?, ?, '1', ?)"),
+                 int(lineCount), [&](int i) {
+                     const QDate borrowed = first.addDays(i / 1500);
+                     const bool out = random.bounded(20) == 0;
+                     const bool late = !out && random.bounded(10) == 0;
+                     const QString status =
+                         out ? (random.bounded(4) == 0 ? QStringLiteral("0") : QStringLiteral("1"))
+                             : (late ? QStringLiteral("3") : QStringLiteral("2"));
+                     const int item = int(random.bounded(itemCount));
+                     return QVariantList{
+                         QStringLiteral("RENT2%1").arg(i / 3, 6, 10, QLatin1Char('0')),
+                         itemCode(item),
+                         out ? QVariant() : QVariant(QStringLiteral("RETN2000001")),
+                         QStringLiteral("ภาพยนตร์ เรื่องที่ %1").arg(item),
+                         customerCode(int(random.bounded(Customers))),
+                         borrowed,
+                         borrowed.addDays(1),
+                         out ? QVariant(QMetaType(QMetaType::QDate))
+                             : QVariant(borrowed.addDays(late ? 3 : 1)),
+                         out ? 1.0 : 0.0,
+                         out ? QVariant() : QVariant(0.0),
+                         status,
+                         late ? QVariant(20.0) : QVariant(QMetaType(QMetaType::Double))};
+                 });
+            tx.commit();
+        }
+        s->settle();
         return s;
     }();
     return *store;
@@ -370,5 +374,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BenchStore::releaseAll();
     return 0;
 }

@@ -28,7 +28,7 @@ namespace {
 BenchStore* store = nullptr;
 
 void generate() {
-    store = new BenchStore();
+    store = BenchStore::kept();
     ShopSize size;
     size.products = int(BenchSize("PRODUCTS", 100000));
     const int documents = int(BenchSize("DOCUMENTS", 200000));
@@ -39,28 +39,7 @@ void generate() {
     QElapsedTimer timer;
     timer.start();
     const qint64 lines = GenerateShopData(store->db(), size);
-    // Twenty salespeople share the sales by the kind and the last digit of the number.
-    const QSqlDatabase db = store->db();
-    for (int s = 0; s < 20; ++s)
-        runSql(db,
-               QStringLiteral(
-                   "INSERT INTO sale (sale_no, sale_name, sale_com) VALUES (:no, :name, :com)"),
-               {{QStringLiteral("no"), QStringLiteral("S%1").arg(s, 2, 10, QLatin1Char('0'))},
-                {QStringLiteral("name"), QStringLiteral("พนักงาน %1").arg(s + 1)},
-                {QStringLiteral("com"), 1 + s % 5}},
-               "bench");
-    runSql(db,
-           QStringLiteral("UPDATE invoice SET sale_no = 'S' || CASE inv_type WHEN '1' THEN '0'"
-                          " ELSE '1' END || substr(inv_no, 11, 1)"),
-           "bench");
-    runSql(db,
-           QStringLiteral("UPDATE invoice SET sale_name = (SELECT sale_name FROM sale"
-                          " WHERE sale.sale_no = invoice.sale_no)"),
-           "bench");
-    // A shop's server vacuums and analyses its tables as they fill (autovacuum); tables just
-    // generated have not been yet, and their groupings would read every row of the table.
-    if (store->onPostgres())
-        runSql(db, QStringLiteral("VACUUM ANALYZE"), "bench");
+    store->settle();
     std::fprintf(stderr, "%s: %d products, %d documents, %lld lines generated in %.1f s\n",
                  store->onPostgres() ? "postgres" : "sqlite", size.products, documents, lines,
                  timer.elapsed() / 1000.0);
@@ -345,6 +324,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete store;
-    BenchStore::dropPostgresSchemas(); // a PostgreSQL store's schema goes with the run
+    BenchStore::releaseAll();
     return 0;
 }

@@ -1,0 +1,53 @@
+#include "enginefloor.h"
+
+#include "shopcore/foundation/sqlitehandle.h"
+
+#include <QFile>
+#include <sqlite3.h>
+#include <stdexcept>
+
+SqliteFloor::SqliteFloor(const AliasEntry& alias) {
+    if (sqlite3_open_v2(QFile::encodeName(alias.sqliteFile()).constData(), &m_db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+    sqlite3_busy_timeout(m_db, 15000);
+}
+
+SqliteFloor::~SqliteFloor() {
+    for (sqlite3_stmt* s : std::as_const(m_statements))
+        sqlite3_finalize(s);
+    sqlite3_close(m_db);
+}
+
+sqlite3_stmt* SqliteFloor::prepare(const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                           nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+    m_statements << s;
+    return s;
+}
+
+namespace {
+
+int traced(unsigned, void* context, void* statement, void*) {
+    auto* out = static_cast<QStringList*>(context);
+    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+    if (!out->contains(sql))
+        *out << sql;
+    return 0;
+}
+
+} // namespace
+
+QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run) {
+    sqlite3* handle = sqliteHandleOf(db);
+    if (!handle)
+        throw std::runtime_error("not an SQLite connection");
+    QStringList out;
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traced, &out);
+    run();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return out;
+}

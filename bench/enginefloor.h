@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shopcore/foundation/alias.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The floor of a benchmark: the engine's own C API on the same SQLite file, stepping the
+// program's own statements. It opens the file as the programs do (read-write, the file's
+// journal as it is) and keeps what it prepares until it goes.
+class SqliteFloor {
+public:
+    explicit SqliteFloor(const AliasEntry& alias);
+    ~SqliteFloor();
+    SqliteFloor(const SqliteFloor&) = delete;
+    SqliteFloor& operator=(const SqliteFloor&) = delete;
+
+    sqlite3_stmt* prepare(const QString& sql);
+    sqlite3* handle() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+    QList<sqlite3_stmt*> m_statements;
+};
+
+// The statements a piece of the program runs on its SQLite connection, each once, in the order
+// they first ran: what a floor steps, captured rather than copied.
+QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run);
