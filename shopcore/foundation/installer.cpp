@@ -155,6 +155,14 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::openLineIndexes())
                 runSql(db, index, "Installer::upgrade(9)");
         },
+        // 10: the layout change made beside this one on its own branch takes this place.
+        [](const QSqlDatabase&) {},
+        // 11: the sales' and purchases' headers by their date as year, month, day, for the
+        // retail reports of a period.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::documentDateIndexes())
+                runSql(db, index, "Installer::upgrade(11)");
+        },
     };
     return steps;
 }
@@ -207,7 +215,8 @@ void install(const QSqlDatabase& db) {
             Records::insert(db, t.name, record, "Installer::install");
     }
     for (const QString& index : Schema::billingIndexes() + Schema::serviceIndexes() +
-                                    Schema::lineSumIndexes() + Schema::openLineIndexes())
+                                    Schema::lineSumIndexes() + Schema::openLineIndexes() +
+                                    Schema::documentDateIndexes())
         runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");

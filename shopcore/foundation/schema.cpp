@@ -23,6 +23,15 @@ QList<Field> numberedReals(const QString& stem, int from, int to) {
 
 namespace Schema {
 
+QString sortableDateSql(const QString& column) {
+    return QStringLiteral("substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2)").arg(column);
+}
+
+QString dateIndex(const QString& name, const QString& table, const QString& column) {
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 ((%3))")
+        .arg(name, table, sortableDateSql(column));
+}
+
 const QList<TableDef>& tables() {
     static const QList<TableDef> all = [] {
         QList<TableDef> t = sharedTables();

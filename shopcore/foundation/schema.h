@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 9;
+constexpr int Version = 11;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -88,6 +88,16 @@ QStringList lineSumIndexes();
 // Indexes of the open movement lines by posting code first: what has not been posted to stock
 // yet is summed per code from these alone, without reading the lines already posted.
 QStringList openLineIndexes();
+// The sales' and purchases' headers by their date rearranged to year, month, day, which the
+// retail reports select a period by: a month is one range of the index however many years the
+// shop has kept. CREATE INDEX statements both engines share, safe to run again.
+QStringList documentDateIndexes();
+// A date text column ("05/03/2547") rearranged to year, month, day ("25470305") in SQL both
+// engines share, so that text order follows the calendar; the reports compare by it and the
+// date indexes are made of it.
+QString sortableDateSql(const QString& column);
+// CREATE INDEX IF NOT EXISTS of that expression on a table's date text column.
+QString dateIndex(const QString& name, const QString& table, const QString& column);
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
 // Indexes the repair program's reports and histories select by: a job's dates in date order,

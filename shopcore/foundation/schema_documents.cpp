@@ -112,6 +112,13 @@ QStringList lineSumIndexes() {
         QStringLiteral("pro_no, pro_name, stk_post, inv_no, pro_qty, price"));
 }
 
+QStringList documentDateIndexes() {
+    return {dateIndex(QStringLiteral("invoice_day"), QStringLiteral("invoice"),
+                      QStringLiteral("inv_date")),
+            dateIndex(QStringLiteral("order0_day"), QStringLiteral("order0"),
+                      QStringLiteral("inv_date"))};
+}
+
 QStringList openLineIndexes() {
     return onSaleAndPurchaseLines(QStringLiteral("open"),
                                   QStringLiteral("stk_post, pro_no, inv_no, pro_qty, price"));

@@ -139,13 +139,11 @@ QList<TableDef> serviceTables() {
 }
 
 QStringList serviceIndexes() {
-    // The expression is the one the reports compare a date text by (day, month and year
-    // rearranged to year, month, day), so that a period is one index range.
+    // The expression is the one the reports compare a date text by, so that a period is one
+    // index range.
     const auto byDate = [](const char* name, const char* column) {
-        const QString c = QString::fromLatin1(column);
-        return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON service ((substr(%2, 7, 4) || "
-                              "substr(%2, 4, 2) || substr(%2, 1, 2)))")
-            .arg(QString::fromLatin1(name), c);
+        return dateIndex(QString::fromLatin1(name), QStringLiteral("service"),
+                         QString::fromLatin1(column));
     };
     return {
         byDate("service_serv_day", "serv_date"), byDate("service_recv_day", "recv_date"),

@@ -1,5 +1,7 @@
 #include "reportperiod.h"
 
+#include "shopcore/foundation/schema.h"
+
 namespace ReportPeriod {
 
 namespace {
@@ -35,7 +37,7 @@ QString SortableDate(const QString& dateText) {
 }
 
 QString SortableDateSql(const QString& column) {
-    return QStringLiteral("substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2)").arg(column);
+    return Schema::sortableDateSql(column);
 }
 
 QString FormatAmount(Money value, const QString& pattern) {

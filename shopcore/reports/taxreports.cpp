@@ -38,20 +38,22 @@ std::optional<ReportResult> TaxReportRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    // Selected by the text of the date and the kind digit of the number, as the documents
-    // are stored; the party's tax number and branch come from its register, as the tax
-    // return's form asks for them.
+    // Selected by the date's year and month and the kind digit of the number, as the
+    // documents are stored: the month is one range of the date rearranged to year, month, day
+    // (whatever the day's text, as every document of the month counts); the party's tax
+    // number and branch come from its register, as the tax return's form asks for them.
+    const QString month = parameters.year + parameters.month;
     QSqlQuery q = runSql(db,
                          QStringLiteral("SELECT d.inv_date, d.inv_no, d.cust_name, d.total, d.tax,"
                                         " p.cust_card, p.cust_branch FROM %1 d"
                                         " LEFT JOIN %2 p ON p.cust_no = d.cust_no"
-                                        " WHERE substr(d.inv_date, 7, 4) = :mBegin"
-                                        " AND substr(d.inv_date, 4, 2) = :mEnd"
+                                        " WHERE %3 BETWEEN :mBegin AND :mEnd"
                                         " AND substr(d.inv_no, 5, 1) = :mgroup"
                                         " ORDER BY d.inv_no DESC")
-                             .arg(m_kind.table.toLower(), m_kind.partyTable.toLower()),
-                         {{QStringLiteral("mBegin"), parameters.year},
-                          {QStringLiteral("mEnd"), parameters.month},
+                             .arg(m_kind.table.toLower(), m_kind.partyTable.toLower(),
+                                  ReportPeriod::SortableDateSql(QStringLiteral("d.inv_date"))),
+                         {{QStringLiteral("mBegin"), month},
+                          {QStringLiteral("mEnd"), month + QChar(0x7f)},
                           {QStringLiteral("mgroup"), m_kind.kindDigit}},
                          "TaxReportRules::compute");
     ReportResult result;

@@ -3,6 +3,7 @@
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "sqlitestatements.h"
 #include "testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,29 @@ TEST(Upgrade, AVersionEightStoreGetsTheOpenLineIndexes) {
     EXPECT_TRUE(steps.contains(QStringLiteral("COVERING INDEX order1_open (stk_post=?)")))
         << steps.toStdString();
     EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
+}
+
+TEST(Upgrade, AVersionTenStoreGetsTheDocumentDateIndexes) {
+    TestDatabase t;
+    const QStringList names{QStringLiteral("invoice_day"), QStringLiteral("order0_day")};
+    for (const QString& name : names)
+        EXPECT_TRUE(indexExists(t, name)) << "a new store: " << name.toStdString();
+    for (const QString& name : names)
+        runSql(t.db(), QStringLiteral("DROP INDEX %1").arg(name), "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 10"), "test");
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    for (const QString& name : names)
+        EXPECT_TRUE(indexExists(t, name)) << "upgraded: " << name.toStdString();
+    Installer::upgradeSteps().at(9)(t.db()); // again: nothing fails
+    if (TestDatabase::onPostgres())
+        return;
+    // A month of the sales is one range of the index, not a walk of every header.
+    const QString plan = SqlitePlanOf(
+        t.db(), QStringLiteral("SELECT inv_no FROM invoice WHERE %1 BETWEEN '25470301' AND "
+                               "'25470331'")
+                    .arg(Schema::sortableDateSql(QStringLiteral("inv_date"))));
+    EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX invoice_day (<expr>>? AND <expr><?)")))
+        << plan.toStdString();
 }
 
 } // namespace

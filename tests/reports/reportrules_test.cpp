@@ -1,9 +1,13 @@
 #include "reportdata.h"
+#include "sqlitestatements.h"
 #include "testdatabase.h"
 
+#include "shopcore/reports/incomeexpenses.h"
 #include "shopcore/reports/journals.h"
+#include "shopcore/reports/productmovement.h"
 #include "shopcore/reports/reportchart.h"
 #include "shopcore/reports/reportperiod.h"
+#include "shopcore/reports/salespeople.h"
 #include "shopcore/reports/taxreports.h"
 
 #include "shopcore/foundation/sql.h"
@@ -102,6 +106,17 @@ TEST(TaxReportRules, SelectionOrderAndSums) {
          "10.00",
          "00.70",
          "10.70"},
+        {"the month's first and last days count, its neighbours' days do not, a blank day does",
+         TaxReportKind::sales(),
+         {{"Invoice", {"VATS2000001", "01/03/2547", 1, 0, 1}},
+          {"Invoice", {"VATS2000002", "31/03/2547", 1, 0, 1}},
+          {"Invoice", {"VATS2000003", "29/02/2547", 1, 0, 1}},
+          {"Invoice", {"VATS2000004", "01/04/2547", 1, 0, 1}},
+          {"Invoice", {"VATS2000005", "  /03/2547", 1, 0, 1}}},
+         {"VATS2000005", "VATS2000002", "VATS2000001"},
+         "03.00",
+         "00.00",
+         "03.00"},
         {"107.00 splits into 100.00 and 7.00",
          TaxReportKind::sales(),
          {{"Invoice", {"VATS2000001", "01/03/2547", 100, 7, 107}}},
@@ -411,6 +426,53 @@ TEST(ReportChart, PerDayOrPerMonthFromTheRows) {
               QStringList({"12/2546", "01/2547", "02/2547", "03/2547", "04/2547", "05/2547"}));
     EXPECT_EQ(months.series[0].values[3], Money::fromInt(22));
     EXPECT_EQ(months.series[0].values[5], Money::fromInt(100));
+}
+
+} // namespace
+
+namespace {
+
+// A month's report reads the documents of the month from the date index, however many years
+// the shop has kept: every statement that selects a period is one range of a header's date
+// index (planned as in a store without statistics, where every table counts as large).
+TEST(ReportsOfAPeriod, EachReadsOneRangeOfTheDocumentDateIndex) {
+    if (TestDatabase::onPostgres())
+        GTEST_SKIP() << "the plans read here are SQLite's";
+    TestDatabase t;
+    SqliteStatementLog log;
+    const auto reports = t.connect(QStringLiteral("reports"));
+    ReportParameters p;
+    p.month = QStringLiteral("03");
+    p.year = QStringLiteral("2547");
+    p.from = QStringLiteral("01/03/2547");
+    p.to = QStringLiteral("31/03/2547");
+    ReportParameters sold = p;
+    sold.choices = {{ProductMovement::Side, 1}};
+    const std::pair<std::unique_ptr<ReportRules>, ReportParameters> runs[] = {
+        {std::make_unique<TaxReportRules>(TaxReportKind::sales()), p},
+        {std::make_unique<TaxReportRules>(TaxReportKind::purchases()), p},
+        {std::make_unique<JournalRules>(JournalKind::sales()), p},
+        {std::make_unique<JournalRules>(JournalKind::purchases()), p},
+        {std::make_unique<IncomeExpensesRules>(), p},
+        {std::make_unique<SalesBySalespersonRules>(), p},
+        {std::make_unique<ProductMovementRules>(), p},
+        {std::make_unique<ProductMovementRules>(), sold}};
+    for (const auto& [rules, parameters] : runs)
+        ASSERT_TRUE(rules->compute(reports->db(), parameters, nullptr).has_value());
+    const QMap<QString, int> statements = log.runs();
+    TestDatabase large;
+    int periods = 0;
+    for (auto it = statements.cbegin(); it != statements.cend(); ++it) {
+        if (!it.key().contains(QStringLiteral(":mBegin")))
+            continue;
+        ++periods;
+        const QString plan = SqlitePlanOf(large.db(), it.key());
+        EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX invoice_day")) ||
+                    plan.contains(QStringLiteral("USING INDEX order0_day")))
+            << it.key().toStdString() << '\n'
+            << plan.toStdString();
+    }
+    EXPECT_GE(periods, 7);
 }
 
 } // namespace
