@@ -25,8 +25,13 @@ run-service: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Repetitions run interleaved in random order, so that a load that comes and goes falls on a
+# benchmark and its floor alike; each program removes the stores it generated when it ends.
+BENCH_FLAGS ?= --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+	--benchmark_report_aggregates_only=true
+
 bench: build
-	cd $(BUILD)/bench && for b in ./bench_*; do $$b; done
+	cd $(BUILD)/bench && for b in ./bench_*; do $$b $(BENCH_FLAGS); done
 
 clean:
 	rm -rf $(BUILD)

@@ -278,6 +278,7 @@ BENCHMARK(BM_StockProcessingOfOpenLines)
     ->Apply(ProcessingSizes)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
+    ->Repetitions(1) // a store generated per run: repeating the largest takes minutes
     ->UseRealTime();
 
 } // namespace

@@ -76,8 +76,10 @@ QString partyCode(int n) {
     return QString::number(n + 1).rightJustified(5, QLatin1Char('0'));
 }
 
-QString dateIn2547(QRandomGenerator& r) {
-    return ThaiDateText(QDate(2004, 1, 1).addDays(r.bounded(366)));
+// A day of the last `years` years up to the end of 2547 (2004).
+QString dateUpTo2547(QRandomGenerator& r, int years) {
+    const QDate first(2004 - (std::max(1, years) - 1), 1, 1);
+    return ThaiDateText(first.addDays(r.bounded(int(first.daysTo(QDate(2004, 12, 31))) + 1)));
 }
 
 struct Product {
@@ -214,7 +216,7 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
             const Money net = sale ? till.net : entered.net;
             const Money tax = sale ? till.tax : entered.tax;
             const Money due = sale ? till.amountDue : entered.amountDue;
-            const QString date = dateIn2547(r);
+            const QString date = dateUpTo2547(r, size.years);
             const QString term = pick(r, CreditTerms());
             const QString dueDate = DueDateForTerm(date, term);
             const int partyIndex = r.bounded(int(std::max<qsizetype>(1, parties.size())));

@@ -18,6 +18,7 @@ struct ShopSize {
     int repairLines = 50000; // parts lines in Service1
     int salespeople = 20;    // in Sale, S00 .. S19; each sale has one of them
     double openShare = 1.0;  // share of movement lines still open (0 .. 1)
+    int years = 1;           // documents dated over the last `years` years up to 2547
 };
 
 // Fills an installed, empty store; one transaction per table. Returns the number of movement

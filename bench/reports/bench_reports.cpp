@@ -31,7 +31,10 @@ void generate() {
     store = BenchStore::kept();
     ShopSize size;
     size.products = int(BenchSize("PRODUCTS", 100000));
-    const int documents = int(BenchSize("DOCUMENTS", 200000));
+    // TEKVO_BENCH_DOCUMENTS a year, over TEKVO_BENCH_YEARS years up to 2547: a month's report
+    // should take as long however many years the shop has kept.
+    size.years = int(BenchSize("YEARS", 1));
+    const int documents = int(BenchSize("DOCUMENTS", 200000) * size.years);
     size.saleDocuments = documents * 4 / 5;
     size.purchaseDocuments = documents - size.saleDocuments;
     size.linesPerDocument = 5;
@@ -105,7 +108,9 @@ BENCHMARK(ReportSalesBySalesperson)->Unit(benchmark::kMillisecond);
 void ReportSalesBySalespersonOne(benchmark::State& state) {
     ReportParameters p = march2547();
     p.choices = {{SalesBySalesperson::SelectBy, 0}, {SalesBySalesperson::Show, 1}};
-    p.pick = QStringLiteral("พนักงาน 3");
+    p.pick = scalar(store->db(), QStringLiteral("SELECT sale_name FROM sale WHERE sale_no = 'S02'"),
+                    {}, "bench")
+                 .toString();
     run(state, SalesBySalespersonRules(), p);
 }
 BENCHMARK(ReportSalesBySalespersonOne)->Unit(benchmark::kMillisecond);
