@@ -34,10 +34,24 @@ bool StockProcessing::open() {
     try {
         m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("process_stock"));
         m_exclusive = std::make_unique<ExclusiveUse>(m_connection->db());
-        // A million changed lines stay in memory until the commit instead of spilling.
-        if (!m_connection->dialect().isPostgres())
+        // The changed pages stay in memory until the commit (about 450 bytes an open line)
+        // instead of spilling into the log half-way: every page read after a spill looks
+        // through the log written so far, which made the fold grow faster than the lines. Past
+        // 2 GiB of changed pages (some 4.5 million lines) they spill all the same, so that a
+        // huge backlog is slow rather than out of memory.
+        if (!m_connection->dialect().isPostgres()) {
             runSql(m_connection->db(), QStringLiteral("PRAGMA cache_size = -262144"),
                    "StockProcessing::open");
+            const int pageSize = scalar(m_connection->db(), QStringLiteral("PRAGMA page_size"), {},
+                                        "StockProcessing::open")
+                                     .toInt();
+            // Odd: the engine also reads the number as on or off by its lowest byte, and an
+            // even count of pages can read as off (no spill at all, whatever the memory).
+            runSql(m_connection->db(),
+                   QStringLiteral("PRAGMA cache_spill = %1")
+                       .arg(((qint64(2) << 30) / std::max(512, pageSize)) | 1),
+                   "StockProcessing::open");
+        }
     } catch (const StoreError& e) {
         m_exclusive.reset();
         m_connection.reset();
