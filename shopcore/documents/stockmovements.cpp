@@ -8,6 +8,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +39,14 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const char* where
 // their ids: the open code is only checked (the unary plus keeps the engine from walking the
 // open-line index, which would read every line still open once per chunk).
 void markFolded(const QSqlDatabase& db, const FoldedSide& side) {
-    const QList<Movement>& lines = *side.lines;
+    // Folded product by product: the indexes that change (by posting code and product) are
+    // then written in their own order, a few pages at a time, rather than all over.
+    QList<const Movement*> lines;
+    lines.reserve(side.lines->size());
+    for (const Movement& line : *side.lines)
+        lines << &line;
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Movement* a, const Movement* b) { return a->code < b->code; });
     const QString table = name(side.source.table);
     auto statementFor = [&](int n) {
         QStringList marks;
@@ -58,7 +66,7 @@ void markFolded(const QSqlDatabase& db, const FoldedSide& side) {
         QSqlQuery partial;
         QSqlQuery& q = n == Chunk ? full : (partial = statementFor(n));
         for (int i = 0; i < n; ++i)
-            q.bindValue(i, lines[start + i].autoId);
+            q.bindValue(i, lines[start + i]->autoId);
         execOrThrow(db, q, "StockMovements::fold");
         if (q.numRowsAffected() != n)
             throw StoreError(
