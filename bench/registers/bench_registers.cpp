@@ -1,5 +1,7 @@
+#include "enginefloor.h"
 #include "registershop.h"
 
+#include "shopcore/documents/stockonhand.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/prompter.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sqlite3.h>
 
 // Moving to the next product in the register (its stock on hand included) and one keystroke
 // of a nearest-match search, over 100,000 products and 1,000,000 open movement lines.
@@ -156,28 +159,34 @@ void ProductSearchOpens(benchmark::State& state) {
 }
 BENCHMARK(ProductSearchOpens)->Unit(benchmark::kMillisecond);
 
-// The bare twin: the same three grouped statements, every row's code and sum read.
+// The floor: the three grouped statements the window's sums run, captured from the program's
+// connection and stepped through SQLite's C API on the same file, every row's code and sum read.
 void BareProductSearchSums(benchmark::State& state) {
+    if (shop->alias.driver != AliasEntry::Driver::Sqlite) {
+        state.SkipWithError("the floor is SQLite's C API");
+        return;
+    }
     const QSqlDatabase db = shop->connection->db();
+    const QStringList sql = CapturedStatements(db, [&] { OpenMovements::read(db); });
+    SqliteFloor floor(shop->alias);
+    QList<sqlite3_stmt*> sums;
+    for (const QString& s : sql)
+        sums << floor.prepare(s);
     for (auto _ : state) {
         qint64 rows = 0;
-        for (const char* sql : {"SELECT pro_no, sum(pro_qty) FROM order1 WHERE stk_post = 2 "
-                                "GROUP BY pro_no",
-                                "SELECT pro_no, sum(pro_qty) FROM invoice1 WHERE stk_post = 1 "
-                                "GROUP BY pro_no",
-                                "SELECT spr_no, sum(qty) FROM service1 WHERE stk_post = 1 "
-                                "GROUP BY spr_no"}) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.exec(QString::fromLatin1(sql));
-            while (q.next()) {
-                benchmark::DoNotOptimize(q.value(0).toString());
-                benchmark::DoNotOptimize(q.value(1).toDouble());
+        for (sqlite3_stmt* q : std::as_const(sums)) {
+            while (sqlite3_step(q) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)),
+                                      sqlite3_column_bytes(q, 0)));
+                benchmark::DoNotOptimize(sqlite3_column_double(q, 1));
                 ++rows;
             }
+            sqlite3_reset(q);
         }
         state.counters["sums"] = double(rows);
     }
+    state.counters["statements"] = double(sums.size());
 }
 BENCHMARK(BareProductSearchSums)->Unit(benchmark::kMillisecond);
 
