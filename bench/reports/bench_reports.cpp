@@ -4,6 +4,7 @@
 // beside the same work in bare SQL: one prepared query, its rows read and summed, on the same file
 // in the same run. TEKVO_BENCH_PRODUCTS and TEKVO_BENCH_DOCUMENTS change the size.
 #include "benchstore.h"
+#include "enginefloor.h"
 #include "shopdata.h"
 
 #include "shopcore/foundation/sql.h"
@@ -22,6 +23,7 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 
@@ -280,15 +282,47 @@ void ReportMostBought_BareSql(benchmark::State& state) {
 }
 BENCHMARK(ReportMostBought_BareSql)->Unit(benchmark::kMillisecond);
 
-// The on-hand quantity of every product in one query, the open lines summed beside it.
+// The floor of a report without binds: the statements its rules run, captured from the
+// program's connection, stepped through SQLite's C API on the same file, every column of every
+// row read as the engine holds it.
+void engineFloor(benchmark::State& state, const ReportRules& rules) {
+    if (store->onPostgres()) {
+        state.SkipWithError("the floor is SQLite's C API");
+        return;
+    }
+    const QStringList sql =
+        CapturedStatements(store->db(), [&] { rules.compute(store->db(), march2547(), nullptr); });
+    SqliteFloor floor(store->alias());
+    QList<sqlite3_stmt*> statements;
+    for (const QString& text : sql) {
+        statements << floor.prepare(text);
+        if (sqlite3_bind_parameter_count(statements.last()) > 0) {
+            state.SkipWithError("a statement with binds: its values are not captured");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        qint64 rows = 0;
+        for (sqlite3_stmt* q : std::as_const(statements)) {
+            while (sqlite3_step(q) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(q); ++c)
+                    if (sqlite3_column_type(q, c) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(QString::fromUtf8(
+                            reinterpret_cast<const char*>(sqlite3_column_text(q, c)),
+                            sqlite3_column_bytes(q, c)));
+                    else
+                        benchmark::DoNotOptimize(sqlite3_column_double(q, c));
+                ++rows;
+            }
+            sqlite3_reset(q);
+        }
+        state.counters["rows"] = double(rows);
+    }
+    state.counters["statements"] = double(statements.size());
+}
+
 void ReportReorderPoint_BareSql(benchmark::State& state) {
-    bare(state,
-         QStringLiteral("SELECT p.pro_no, p.pro_name, p.pro_rorder, p.pro_total"
-                        " + COALESCE((SELECT SUM(pro_qty) FROM order1 o WHERE o.pro_no = p.pro_no"
-                        " AND o.stk_post = 2), 0)"
-                        " - COALESCE((SELECT SUM(pro_qty) FROM invoice1 i WHERE i.pro_no = p.pro_no"
-                        " AND i.stk_post = 1), 0) FROM product p ORDER BY p.pro_no"),
-         {}, 3);
+    engineFloor(state, ReorderPointRules());
 }
 BENCHMARK(ReportReorderPoint_BareSql)->Unit(benchmark::kMillisecond);
 
@@ -308,13 +342,7 @@ void ReportProductsSold_BareSql(benchmark::State& state) {
 BENCHMARK(ReportProductsSold_BareSql)->Unit(benchmark::kMillisecond);
 
 void ReportCostAndSales_BareSql(benchmark::State& state) {
-    bare(state,
-         QStringLiteral(
-             "SELECT p.pro_no, p.pro_name, COALESCE((SELECT SUM(price) FROM order1 o"
-             " WHERE o.pro_no = p.pro_no AND o.stk_post = 2), 0) - COALESCE((SELECT SUM(price)"
-             " FROM invoice1 i WHERE i.pro_no = p.pro_no AND i.stk_post = 1), 0)"
-             " FROM product p ORDER BY p.pro_name"),
-         {}, 2);
+    engineFloor(state, CostAndSalesRules());
 }
 BENCHMARK(ReportCostAndSales_BareSql)->Unit(benchmark::kMillisecond);
 
@@ -328,7 +356,6 @@ int main(int argc, char** argv) {
     generate();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete store;
     BenchStore::releaseAll();
     return 0;
 }
