@@ -31,23 +31,37 @@ sqlite3_stmt* SqliteFloor::prepare(const QString& sql) {
 
 namespace {
 
+struct Capture {
+    Values values;
+    QStringList statements;
+};
+
 int traced(unsigned, void* context, void* statement, void*) {
-    auto* out = static_cast<QStringList*>(context);
-    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
-    if (!out->contains(sql))
-        *out << sql;
+    auto* capture = static_cast<Capture*>(context);
+    auto* s = static_cast<sqlite3_stmt*>(statement);
+    QString sql;
+    if (capture->values == Values::WrittenIn) {
+        char* expanded = sqlite3_expanded_sql(s);
+        sql = QString::fromUtf8(expanded);
+        sqlite3_free(expanded);
+    } else {
+        sql = QString::fromUtf8(sqlite3_sql(s));
+    }
+    if (!capture->statements.contains(sql))
+        capture->statements << sql;
     return 0;
 }
 
 } // namespace
 
-QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run) {
+QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run,
+                               Values values) {
     sqlite3* handle = sqliteHandleOf(db);
     if (!handle)
         throw std::runtime_error("not an SQLite connection");
-    QStringList out;
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traced, &out);
+    Capture capture{values, {}};
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traced, &capture);
     run();
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    return out;
+    return capture.statements;
 }

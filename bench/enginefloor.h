@@ -29,5 +29,9 @@ private:
 };
 
 // The statements a piece of the program runs on its SQLite connection, each once, in the order
-// they first ran: what a floor steps, captured rather than copied.
-QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run);
+// they first ran: what a floor steps, captured rather than copied. With Values::WrittenIn each
+// comes with the values it was run with written in place of its marks (the floor of a step
+// whose values do not change).
+enum class Values { Marked, WrittenIn };
+QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run,
+                               Values values = Values::Marked);

@@ -282,25 +282,20 @@ void ReportMostBought_BareSql(benchmark::State& state) {
 }
 BENCHMARK(ReportMostBought_BareSql)->Unit(benchmark::kMillisecond);
 
-// The floor of a report without binds: the statements its rules run, captured from the
-// program's connection, stepped through SQLite's C API on the same file, every column of every
-// row read as the engine holds it.
+// The floor of a report: the statements its rules run, captured from the program's connection
+// with the values they were run with, stepped through SQLite's C API on the same file, every
+// column of every row read as the engine holds it.
 void engineFloor(benchmark::State& state, const ReportRules& rules) {
     if (store->onPostgres()) {
         state.SkipWithError("the floor is SQLite's C API");
         return;
     }
-    const QStringList sql =
-        CapturedStatements(store->db(), [&] { rules.compute(store->db(), march2547(), nullptr); });
+    const QStringList sql = CapturedStatements(
+        store->db(), [&] { rules.compute(store->db(), march2547(), nullptr); }, Values::WrittenIn);
     SqliteFloor floor(store->alias());
     QList<sqlite3_stmt*> statements;
-    for (const QString& text : sql) {
+    for (const QString& text : sql)
         statements << floor.prepare(text);
-        if (sqlite3_bind_parameter_count(statements.last()) > 0) {
-            state.SkipWithError("a statement with binds: its values are not captured");
-            return;
-        }
-    }
     for (auto _ : state) {
         qint64 rows = 0;
         for (sqlite3_stmt* q : std::as_const(statements)) {
