@@ -3,6 +3,7 @@
 #include "shopcore/foundation/sqlitehandle.h"
 
 #include <QFile>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -27,6 +28,24 @@ sqlite3_stmt* SqliteFloor::prepare(const QString& sql) {
         throw std::runtime_error(sqlite3_errmsg(m_db));
     m_statements << s;
     return s;
+}
+
+qint64 SqliteFloor::stepToTheEnd(const QList<sqlite3_stmt*>& statements) {
+    qint64 rows = 0;
+    for (sqlite3_stmt* q : statements) {
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(q); ++c)
+                if (sqlite3_column_type(q, c) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, c)),
+                                          sqlite3_column_bytes(q, c)));
+                else
+                    benchmark::DoNotOptimize(sqlite3_column_double(q, c));
+            ++rows;
+        }
+        sqlite3_reset(q);
+    }
+    return rows;
 }
 
 namespace {

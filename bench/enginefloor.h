@@ -22,6 +22,10 @@ public:
 
     sqlite3_stmt* prepare(const QString& sql);
     sqlite3* handle() const { return m_db; }
+    // Steps each statement to its end, every column of every row read as the engine holds it
+    // (a text into a QString, anything else as a double), and makes it ready to run again.
+    // The rows read.
+    static qint64 stepToTheEnd(const QList<sqlite3_stmt*>& statements);
 
 private:
     sqlite3* m_db = nullptr;

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sqlite3.h>
 
 // Moving to the next product in the register (its stock on hand included) and one keystroke
 // of a nearest-match search, over 100,000 products and 1,000,000 open movement lines.
@@ -172,20 +171,8 @@ void BareProductSearchSums(benchmark::State& state) {
     QList<sqlite3_stmt*> sums;
     for (const QString& s : sql)
         sums << floor.prepare(s);
-    for (auto _ : state) {
-        qint64 rows = 0;
-        for (sqlite3_stmt* q : std::as_const(sums)) {
-            while (sqlite3_step(q) == SQLITE_ROW) {
-                benchmark::DoNotOptimize(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)),
-                                      sqlite3_column_bytes(q, 0)));
-                benchmark::DoNotOptimize(sqlite3_column_double(q, 1));
-                ++rows;
-            }
-            sqlite3_reset(q);
-        }
-        state.counters["sums"] = double(rows);
-    }
+    for (auto _ : state)
+        state.counters["sums"] = double(SqliteFloor::stepToTheEnd(sums));
     state.counters["statements"] = double(sums.size());
 }
 BENCHMARK(BareProductSearchSums)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,6 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 
@@ -296,23 +295,8 @@ void engineFloor(benchmark::State& state, const ReportRules& rules) {
     QList<sqlite3_stmt*> statements;
     for (const QString& text : sql)
         statements << floor.prepare(text);
-    for (auto _ : state) {
-        qint64 rows = 0;
-        for (sqlite3_stmt* q : std::as_const(statements)) {
-            while (sqlite3_step(q) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(q); ++c)
-                    if (sqlite3_column_type(q, c) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(QString::fromUtf8(
-                            reinterpret_cast<const char*>(sqlite3_column_text(q, c)),
-                            sqlite3_column_bytes(q, c)));
-                    else
-                        benchmark::DoNotOptimize(sqlite3_column_double(q, c));
-                ++rows;
-            }
-            sqlite3_reset(q);
-        }
-        state.counters["rows"] = double(rows);
-    }
+    for (auto _ : state)
+        state.counters["rows"] = double(SqliteFloor::stepToTheEnd(statements));
     state.counters["statements"] = double(statements.size());
 }
 
