@@ -84,3 +84,13 @@ QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void(
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     return capture.statements;
 }
+
+void RunFloor(benchmark::State& state, const AliasEntry& alias, const QStringList& statements) {
+    SqliteFloor floor(alias);
+    QList<sqlite3_stmt*> prepared;
+    for (const QString& sql : statements)
+        prepared << floor.prepare(sql);
+    for (auto _ : state)
+        state.counters["rows"] = double(SqliteFloor::stepToTheEnd(prepared));
+    state.counters["statements"] = double(prepared.size());
+}

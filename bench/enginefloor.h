@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace benchmark {
+class State;
+}
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -39,3 +43,7 @@ private:
 enum class Values { Marked, WrittenIn };
 QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run,
                                Values values = Values::Marked);
+
+// A floor's benchmark: the statements prepared once on the alias's SQLite file, each iteration
+// stepping all of them to their end (counters "rows" and "statements").
+void RunFloor(benchmark::State& state, const AliasEntry& alias, const QStringList& statements);

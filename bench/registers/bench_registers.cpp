@@ -167,13 +167,7 @@ void BareProductSearchSums(benchmark::State& state) {
     }
     const QSqlDatabase db = shop->connection->db();
     const QStringList sql = CapturedStatements(db, [&] { OpenMovements::read(db); });
-    SqliteFloor floor(shop->alias);
-    QList<sqlite3_stmt*> sums;
-    for (const QString& s : sql)
-        sums << floor.prepare(s);
-    for (auto _ : state)
-        state.counters["sums"] = double(SqliteFloor::stepToTheEnd(sums));
-    state.counters["statements"] = double(sums.size());
+    RunFloor(state, shop->alias, sql);
 }
 BENCHMARK(BareProductSearchSums)->Unit(benchmark::kMillisecond);
 

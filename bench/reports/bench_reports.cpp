@@ -291,13 +291,7 @@ void engineFloor(benchmark::State& state, const ReportRules& rules) {
     }
     const QStringList sql = CapturedStatements(
         store->db(), [&] { rules.compute(store->db(), march2547(), nullptr); }, Values::WrittenIn);
-    SqliteFloor floor(store->alias());
-    QList<sqlite3_stmt*> statements;
-    for (const QString& text : sql)
-        statements << floor.prepare(text);
-    for (auto _ : state)
-        state.counters["rows"] = double(SqliteFloor::stepToTheEnd(statements));
-    state.counters["statements"] = double(statements.size());
+    RunFloor(state, store->alias(), sql);
 }
 
 void ReportReorderPoint_BareSql(benchmark::State& state) {
