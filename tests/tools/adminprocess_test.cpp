@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -58,42 +59,74 @@ int toolSessions(const QSqlDatabase& db, const QString& name) {
         .toInt();
 }
 
+// What the tool's client session on the server last ran matches `like`.
+bool toolSessionRan(const QSqlDatabase& db, const QString& name, const QString& like) {
+    return scalar(db,
+                  QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name "
+                                 "= :A AND query ILIKE :Q"),
+                  {{QStringLiteral("A"), name}, {QStringLiteral("Q"), like}}, "test")
+               .toInt() > 0;
+}
+
 // A restore killed at any moment leaves the store either as it was or as the backup, and
 // nothing goes on after the tool: a till's sales saved after the kill all stay.
 TEST(AdminToolProcess, ARestoreKilledAtAnyMomentLeavesTheOldOrTheRestoredStoreAndLosesNoSale) {
-    for (const int moment : {10, 50, 90}) {
+    using Reached = std::function<bool(const QSqlDatabase&, const QString&, const QString&)>;
+    const auto shownPercent = [](int percent) -> Reached {
+        return [percent](const QSqlDatabase&, const QString&, const QString& out) {
+            static const QRegularExpression shown(QStringLiteral("restore (\\d+)%"));
+            for (auto m = shown.globalMatch(out); m.hasNext();)
+                if (m.next().captured(1).toInt() >= percent)
+                    return true;
+            return false;
+        };
+    };
+    const auto sessionRan = [](const char* like) -> Reached {
+        return [like](const QSqlDatabase& db, const QString& name, const QString&) {
+            return toolSessionRan(db, name, QString::fromLatin1(like));
+        };
+    };
+    const std::pair<const char*, Reached> moments[] = {
+        {"copying the file out", shownPercent(10)},
+        // PostgreSQL: the client session loads the tables, then builds their indexes, the
+        // store's dump having been read whole by then.
+        {"loading the tables",
+         TestDatabase::onPostgres() ? sessionRan("COPY %") : shownPercent(40)},
+        {"building the indexes",
+         TestDatabase::onPostgres() ? sessionRan("CREATE INDEX%") : shownPercent(95)},
+    };
+    for (const auto& [moment, reached] : moments) {
         SCOPED_TRACE(moment);
         TestDatabase t;
         // Enough rows that the restore takes a moment.
         runSql(
             t.db(),
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                           "WHERE i < 20000) INSERT INTO invoice (inv_no) SELECT 'B' || i FROM n"),
+                           "WHERE i < 200000) INSERT INTO invoice (inv_no) SELECT 'B' || i FROM n"),
             "test");
         const QString file = t.folder() + QStringLiteral("/shop.tekvo-backup");
         Backup::take(t.alias(), file);
         runSql(t.db(), QStringLiteral("INSERT INTO invoice (inv_no) VALUES ('AFTER')"), "test");
 
-        const QString appName = QStringLiteral("tekvo-kill-%1-%2").arg(::getpid()).arg(moment);
+        const QString appName = QStringLiteral("tekvo-kill-%1").arg(::getpid());
         QProcess tool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PGAPPNAME"), appName);
         tool.setProcessEnvironment(env);
         tool.start(Admin, {QStringLiteral("restore"), file, QStringLiteral("--yes")});
         ASSERT_TRUE(tool.waitForStarted());
-        const QRegularExpression shown(QStringLiteral("restore (\\d+)%"));
         QString out;
         bool killed = false;
         while (!killed && tool.state() != QProcess::NotRunning) {
-            tool.waitForReadyRead(20);
+            tool.waitForReadyRead(5);
             out += QString::fromUtf8(tool.readAllStandardOutput());
-            for (auto m = shown.globalMatch(out); m.hasNext() && !killed;)
-                if (m.next().captured(1).toInt() >= moment) {
-                    tool.kill();
-                    killed = true;
-                }
+            if (reached(t.db(), appName, out)) {
+                tool.kill();
+                killed = true;
+            }
         }
         tool.waitForFinished();
+        EXPECT_TRUE(killed) << "the restore ended first; it wrote: " << out.toStdString();
 
         QStringList sales;
         for (int i = 1; i <= 10; ++i) {
@@ -108,7 +141,7 @@ TEST(AdminToolProcess, ARestoreKilledAtAnyMomentLeavesTheOldOrTheRestoredStoreAn
             EXPECT_EQ(toolSessions(t.db(), appName), 0) << "the tool's sessions outlived it";
         }
 
-        EXPECT_EQ(count(t.db(), QStringLiteral("inv_no LIKE 'B%'")), 20000);
+        EXPECT_EQ(count(t.db(), QStringLiteral("inv_no LIKE 'B%'")), 200000);
         EXPECT_LE(count(t.db(), QStringLiteral("inv_no = 'AFTER'")), 1);
         for (const QString& sale : sales)
             EXPECT_EQ(count(t.db(), QStringLiteral("inv_no = '%1'").arg(sale)), 1)
@@ -173,7 +206,7 @@ TEST(AdminToolProcess, AWindowOpenDuringAnUpgradeByAnotherProgramReadsOnWithoutA
     TestDatabase t;
     // The store as it was before a repair job's tax rate took a fraction.
     runSql(t.db(), QStringLiteral("ALTER TABLE service ALTER COLUMN tax TYPE INTEGER"), "test");
-    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 5"), "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 4"), "test");
     runSql(t.db(), QStringLiteral("INSERT INTO service (serv_no, tax) VALUES ('J1', 7)"), "test");
     const auto window = t.connect(QStringLiteral("window"));
     const QString read = QStringLiteral("SELECT tax FROM service WHERE serv_no = ?");
