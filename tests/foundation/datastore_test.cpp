@@ -168,14 +168,7 @@ TEST(DataStore, ASaveIntoAStoreFileThatIsNoLongerAtItsPlaceIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        AliasEntry a;
-        a.name = QStringLiteral("tekvo30");
-        a.folder = dir.filePath(QStringLiteral("shop"));
-        ASSERT_TRUE(QDir().mkpath(a.folder));
-        {
-            Connection install = Connection::forInstall(a);
-            Installer::install(install.db());
-        }
+        const AliasEntry a = installedSqliteStore(dir.filePath(QStringLiteral("shop")));
         Connection till(a, QStringLiteral("till"));
         save(till.db(), QStringLiteral("S1"));
         // The copies below are of a whole store: what the log holds goes into the file first.

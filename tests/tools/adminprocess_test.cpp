@@ -155,14 +155,7 @@ TEST(AdminToolProcess, AReadOnlyStoreIsRefusedAndWorksOnceWritable) {
     if (TestDatabase::onPostgres())
         GTEST_SKIP() << "a file's permissions are SQLite's";
     QTemporaryDir dir;
-    AliasEntry a;
-    a.name = QStringLiteral("tekvo30");
-    a.folder = dir.filePath(QStringLiteral("shop"));
-    ASSERT_TRUE(QDir().mkpath(a.folder));
-    {
-        Connection c = Connection::forInstall(a);
-        Installer::install(c.db());
-    }
+    const AliasEntry a = installedSqliteStore(dir.filePath(QStringLiteral("shop")));
     const QString aliases = dir.filePath(QStringLiteral("aliases.ini"));
     qputenv("TEKVO_ALIASES", aliases.toUtf8());
     Alias::write(a);
