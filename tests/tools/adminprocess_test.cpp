@@ -89,10 +89,11 @@ TEST(AdminToolProcess, ARestoreKilledAtAnyMomentLeavesTheOldOrTheRestoredStoreAn
     const std::pair<const char*, Reached> moments[] = {
         {"copying the file out", shownPercent(10)},
         // PostgreSQL: the client session loads the tables, then builds their indexes, the
-        // store's dump having been read whole by then.
-        {"loading the tables",
+        // dump having been read whole by then. SQLite: the copy is checked and swapped in,
+        // then brought up to the program's layout.
+        {"replacing the tables",
          TestDatabase::onPostgres() ? sessionRan("COPY %") : shownPercent(40)},
-        {"building the indexes",
+        {"finishing the store",
          TestDatabase::onPostgres() ? sessionRan("CREATE INDEX%") : shownPercent(95)},
     };
     for (const auto& [moment, reached] : moments) {
