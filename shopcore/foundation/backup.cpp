@@ -1,4 +1,5 @@
 #include "backup.h"
+#include "backupscratch.h"
 #include "backuptext.h"
 #include "connection.h"
 #include "installer.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -20,18 +20,13 @@ QString engineName(const AliasEntry& alias) {
     return onPostgres(alias) ? QStringLiteral("postgres") : QStringLiteral("sqlite");
 }
 
-// A scratch folder beside the file, so that large copies stay on the same disk.
-QString scratchBeside(const QString& path) {
-    return QFileInfo(path).absolutePath() + QStringLiteral("/.tekvo-backup-XXXXXX");
-}
-
 void scale(const Backup::Progress& progress, int from, int to, int percent) {
     if (progress)
         progress(from + (to - from) * std::clamp(percent, 0, 100) / 100);
 }
 
 // Named as the store's own file, so that an SQLite copy opens as a store of the same alias.
-QString payloadIn(const QTemporaryDir& scratch, const AliasEntry& alias) {
+QString payloadIn(const BackupScratch& scratch, const AliasEntry& alias) {
     return onPostgres(alias) ? scratch.filePath(QStringLiteral("payload"))
                              : scratch.filePath(QFileInfo(alias.sqliteFile()).fileName());
 }
@@ -48,7 +43,10 @@ BackupInfo take(const AliasEntry& alias, const QString& file, const Progress& pr
     // An SQLite copy is made beside the store, so that the backup's folder (a flash drive)
     // needs room for the backup file only.
     const QString beside = onPostgres(alias) ? file : alias.sqliteFile();
-    QTemporaryDir scratch(scratchBeside(beside));
+    // Scratch copies beside the file, so that large copies stay on the same disk; those of a
+    // run that was killed go first.
+    BackupScratch::removeLeftOvers(QFileInfo(beside).absolutePath());
+    BackupScratch scratch(beside);
     if (!scratch.isValid())
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("Backup::take"),
                          BackupText::CannotWrite.arg(QFileInfo(beside).absolutePath()));
@@ -87,7 +85,8 @@ BackupInfo check(const AliasEntry& alias, const QString& file) {
 BackupInfo restore(const AliasEntry& alias, const QString& file, const Progress& progress) {
     check(alias, file);
     const QString beside = onPostgres(alias) ? file : alias.sqliteFile();
-    QTemporaryDir scratch(scratchBeside(beside));
+    BackupScratch::removeLeftOvers(QFileInfo(beside).absolutePath());
+    BackupScratch scratch(beside);
     if (!scratch.isValid())
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("Backup::restore"),
                          BackupText::CannotWrite.arg(QFileInfo(beside).absolutePath()));

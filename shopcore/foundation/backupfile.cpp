@@ -58,6 +58,11 @@ void write(const QString& file, BackupInfo info, const QString& payload, const P
     if (!out.open(QIODevice::WriteOnly))
         refuse(BackupText::CannotWrite.arg(file) + QStringLiteral("\n\n") + out.errorString(),
                "BackupFile::write");
+    // It holds every customer and every user's password hash: for its owner only, also when
+    // it replaces a file that others could read.
+    if (!out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        refuse(BackupText::CannotWrite.arg(file) + QStringLiteral("\n\n") + out.errorString(),
+               "BackupFile::write");
     QByteArray head = Magic + '\n';
     head += "suite=" + info.suite.toUtf8() + '\n';
     head += "layout=" + QByteArray::number(info.layout) + '\n';

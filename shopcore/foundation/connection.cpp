@@ -1,7 +1,9 @@
 #include "connection.h"
+#include "installer.h"
 #include "privatefiles.h"
 #include "statement.h"
 #include "storeerror.h"
+#include "storefile.h"
 #include "storefolder.h"
 #include "storestatistics.h"
 #include "storeuselock.h"
@@ -9,6 +11,7 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -61,6 +64,26 @@ void chooseJournal(const QSqlDatabase& db, const QString& file) {
     }
 }
 
+// Another program that upgrades the layout of a PostgreSQL store tells every session: the
+// statements this connection prepared for the old tables are dropped, as the server refuses a
+// prepared read whose columns changed ("cached plan must not change result type"). The word
+// arrives with the program's event loop; it is listened for anew after every reopening.
+void watchLayout(const QSqlDatabase& db, const QString& name) {
+    QSqlDriver* driver = db.driver();
+    if (!driver || !driver->subscribeToNotification(Installer::LayoutChannel))
+        return;
+    static const char* const Watched = "tekvoLayoutWatched";
+    if (driver->property(Watched).toBool())
+        return;
+    driver->setProperty(Watched, true);
+    QObject::connect(
+        driver, &QSqlDriver::notification, driver,
+        [name](const QString& channel, QSqlDriver::NotificationSource, const QVariant&) {
+            if (channel == Installer::LayoutChannel)
+                StatementCache::forget(QSqlDatabase::database(name, false));
+        });
+}
+
 } // namespace
 
 Connection::Connection(const AliasEntry& alias, const QString& purpose)
@@ -85,6 +108,7 @@ Connection::Connection(const AliasEntry& alias, const QString& purpose, bool may
             if (!PrivateFiles::createFile(file, &why))
                 throw StoreError(StoreError::Kind::Unreachable, where, why);
         }
+        StoreFile::refuseReadOnly(file);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(existingFileUri(file));
         // Another station's write waits its turn instead of failing at once. SQLite's locks
@@ -121,6 +145,7 @@ void Connection::prepareSession() {
     if (m_alias.driver == AliasEntry::Driver::Sqlite) {
         q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
         chooseJournal(db(), m_alias.sqliteFile());
+        StoreFile::remember(db(), m_alias.sqliteFile());
         if (!ThaiCollation::registerOn(db()))
             throw StoreError(StoreError::Kind::Engine, QStringLiteral("Connection(%1)").arg(m_name),
                              QStringLiteral("ลำดับตัวอักษรไทยใช้กับฐานข้อมูลนี้ไม่ได้"));
@@ -130,6 +155,7 @@ void Connection::prepareSession() {
         q.exec(QStringLiteral("SET client_min_messages TO warning"));
         // A record another station holds fails after a wait, as on SQLite, instead of hanging.
         q.exec(QStringLiteral("SET lock_timeout TO 5000"));
+        watchLayout(db(), m_name);
     }
 }
 
@@ -139,10 +165,14 @@ void Connection::reopen() {
     // Its prepared statements and its locks belong to the session that ends here.
     StatementCache::forget(d);
     StoreUseLock::detach(d);
+    StoreFile::forget(d);
     d.close();
     // The file may have gone while the connection was open: that is told as such.
-    if (m_alias.driver == AliasEntry::Driver::Sqlite && !QFileInfo::exists(m_alias.sqliteFile()))
-        throw missingFile(where, m_alias.sqliteFile());
+    if (m_alias.driver == AliasEntry::Driver::Sqlite) {
+        if (!QFileInfo::exists(m_alias.sqliteFile()))
+            throw missingFile(where, m_alias.sqliteFile());
+        StoreFile::refuseReadOnly(m_alias.sqliteFile());
+    }
     if (!d.open())
         throw StoreError(StoreError::Kind::Unreachable, where, d.lastError().text());
     prepareSession();
@@ -162,6 +192,7 @@ Connection::~Connection() {
         }
         StatementCache::forget(db);
         StoreUseLock::detach(db);
+        StoreFile::forget(db);
         if (db.isOpen())
             db.close();
     }

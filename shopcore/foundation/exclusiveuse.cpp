@@ -41,6 +41,12 @@ const QString& ExclusiveUse::processingMessage() {
     return text;
 }
 
+QString ExclusiveUse::postgresTransactionLockSql(const QString& marker) {
+    return QStringLiteral("DO $tekvo$ BEGIN IF NOT pg_try_advisory_xact_lock(%1) THEN "
+                          "RAISE EXCEPTION '%2'; END IF; END $tekvo$;")
+        .arg(LockKey, marker);
+}
+
 ExclusiveUse::ExclusiveUse(const QSqlDatabase& db) : ExclusiveUse(db, busyMessage()) {}
 
 ExclusiveUse::ExclusiveUse(const QSqlDatabase& db, const QString& busy) : m_db(db) {

@@ -22,6 +22,12 @@ public:
     // file lock already keeps writers out.
     static void refuseWhileProcessing(const QSqlDatabase& db);
 
+    // The SQL that takes the exclusive use on PostgreSQL for the rest of the session's
+    // transaction, or fails with `marker` in the server's message while others hold it: for a
+    // session that is not a Connection (the restore's client tool), whose exclusive use must
+    // end with its transaction.
+    static QString postgresTransactionLockSql(const QString& marker);
+
     static const QString& busyMessage();
     static const QString& processingMessage();
 

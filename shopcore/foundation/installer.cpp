@@ -194,6 +194,8 @@ int upgrade(const QSqlDatabase& db, const QList<UpgradeStep>& steps) {
         steps[current - 1](db);
         runSql(db, QStringLiteral("UPDATE %1 SET version = :v").arg(VersionTable),
                {{QStringLiteral("v"), current + 1}}, "Installer::upgrade");
+        if (Dialect::of(db).isPostgres())
+            runSql(db, QStringLiteral("NOTIFY %1").arg(LayoutChannel), "Installer::upgrade");
         tx.commit();
     }
     return current;

@@ -10,6 +10,10 @@
 // tables, and brings older databases up to the current layout.
 namespace Installer {
 
+// On PostgreSQL an upgrade tells every connection of every program on this channel (NOTIFY),
+// at its commit: their statements prepared for the old layout are made again.
+inline const QString LayoutChannel = QStringLiteral("tekvo_layout");
+
 // True when the store already holds the tables.
 bool isInstalled(const QSqlDatabase& db);
 // Creates every table, index and starting record in one transaction. Refuses (StoreError)

@@ -1,8 +1,11 @@
 #include "storeatstart.h"
+#include "backupscratch.h"
 #include "connection.h"
 #include "installer.h"
 #include "storeerror.h"
 #include "usermessage.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -26,6 +29,8 @@ void upgradeNamedStore(const AliasEntry& alias) {
 std::optional<AliasEntry> storeAtStart(Prompter& prompter) {
     try {
         const AliasEntry alias = Alias::resolve();
+        if (alias.driver == AliasEntry::Driver::Sqlite)
+            BackupScratch::removeLeftOvers(QFileInfo(alias.sqliteFile()).absolutePath());
         if (alias.embeddedDefault)
             Installer::ensureEmbeddedDefault(alias);
         else

@@ -3,6 +3,7 @@
 #include "sql.h"
 #include "statement.h"
 #include "storeerror.h"
+#include "storefile.h"
 #include "storeuselock.h"
 
 #include <QSqlQuery>
@@ -29,6 +30,9 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
+    // A store file removed or replaced under the connection takes the save nowhere: refused,
+    // and rolled back when the transaction goes.
+    StoreFile::checkStillInPlace(m_db);
     CommitFault fault = CommitFault::None;
     std::function<void()> meanwhile;
     {

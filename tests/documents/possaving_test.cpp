@@ -9,6 +9,7 @@
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -389,6 +390,27 @@ TEST_F(PosSavingTest, ANumberingFailureNamesItsCauseAndTheTillReconnects) {
     till.prompter().clear();
     EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
     EXPECT_EQ(till.prompter().texts(), QStringList{PosText::SaveQuestion});
+}
+
+TEST_F(PosSavingTest, AStoreRemovedUnderTheTillRefusesTheSaleKeepsItAndSavesOnceItIsBack) {
+    if (TestDatabase::onPostgres())
+        GTEST_SKIP() << "a store's file is SQLite's";
+    PosTill till(t);
+    till.customer(QStringLiteral("00001"));
+    till.scan(QStringLiteral("8850001"));
+    const QString folder = t.alias().folder;
+    const QString aside = folder + QStringLiteral("-aside");
+    ASSERT_TRUE(QDir().rename(folder, aside));
+    EXPECT_EQ(till.saveYes(), std::nullopt);
+    EXPECT_TRUE(till.prompter().last().contains(t.alias().sqliteFile()))
+        << till.prompter().last().toStdString();
+    EXPECT_EQ(till->step(), Step::SaleOpen);
+    EXPECT_EQ(till->lines()->rowCount(), 1);
+
+    ASSERT_TRUE(QDir().rename(aside, folder));
+    till.prompter().clear();
+    EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
+    EXPECT_EQ(PosShop::savedNumbers(t.db()), QStringList{QStringLiteral("SALE1000001")});
 }
 
 TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsFoundStoredAndNotStoredAgain) {

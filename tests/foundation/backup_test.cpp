@@ -1,15 +1,20 @@
 #include "documentbuilders.h"
+#include "scriptedprompter.h"
 #include "shopcore/foundation/backup.h"
+#include "shopcore/foundation/backupflow.h"
+#include "shopcore/foundation/backupscratch.h"
 #include "shopcore/foundation/backuptext.h"
 #include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/maintenance.h"
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/storeatstart.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
 #include "testdatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSqlRecord>
 #include <QThread>
@@ -228,6 +233,112 @@ TEST(Backup, RestoreRefusesForeignDamagedAndNewerFilesAndChangesNothing) {
     // The good file still restores.
     Backup::restore(t.alias(), good);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1);
+}
+
+// A backup holds every customer and every user's password hash: for its owner only, whether
+// taken by the tool or the window, new or written over an older file that others could read.
+TEST(Backup, FilesAreForTheirOwnerOnly) {
+    TestDatabase t;
+    Build::product(t.db(), QStringLiteral("P1"), 10);
+    const QString taken = t.folder() + QStringLiteral("/taken.tekvo-backup");
+    QFile old(taken);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                   QFile::ReadOther));
+    Backup::take(t.alias(), taken);
+
+    const QString folder = t.folder() + QStringLiteral("/window");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ScriptedPrompter prompter;
+    const QString fromWindow = BackupFlow(t.alias(), prompter).backupInto(folder);
+    ASSERT_FALSE(fromWindow.isEmpty()) << prompter.last().toStdString();
+
+    for (const QString& file : {taken, fromWindow})
+        EXPECT_EQ(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << file.toStdString();
+}
+
+// A restore killed on the way leaves its scratch copy of the store beside it (as large as the
+// store). The next restore, backup or start removes what no running program holds, and only
+// that: a backup running at the same moment keeps its own.
+TEST(Backup, ScratchCopiesLeftByAKilledRunAreRemovedAtTheNextRestoreOrStart) {
+    TestDatabase t;
+    Build::product(t.db(), QStringLiteral("P1"), 10);
+    const QString file = t.folder() + QStringLiteral("/shop.tekvo-backup");
+    Backup::take(t.alias(), file);
+    const QString beside = TestDatabase::onPostgres() ? file : t.alias().sqliteFile();
+    const QString folder = QFileInfo(beside).absolutePath();
+    const auto leave = [&](const QString& name) {
+        const QString dir = folder + QStringLiteral("/.tekvo-backup-") + name;
+        EXPECT_TRUE(QDir().mkpath(dir));
+        QFile copy(dir + QStringLiteral("/payload"));
+        EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(QByteArray(4096, 'x'));
+        return dir;
+    };
+    const auto scratchLeft = [&] {
+        return QDir(folder).entryList({QStringLiteral(".tekvo-backup-*")},
+                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+
+    const QString killed = leave(QStringLiteral("Ab12Cd"));
+    {
+        const BackupScratch running(beside);
+        ASSERT_TRUE(running.isValid());
+        Backup::restore(t.alias(), file);
+        EXPECT_FALSE(QFileInfo::exists(killed));
+        EXPECT_EQ(scratchLeft().size(), 1) << "the running one is kept";
+    }
+    EXPECT_TRUE(scratchLeft().isEmpty());
+    EXPECT_EQ(Build::count(t.db(), QStringLiteral("product")), 1);
+
+    if (TestDatabase::onPostgres())
+        return; // the store of a PostgreSQL alias has no folder of its own
+    leave(QStringLiteral("Ef34Gh"));
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(storeAtStart(prompter).has_value()) << prompter.last().toStdString();
+    EXPECT_TRUE(scratchLeft().isEmpty());
+}
+
+// The head names the alias's schema but the dump holds another one (another branch's store,
+// not on this server): refused before anything of the store is touched.
+TEST(Backup, ADumpOfAnotherSchemaIsRefusedBeforeTheStoreIsTouched) {
+    if (!TestDatabase::onPostgres())
+        GTEST_SKIP() << "a schema is PostgreSQL's";
+    TestDatabase t;
+    Build::header(t.db(), QStringLiteral("Invoice"), saleNumber(1));
+    const QString file = t.folder() + QStringLiteral("/other.tekvo-backup");
+    QString other;
+    {
+        TestDatabase branch;
+        Build::header(branch.db(), QStringLiteral("Invoice"), saleNumber(7));
+        Build::header(branch.db(), QStringLiteral("Invoice"), saleNumber(8));
+        other = branch.alias().schema;
+        const QString taken = t.folder() + QStringLiteral("/branch.tekvo-backup");
+        Backup::take(branch.alias(), taken);
+        QFile in(taken);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        bytes.replace("schema=" + other.toUtf8() + '\n',
+                      "schema=" + t.alias().schema.toUtf8() + '\n');
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    } // the branch's schema is gone from this server
+    try {
+        Backup::restore(t.alias(), file);
+        ADD_FAILURE() << "restored";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.kind(), StoreError::Kind::Refused);
+        EXPECT_EQ(e.message(), BackupText::OtherSchema.arg(other, t.alias().schema));
+    }
+    EXPECT_EQ(Build::count(t.db(), QStringLiteral("invoice")), 1);
+    EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = :S"),
+                     {{QStringLiteral("S"), other}}, "test")
+                  .toInt(),
+              0);
 }
 
 } // namespace

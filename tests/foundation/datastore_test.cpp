@@ -3,6 +3,7 @@
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/statement.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
 #include "testdatabase.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +122,73 @@ TEST(DataStore, ReopeningAStoreWhoseFileHasGoneCreatesNothing) {
     c.reopen();
     EXPECT_EQ(scalar(c.db(), QStringLiteral("SELECT COUNT(*) FROM kelmsys"), {}, "test").toInt(),
               1);
+}
+
+// An SQLite store removed under an open connection: the engine would write on into the file it
+// has open, where no one reads it again. The save is refused and rolled back; once the file is
+// back, the connection reopens and saves there.
+TEST(DataStore, ASaveIntoAStoreFileThatIsNoLongerAtItsPlaceIsRefused) {
+    const auto sales = [](const QSqlDatabase& db) {
+        QStringList numbers;
+        Statement q(db, QStringLiteral("SELECT inv_no FROM invoice ORDER BY inv_no"), "test");
+        q.exec();
+        while (q.next())
+            numbers << q.value(0).toString();
+        return numbers;
+    };
+    const auto save = [](const QSqlDatabase& db, const QString& number) {
+        Transaction tx(db, Transaction::Lock::WriteLockNow);
+        runSql(db, QStringLiteral("INSERT INTO invoice (inv_no) VALUES (:N)"),
+               {{QStringLiteral("N"), number}}, "test");
+        tx.commit();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const AliasEntry&, const QString& aside)> takeAway;
+        std::function<void(const AliasEntry&, const QString& aside)> putBack;
+    };
+    const Case cases[] = {
+        {"folder moved away and back",
+         [](const AliasEntry& a, const QString& aside) { QDir().rename(a.folder, aside); },
+         [](const AliasEntry& a, const QString& aside) { QDir().rename(aside, a.folder); }},
+        {"file removed, a copy put back",
+         [](const AliasEntry& a, const QString& aside) {
+             QFile::copy(a.sqliteFile(), aside);
+             QFile::remove(a.sqliteFile());
+         },
+         [](const AliasEntry& a, const QString& aside) { QFile::copy(aside, a.sqliteFile()); }},
+        {"file replaced by a copy",
+         [](const AliasEntry& a, const QString& aside) {
+             QFile::copy(a.sqliteFile(), aside);
+             QFile::remove(a.sqliteFile());
+             QFile::copy(aside, a.sqliteFile());
+         },
+         [](const AliasEntry&, const QString&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const AliasEntry a = installedSqliteStore(dir.filePath(QStringLiteral("shop")));
+        Connection till(a, QStringLiteral("till"));
+        save(till.db(), QStringLiteral("S1"));
+        // The copies below are of a whole store: what the log holds goes into the file first.
+        runSql(till.db(), QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), "test");
+        const QString aside = dir.filePath(QStringLiteral("aside"));
+        c.takeAway(a, aside);
+        try {
+            save(till.db(), QStringLiteral("S2"));
+            ADD_FAILURE() << "saved into a store file that is not at its place";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.kind(), StoreError::Kind::Unreachable);
+            EXPECT_TRUE(e.message().contains(a.sqliteFile())) << e.what();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("ยังไม่ได้บันทึก"))) << e.what();
+        }
+        c.putBack(a, aside);
+        till.reopen();
+        save(till.db(), QStringLiteral("S2"));
+        EXPECT_EQ(sales(Connection(a, QStringLiteral("reader")).db()),
+                  (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+    }
 }
 
 // A quoted name is one name on both engines, whatever it holds.

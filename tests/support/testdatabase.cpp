@@ -5,6 +5,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
@@ -76,4 +77,15 @@ TestDatabase::~TestDatabase() {
 
 std::unique_ptr<Connection> TestDatabase::connect(const QString& purpose) const {
     return std::make_unique<Connection>(m_alias, purpose);
+}
+
+AliasEntry installedSqliteStore(const QString& folder) {
+    AliasEntry a;
+    a.name = Alias::DefaultName;
+    a.driver = AliasEntry::Driver::Sqlite;
+    a.folder = folder;
+    QDir().mkpath(folder);
+    Connection c = Connection::forInstall(a);
+    Installer::install(c.db());
+    return a;
 }

@@ -29,3 +29,7 @@ private:
     AliasEntry m_alias;
     std::unique_ptr<Connection> m_main;
 };
+
+// An SQLite store of the alias "tekvo30" installed in `folder` (made when missing), whichever
+// engine the run is for: for tests of the store's file itself.
+AliasEntry installedSqliteStore(const QString& folder);
