@@ -114,6 +114,7 @@ EntrySeries EntrySeries::of(EntryProgram program, int kind) {
         s.kind.headerTable = QStringLiteral("Order_Rent");
         s.kind.lineTable = QStringLiteral("Order_Rent1");
         s.settingsTable = QStringLiteral("v_rent_sys");
+        s.products = ProductSource::Rental;
     }
     if (program == EntryProgram::Service)
         s.settingsTable = QStringLiteral("Sevrsys");
