@@ -107,6 +107,19 @@ protected:
         prompter.clear();
         return all;
     }
+    // A customer (with a grade) or a supplier added in its register.
+    void addParty(C command, const QString& code, const QString& name, const QString& grade = {}) {
+        auto* parties = open<RegisterScreen>(command);
+        ASSERT_NE(parties, nullptr);
+        QTest::mouseClick(button(parties, "addButton"), Qt::LeftButton);
+        typeEnter(line(parties, "CUST_NO"), code);
+        typeText(line(parties, "CUST_NAME"), name);
+        if (!grade.isEmpty())
+            retype(line(parties, "CUST_GROUP"), grade);
+        QTest::mouseClick(button(parties, "saveButton"), Qt::LeftButton);
+        EXPECT_FALSE(parties->workflow().isEditing()) << told().toStdString();
+        close(parties);
+    }
     // A report window opened from the menu and processed with its first choices.
     ReportWindow* processed(C command) {
         auto* report = open<ReportWindow>(command);
@@ -165,24 +178,9 @@ TEST_F(RentalFirstDay, FromAnEmptyStoreToTheReports) {
     EXPECT_FALSE(items->workflow().isEditing()) << told().toStdString();
     close(items);
 
-    auto* customers = open<RegisterScreen>(C::CustomerRegister);
-    ASSERT_NE(customers, nullptr);
-    QTest::mouseClick(button(customers, "addButton"), Qt::LeftButton);
-    typeEnter(line(customers, "CUST_NO"), QStringLiteral("M001"));
-    typeText(line(customers, "CUST_NAME"), QStringLiteral("สมชาย ใจดี"));
-    retype(line(customers, "CUST_GROUP"), QStringLiteral("A"));
-    QTest::mouseClick(button(customers, "saveButton"), Qt::LeftButton);
-    EXPECT_FALSE(customers->workflow().isEditing()) << told().toStdString();
-    close(customers);
-
-    auto* suppliers = open<RegisterScreen>(C::SupplierRegister);
-    ASSERT_NE(suppliers, nullptr);
-    QTest::mouseClick(button(suppliers, "addButton"), Qt::LeftButton);
-    typeEnter(line(suppliers, "CUST_NO"), QStringLiteral("S0001"));
-    typeText(line(suppliers, "CUST_NAME"), QStringLiteral("บริษัท หนังดี จำกัด"));
-    QTest::mouseClick(button(suppliers, "saveButton"), Qt::LeftButton);
-    EXPECT_FALSE(suppliers->workflow().isEditing()) << told().toStdString();
-    close(suppliers);
+    addParty(C::CustomerRegister, QStringLiteral("M001"), QStringLiteral("สมชาย ใจดี"),
+             QStringLiteral("A"));
+    addParty(C::SupplierRegister, QStringLiteral("S0001"), QStringLiteral("บริษัท หนังดี จำกัด"));
     EXPECT_EQ(told(), QString());
 
     // --- three copies bought on the VAT purchase document: the item is the rental item

@@ -14,7 +14,7 @@ QString ScriptedPrompter::next(const QString& kind, const QString& text, const Q
 }
 
 void ScriptedPrompter::information(const QString& text) {
-    m_asked.append({QStringLiteral("information"), text});
+    m_asked.append({QStringLiteral("information"), text, {}});
 }
 
 bool ScriptedPrompter::askYesNo(const QString& text) {
