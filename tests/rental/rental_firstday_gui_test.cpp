@@ -75,11 +75,12 @@ protected:
         settle();
     }
 
-    // The newest window of that kind in the workspace.
+    // The newest window of that kind in the workspace (the report window has no meta-object of
+    // its own).
     template <class Window> Window* find() const {
         const QList<QMdiSubWindow*> subs = window->workspace()->subWindowList();
         for (auto it = subs.crbegin(); it != subs.crend(); ++it)
-            if (auto* w = qobject_cast<Window*>((*it)->widget()))
+            if (auto* w = dynamic_cast<Window*>((*it)->widget()))
                 return w;
         return nullptr;
     }

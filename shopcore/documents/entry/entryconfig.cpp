@@ -79,7 +79,8 @@ EntryButtons EntryButtons::of(int kind, const QString& edition) {
 }
 
 EntrySeries EntrySeries::of(EntryProgram program, int kind) {
-    EntrySeries s{DocumentKind::get(kind), QStringLiteral("Kelmsys"), {}, false};
+    EntrySeries s{
+        DocumentKind::get(kind), QStringLiteral("Kelmsys"), {}, false, ProductSource::Retail};
     if (program == EntryProgram::Retail) {
         // The series the till counts on as well (kinds 1 and 2 share the queue with it).
         s.queueField = s.kind.queueField;
