@@ -66,11 +66,14 @@ TEST(DataStore, TextWiderThanItsFieldIsRefusedAndNothingWritten) {
 // Every text field a value can be refused for is named in Thai in the refusal.
 TEST(DataStore, EveryTextFieldHasAThaiCaption) {
     static const QRegularExpression thai(QStringLiteral("[\\x{0E00}-\\x{0E7F}]"));
-    for (const TableDef& table : Schema::tables())
-        for (const Field& f : table.fields)
-            if (f.type == FieldType::Text)
-                EXPECT_TRUE(thai.match(FieldCaption(table.name, f.name)).hasMatch())
-                    << table.name.toStdString() << "." << f.name.toStdString();
+    for (const TableDef& table : Schema::tables()) {
+        for (const Field& f : table.fields) {
+            if (f.type != FieldType::Text)
+                continue;
+            EXPECT_TRUE(thai.match(FieldCaption(table.name, f.name)).hasMatch())
+                << table.name.toStdString() << "." << f.name.toStdString();
+        }
+    }
     EXPECT_EQ(FieldCaption(QStringLiteral("Kelmsys"), QStringLiteral("OF_NAME")),
               QStringLiteral("ชื่อสถานประกอบการ"));
     EXPECT_EQ(FieldCaption(QStringLiteral("Customer"), QStringLiteral("CUST_NAME")),
