@@ -108,13 +108,14 @@ protected:
         prompter.clear();
         return all;
     }
-    // A customer (with a grade) or a supplier added in its register.
+    // A customer (with a grade) or a supplier paid in cash, added in its register.
     void addParty(C command, const QString& code, const QString& name, const QString& grade = {}) {
         auto* parties = open<RegisterScreen>(command);
         ASSERT_NE(parties, nullptr);
         QTest::mouseClick(button(parties, "addButton"), Qt::LeftButton);
         typeEnter(line(parties, "CUST_NO"), code);
         typeText(line(parties, "CUST_NAME"), name);
+        retype(line(parties, "CUST_CRE"), QStringLiteral("สด")); // cash
         if (!grade.isEmpty())
             retype(line(parties, "CUST_GROUP"), grade);
         QTest::mouseClick(button(parties, "saveButton"), Qt::LeftButton);
