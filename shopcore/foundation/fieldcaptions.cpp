@@ -22,7 +22,7 @@ const QHash<QString, QString>& captions() {
             {"OF_TAXID", "เลขประจำตัวผู้เสียภาษี"},
             {"OF_TEL", "โทร."},
             {"OF_FAX", "โทร. / Fax"},
-            {"OF_EMAIL", "E-mail"},
+            {"OF_EMAIL", "อีเมล"},
             {"OF_PHEAD", "หัวกระดาษ"},
             {"OF_STATE", "สถานะ"},
             {"OF_BRANCH", "สาขา"},
