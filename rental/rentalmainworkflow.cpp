@@ -57,6 +57,8 @@ MainWindowConfig RentalMainWorkflow::config() {
                               "วิธีใช้งานและวิธีสำรองข้อมูล: เมนู Help > วิธีใช้งาน")
             .arg(alias.describe());
     };
+    // A new shop is led to its identity at the first login.
+    c.shopSettingsEntry = static_cast<int>(C::Settings);
     c.registerScreens = registerRentalScreens;
     return c;
 }

@@ -12,6 +12,7 @@
 #include "shopcore/rentals/screens/thistory.h"
 #include "shopcore/rentals/screens/tprocess.h"
 #include "shopcore/rentals/screens/tprocessstockrent.h"
+#include "shopcore/reports/screens/retailreportwindows.h"
 #include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/userswindow.h"
 
@@ -52,6 +53,10 @@ void registerRentalScreens(WindowRegistry& registry) {
     statusList(S::ReturnedLate, &RentalStatusList::returnedLate);
     statusList(S::LostPaid, &RentalStatusList::lostPaid);
     statusList(S::LostUnpaid, &RentalStatusList::lostUnpaid);
+    // The purchases of copies (Order_Rent) and the search of the rental items.
+    registry.add(S::PurchaseReport, createRentalPurchaseJournal);
+    registry.add(S::PurchaseTaxReport, createRentalPurchaseTaxReport);
+    registry.add(S::ItemSearch, createRentalItemSearch);
     registry.add(S::Popularity, createRentalPopularity);
     registry.add(S::CustomersByGrade, createRentalMemberList);
     registry.add(S::RentalIncome, createRentalIncome);

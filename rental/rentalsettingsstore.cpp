@@ -1,6 +1,7 @@
 #include "rentalsettingsstore.h"
 
 #include "shopcore/foundation/records.h"
+#include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"
 
@@ -64,6 +65,13 @@ const QStringList& rentalFields() {
         {"PREFIX1", "PREFIX2", "PREFIX3", "PREFIX4", "HEAD1", "FOOT1", "HEAD2", "FOOT2", "BUSINESS",
          "LINE1", "LINE2", "LINE3", "LINE4", "LINE9", "VIEW1", "VIEW2", "COM_PORT", "SKIN_RENT"});
     return fields;
+}
+
+int width(const QString& field) {
+    const TableDef* table = Schema::table(
+        shopFields().contains(field) ? QStringLiteral("Kelmsys") : QStringLiteral("v_rent_sys"));
+    const Field* f = table ? table->field(field) : nullptr;
+    return f ? f->width : 0;
 }
 
 QVariantMap read(const QSqlDatabase& db) {

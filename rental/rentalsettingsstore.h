@@ -15,6 +15,10 @@ const QStringList& shopFields();
 // ... and those of v_rent_sys.
 const QStringList& rentalFields();
 
+// The width of a text field the window edits, as the table it is written to declares it: the
+// entries take no more than the store keeps.
+int width(const QString& field);
+
 QVariantMap read(const QSqlDatabase& db);
 // Writes both records in one transaction; StoreError with the engine's message on failure,
 // and nothing written then.

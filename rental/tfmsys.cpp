@@ -1,4 +1,5 @@
 #include "tfmsys.h"
+#include "rentalsettingsstore.h"
 
 #include "shopcore/ui/entrykeys.h"
 
@@ -123,9 +124,9 @@ QWidget* TfMsys::create(const WindowContext& context) {
 
 TfMsys::~TfMsys() = default;
 
-QLineEdit* TfMsys::addEntry(const QString& field, int width) {
+QLineEdit* TfMsys::addEntry(const QString& field) {
     auto* e = new QLineEdit(this);
-    e->setMaxLength(width);
+    e->setMaxLength(RentalSettingsStore::width(field));
     connect(e, &QLineEdit::textEdited, this,
             [this, field](const QString& t) { m_flow->set(field, t); });
     m_entries.insert(field, e);
@@ -135,19 +136,19 @@ QLineEdit* TfMsys::addEntry(const QString& field, int width) {
 QWidget* TfMsys::buildShop() {
     auto* box = new QGroupBox(this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("ชื่อสถานประกอบการ"), addEntry(QStringLiteral("OF_NAME"), 120));
-    form->addRow(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), addEntry(QStringLiteral("OF_TAXID"), 13));
-    form->addRow(QStringLiteral("สถานประกอบการ / ที่อยู่"), addEntry(QStringLiteral("OF_ADD1"), 80));
-    form->addRow(QString(), addEntry(QStringLiteral("OF_ADD2"), 80));
+    form->addRow(QStringLiteral("ชื่อสถานประกอบการ"), addEntry(QStringLiteral("OF_NAME")));
+    form->addRow(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), addEntry(QStringLiteral("OF_TAXID")));
+    form->addRow(QStringLiteral("สถานประกอบการ / ที่อยู่"), addEntry(QStringLiteral("OF_ADD1")));
+    form->addRow(QString(), addEntry(QStringLiteral("OF_ADD2")));
     auto* province = new QHBoxLayout;
-    province->addWidget(addEntry(QStringLiteral("OF_ADD4"), 80));
+    province->addWidget(addEntry(QStringLiteral("OF_ADD4")));
     province->addWidget(new QLabel(QStringLiteral("รหัสไปรษณีย์"), this));
-    province->addWidget(addEntry(QStringLiteral("OF_ZIP"), 5));
+    province->addWidget(addEntry(QStringLiteral("OF_ZIP")));
     form->addRow(QStringLiteral("จังหวัด"), province);
     auto* phones = new QHBoxLayout;
-    phones->addWidget(addEntry(QStringLiteral("OF_TEL"), 25));
+    phones->addWidget(addEntry(QStringLiteral("OF_TEL")));
     phones->addWidget(new QLabel(QStringLiteral("โทร. / Fax"), this));
-    phones->addWidget(addEntry(QStringLiteral("OF_FAX"), 25));
+    phones->addWidget(addEntry(QStringLiteral("OF_FAX")));
     form->addRow(QStringLiteral("โทร."), phones);
 
     // The shop logo printed on the slips: a click pastes the clipboard's picture.
@@ -174,16 +175,16 @@ QWidget* TfMsys::buildRental() {
     for (int i = 0; i < Prefixes.size(); ++i) {
         if (i > 0)
             prefixes->addWidget(new QLabel(captions[i], this));
-        QLineEdit* e = addEntry(Prefixes[i], 4);
+        QLineEdit* e = addEntry(Prefixes[i]);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")) + 12);
         prefixes->addWidget(e);
     }
     prefixes->addStretch();
     form->addRow(captions[0], prefixes);
-    form->addRow(QStringLiteral("หัวใบสำคัญเช่า / ยืม"), addEntry(QStringLiteral("HEAD1"), 80));
-    form->addRow(QStringLiteral("หมายเหตุใบสำคัญเช่า / ยืม"), addEntry(QStringLiteral("FOOT1"), 80));
-    form->addRow(QStringLiteral("หัวใบสำคัญคืน"), addEntry(QStringLiteral("HEAD2"), 80));
-    form->addRow(QStringLiteral("หมายเหตุใบสำคัญคืน"), addEntry(QStringLiteral("FOOT2"), 80));
+    form->addRow(QStringLiteral("หัวใบสำคัญเช่า / ยืม"), addEntry(QStringLiteral("HEAD1")));
+    form->addRow(QStringLiteral("หมายเหตุใบสำคัญเช่า / ยืม"), addEntry(QStringLiteral("FOOT1")));
+    form->addRow(QStringLiteral("หัวใบสำคัญคืน"), addEntry(QStringLiteral("HEAD2")));
+    form->addRow(QStringLiteral("หมายเหตุใบสำคัญคืน"), addEntry(QStringLiteral("FOOT2")));
     return box;
 }
 

@@ -41,7 +41,7 @@ private:
     QWidget* buildShop();
     QWidget* buildRental();
     QWidget* buildChoices();
-    QLineEdit* addEntry(const QString& field, int width);
+    QLineEdit* addEntry(const QString& field);
     QWidget* addChoice(const QString& field, const QString& caption, const QStringList& labels);
     void showRecord();
     void showButtons();

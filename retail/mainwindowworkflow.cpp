@@ -66,6 +66,8 @@ MainWindowConfig MainWindowWorkflow::config(const ProgramState& state) {
                               "วิธีใช้งานและวิธีสำรองข้อมูล: เมนู Help > วิธีใช้งาน")
             .arg(programTitle(), s.edition, alias.describe());
     };
+    // A new shop is led to its identity at the first login.
+    c.shopSettingsEntry = static_cast<int>(C::ShopSettings);
     c.registerScreens = registerRetailScreens;
     return c;
 }

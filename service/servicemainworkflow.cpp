@@ -58,6 +58,8 @@ MainWindowConfig ServiceMainWorkflow::config() {
                               "วิธีใช้งานและวิธีสำรองข้อมูล: เมนู HELP > คู่มือการใช้งาน")
             .arg(alias.describe());
     };
+    // A new shop is led to its identity at the first login.
+    c.shopSettingsEntry = static_cast<int>(C::ShopData);
     c.registerScreens = registerServiceScreens;
     return c;
 }

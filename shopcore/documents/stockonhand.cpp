@@ -49,6 +49,36 @@ double StockOnHand(const QSqlDatabase& db, const QString& code, RepairLines repa
     return q.next() ? q.value(0).toDouble() : 0.0;
 }
 
+double RentalCopiesBought(const QSqlDatabase& db, const QString& itemCode) {
+    return scalar(db,
+                  QStringLiteral("SELECT coalesce(sum(pro_qty), 0) FROM order_rent1 "
+                                 "WHERE pro_no = :CODE AND stk_post = 2"),
+                  {{QStringLiteral("CODE"), itemCode}}, "RentalCopiesBought")
+        .toDouble();
+}
+
+double RentalCopiesOut(const QSqlDatabase& db, const QString& itemCode) {
+    return scalar(db,
+                  QStringLiteral("SELECT coalesce(sum(qty), 0) FROM v_rent "
+                                 "WHERE v_code = :CODE AND stk_post = 1"),
+                  {{QStringLiteral("CODE"), itemCode}}, "RentalCopiesOut")
+        .toDouble();
+}
+
+double RentalStock(const QSqlDatabase& db, const QString& itemCode) {
+    return RentalCopiesBought(db, itemCode) - RentalCopiesOut(db, itemCode);
+}
+
+double RentalOnHand(const QSqlDatabase& db, const QString& itemCode) {
+    const double stored =
+        scalar(
+            db,
+            QStringLiteral("SELECT coalesce(pro_total, 0) FROM product_rent WHERE pro_no = :CODE"),
+            {{QStringLiteral("CODE"), itemCode}}, "RentalOnHand")
+            .toDouble();
+    return stored + RentalStock(db, itemCode);
+}
+
 OpenMovements OpenMovements::read(const QSqlDatabase& db) {
     OpenMovements m;
     m.purchases = grouped(db, QStringLiteral("SELECT pro_no, sum(pro_qty) FROM order1 "
@@ -57,6 +87,15 @@ OpenMovements OpenMovements::read(const QSqlDatabase& db) {
                                          "WHERE stk_post = 1 GROUP BY pro_no"));
     m.repairs = grouped(db, QStringLiteral("SELECT spr_no, sum(qty) FROM service1 "
                                            "WHERE stk_post = 1 GROUP BY spr_no"));
+    return m;
+}
+
+OpenMovements OpenMovements::readRental(const QSqlDatabase& db) {
+    OpenMovements m;
+    m.purchases = grouped(db, QStringLiteral("SELECT pro_no, sum(pro_qty) FROM order_rent1 "
+                                             "WHERE stk_post = 2 GROUP BY pro_no"));
+    m.sales = grouped(db, QStringLiteral("SELECT v_code, sum(qty) FROM v_rent "
+                                         "WHERE stk_post = 1 GROUP BY v_code"));
     return m;
 }
 

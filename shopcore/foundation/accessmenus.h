@@ -9,4 +9,6 @@ public:
     virtual void applyAccessLevel(int level) = 0;
     // After "Logout".
     virtual void applyLoggedOut() = 0;
+    // After a login that succeeded, once its level is applied.
+    virtual void loggedIn() {}
 };

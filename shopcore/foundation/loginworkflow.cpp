@@ -46,6 +46,8 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
     }
     m_menus.applyAccessLevel(m_state.accessLevel);
     m_userPanelShown = m_state.accessLevel == 1;
+    if (outcome == Outcome::LoggedIn)
+        m_menus.loggedIn();
     return outcome;
 }
 

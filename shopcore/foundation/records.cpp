@@ -1,5 +1,7 @@
 #include "records.h"
+
 #include "dialect.h"
+#include "fieldcaptions.h"
 #include "schema.h"
 #include "sql.h"
 #include "statement.h"
@@ -31,6 +33,7 @@ QString assignments(const QVariantMap& fields, const QString& separator) {
 // The statement of a write, made once for a table and a set of field names: its SQL and the
 // fields of its values in the order they are bound (the order of the map's names).
 struct Plan {
+    QString table;
     QString sql;
     QList<const Field*> fields;
     const Field* autoField = nullptr;
@@ -74,17 +77,20 @@ QList<const Field*> fieldsOf(const TableDef& t, const QVariantMap& values) {
     return out;
 }
 
+// A text longer than its field, refused with the field's Thai caption.
+void checkWidth(const QString& table, const Field& f, const QVariant& value) {
+    if (f.type == FieldType::Text && !value.isNull() && value.toString().size() > f.width)
+        throw StoreError(StoreError::Kind::TooWide, QStringLiteral("Records::checkValues"),
+                         QStringLiteral("ข้อมูล %1 ยาวเกิน %2 ตัวอักษร ไม่ได้บันทึก")
+                             .arg(FieldCaption(table, f.name))
+                             .arg(f.width));
+}
+
 // The widths checked again for every write through a plan (the names were checked once).
-void checkWidths(const QList<const Field*>& fields, const QVariantMap& values, qsizetype from) {
+void checkWidths(const Plan& plan, const QVariantMap& values, qsizetype from) {
     auto it = values.cbegin();
-    for (qsizetype i = from; it != values.cend(); ++it, ++i) {
-        const Field* f = fields[i];
-        if (f->type == FieldType::Text && !it.value().isNull() &&
-            it.value().toString().size() > f->width)
-            throw StoreError(
-                StoreError::Kind::TooWide, QStringLiteral("Records::checkValues"),
-                QStringLiteral("ข้อมูล %1 ยาวเกิน %2 ตัวอักษร ไม่ได้บันทึก").arg(f->name).arg(f->width));
-    }
+    for (qsizetype i = from; it != values.cend(); ++it, ++i)
+        checkWidth(plan.table, *plan.fields[i], it.value());
 }
 
 int runPlan(const QSqlDatabase& db, const Plan& plan,
@@ -108,11 +114,7 @@ void checkValues(const QString& table, const QVariantMap& values) {
         if (!f)
             throw StoreError(StoreError::Kind::Refused, QStringLiteral("Records::checkValues"),
                              QStringLiteral("ไม่มีช่อง %1 ในแฟ้ม %2").arg(it.key(), t.name));
-        if (f->type == FieldType::Text && !it.value().isNull() &&
-            it.value().toString().size() > f->width)
-            throw StoreError(
-                StoreError::Kind::TooWide, QStringLiteral("Records::checkValues"),
-                QStringLiteral("ข้อมูล %1 ยาวเกิน %2 ตัวอักษร ไม่ได้บันทึก").arg(f->name).arg(f->width));
+        checkWidth(t.name, *f, it.value());
     }
 }
 
@@ -123,6 +125,7 @@ std::optional<qint64> insert(const QSqlDatabase& db, const QString& table,
         checkValues(table, values);
         const TableDef& t = tableOrThrow(table, where);
         Plan p;
+        p.table = t.name;
         p.fields = fieldsOf(t, values);
         QStringList cols, marks;
         for (const Field* f : std::as_const(p.fields)) {
@@ -141,7 +144,7 @@ std::optional<qint64> insert(const QSqlDatabase& db, const QString& table,
             p.sql += QStringLiteral(" RETURNING ") + Dialect::quote(p.autoField->name);
         return p;
     });
-    checkWidths(plan->fields, values, 0);
+    checkWidths(*plan, values, 0);
     Statement s(db, plan->sql, where);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         s.bind(it.value());
@@ -160,14 +163,15 @@ int update(const QSqlDatabase& db, const QString& table, const QVariantMap& valu
         checkValues(table, key);
         const TableDef& t = tableOrThrow(table, where);
         Plan p;
+        p.table = t.name;
         p.fields = fieldsOf(t, values) + fieldsOf(t, key);
         p.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                     .arg(Dialect::quote(t.name), assignments(values, QStringLiteral(", ")),
                          assignments(key, QStringLiteral(" AND ")));
         return p;
     });
-    checkWidths(plan->fields, values, 0);
-    checkWidths(plan->fields, key, values.size());
+    checkWidths(*plan, values, 0);
+    checkWidths(*plan, key, values.size());
     return runPlan(db, *plan, {&values, &key}, where);
 }
 
@@ -177,12 +181,13 @@ int updateSingle(const QSqlDatabase& db, const QString& table, const QVariantMap
         checkValues(table, values);
         const TableDef& t = tableOrThrow(table, where);
         Plan p;
+        p.table = t.name;
         p.fields = fieldsOf(t, values);
         p.sql = QStringLiteral("UPDATE %1 SET %2")
                     .arg(Dialect::quote(t.name), assignments(values, QStringLiteral(", ")));
         return p;
     });
-    checkWidths(plan->fields, values, 0);
+    checkWidths(*plan, values, 0);
     return runPlan(db, *plan, {&values}, where);
 }
 
@@ -192,12 +197,13 @@ int remove(const QSqlDatabase& db, const QString& table, const QVariantMap& key,
         checkValues(table, key);
         const TableDef& t = tableOrThrow(table, where);
         Plan p;
+        p.table = t.name;
         p.fields = fieldsOf(t, key);
         p.sql = QStringLiteral("DELETE FROM %1 WHERE %2")
                     .arg(Dialect::quote(t.name), assignments(key, QStringLiteral(" AND ")));
         return p;
     });
-    checkWidths(plan->fields, key, 0);
+    checkWidths(*plan, key, 0);
     return runPlan(db, *plan, {&key}, where);
 }
 

@@ -8,3 +8,15 @@ int PrintDocument::kind() const {
     const int k = digit.toInt(&ok);
     return ok && k >= 1 && k <= 6 ? k : 0;
 }
+
+QString ShopRecord::headingName() const {
+    if (!name.trimmed().isEmpty())
+        return name.trimmed();
+    QStringList missing{QStringLiteral("ชื่อร้าน")};
+    if (address1.trimmed().isEmpty() && address2.trimmed().isEmpty())
+        missing << QStringLiteral("ที่อยู่");
+    if (taxId.trimmed().isEmpty())
+        missing << QStringLiteral("เลขผู้เสียภาษี");
+    return QStringLiteral("ยังไม่ได้กำหนด ") + missing.join(QStringLiteral(" / ")) +
+           QStringLiteral(" (ข้อมูลร้าน)");
+}

@@ -37,6 +37,9 @@ struct ShopRecord {
         const QString s = logoSetting.trimmed();
         return !s.isEmpty() && s != QLatin1String("0");
     }
+    // The name a slip heads with. A shop that has not set its name yet gets, in its place,
+    // what is missing ("ยังไม่ได้กำหนด ชื่อร้าน / ที่อยู่ ..."), never an empty heading.
+    QString headingName() const;
 };
 
 // A customer or supplier (Customer, Supply: the same fields).

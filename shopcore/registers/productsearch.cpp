@@ -67,7 +67,11 @@ QVariant ProductSearchModel::headerData(int section, Qt::Orientation orientation
         QStringLiteral("รหัส / อะไหล่"), QStringLiteral("ชื่อ / อะไหล่"), QStringLiteral("จำนวนคงเหลือ"),
         QStringLiteral("หน่วยนับ"),      QStringLiteral("ราคาทุน"),     QStringLiteral("ราคาขาย"),
         QStringLiteral("กลุ่ม"),         QStringLiteral("ซื้อครั้งสุดท้าย"), QStringLiteral("ขายครั้งสุดท้าย")};
-    return captions.value(section);
+    static const QStringList rental = {
+        QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),     QStringLiteral("จำนวนคงเหลือ"),
+        QStringLiteral("หน่วยนับ"),  QStringLiteral("ราคาทุน"),     QStringLiteral("ราคาเช่า"),
+        QStringLiteral("กลุ่ม"),     QStringLiteral("ซื้อครั้งสุดท้าย"), QStringLiteral("ขายครั้งสุดท้าย")};
+    return (m_source == ProductSource::Rental ? rental : captions).value(section);
 }
 
 QStringList ProductSearch::modeCaptions() {
@@ -98,8 +102,12 @@ QString ProductSearch::labelOf(Mode mode) {
     return {};
 }
 
-ProductSearch::ProductSearch(const QSqlDatabase& db, Prompter& prompter, QObject* parent)
-    : QObject(parent), m_db(db), m_prompter(prompter), m_movements(OpenMovements::read(db)) {}
+ProductSearch::ProductSearch(const QSqlDatabase& db, Prompter& prompter, ProductSource source,
+                             QObject* parent)
+    : QObject(parent), m_db(db), m_prompter(prompter), m_source(source),
+      m_movements(source == ProductSource::Rental ? OpenMovements::readRental(db)
+                                                  : OpenMovements::read(db)),
+      m_model(source) {}
 
 void ProductSearch::activate() {
     m_mode = Mode::Name;
@@ -123,7 +131,7 @@ void ProductSearch::setSort(Sort sort) {
 
 void ProductSearch::run() {
     try {
-        m_model.setRows(ProductStore::search(m_db, m_mode, m_text, m_sort), &m_movements);
+        m_model.setRows(ProductStore::search(m_db, m_mode, m_text, m_sort, m_source), &m_movements);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
     }
@@ -131,6 +139,9 @@ void ProductSearch::run() {
 
 void ProductSearch::cellClicked(int row, int column) {
     if (row < 0 || row >= m_model.rowCount())
+        return;
+    if (m_source == ProductSource::Rental &&
+        (column == ProductSearchModel::LastBuy || column == ProductSearchModel::LastSale))
         return;
     const ProductStore::Row& p = m_model.row(row);
     m_text = column == ProductSearchModel::Name    ? p.name

@@ -16,7 +16,9 @@ class ProductSearchModel : public QAbstractTableModel {
 public:
     enum Column { Code, Name, OnHand, Unit, Cost, Price, Group, LastBuy, LastSale, ColumnCount };
 
-    explicit ProductSearchModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit ProductSearchModel(ProductSource source = ProductSource::Retail,
+                                QObject* parent = nullptr)
+        : QAbstractTableModel(parent), m_source(source) {}
 
     void setRows(QList<ProductStore::Row> rows, const OpenMovements* movements);
     const ProductStore::Row& row(int r) const { return m_rows.at(r); }
@@ -28,6 +30,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    ProductSource m_source;
     QList<ProductStore::Row> m_rows;
     const OpenMovements* m_movements = nullptr;
 };
@@ -44,9 +47,12 @@ public:
     static QStringList sortCaptions(); // name, code
     static QString labelOf(Mode mode); // the entry's caption in a mode
 
-    // Reads the grouped sums of the open movements once, as the window is created.
-    ProductSearch(const QSqlDatabase& db, Prompter& prompter, QObject* parent = nullptr);
+    // Reads the grouped sums of the open movements once, as the window is created. The rental
+    // program searches its rental items with their rental stock.
+    ProductSearch(const QSqlDatabase& db, Prompter& prompter,
+                  ProductSource source = ProductSource::Retail, QObject* parent = nullptr);
 
+    ProductSource source() const { return m_source; }
     // First activation: mode 1, cursor in the entry.
     void activate();
 
@@ -63,7 +69,8 @@ public:
     void setText(const QString& text) { m_text = text; }
     void enter() { run(); }
     void run();
-    // A click copies the name (name column), the group (group column) or else the code.
+    // A click copies the name (name column), the group (group column) or else the code; in
+    // the rental search the last-purchase and last-sale columns copy nothing.
     void cellClicked(int row, int column);
     // A double click copies the name and searches again in the current mode.
     void rowDoubleClicked(int row);
@@ -76,6 +83,7 @@ signals:
 private:
     QSqlDatabase m_db;
     Prompter& m_prompter;
+    ProductSource m_source;
     OpenMovements m_movements;
     ProductSearchModel m_model;
     Mode m_mode = Mode::Name;

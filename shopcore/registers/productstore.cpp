@@ -19,7 +19,8 @@ QList<double> priceLevelQuantities(const QSqlDatabase& db) {
     return out;
 }
 
-QList<Row> search(const QSqlDatabase& db, SearchMode mode, const QString& text, SearchSort sort) {
+QList<Row> search(const QSqlDatabase& db, SearchMode mode, const QString& text, SearchSort sort,
+                  ProductSource source) {
     const Dialect dialect = Dialect::of(db);
     QString field;
     QString pattern = dialect.likePattern(text);
@@ -51,8 +52,13 @@ QList<Row> search(const QSqlDatabase& db, SearchMode mode, const QString& text, 
                               : QStringLiteral("%1 LIKE %2")
                                     .arg(dialect.foldLatinCase(field),
                                          dialect.foldLatinCase(QStringLiteral(":MSPR_NO")));
-    QString sql = QStringLiteral("SELECT pro_no, pro_name, pro_unit, pro_group, last_buy, "
-                                 "last_sale, pro_total, pro_bprice, pro_sprice FROM product");
+    // The rental search shows the rental stock alone (PRO_TOTAL takes no part) and the rental
+    // price.
+    QString sql = source == ProductSource::Rental
+                      ? QStringLiteral("SELECT pro_no, pro_name, pro_unit, pro_group, last_buy, "
+                                       "last_sale, 0, pro_bprice, pro_rprice FROM product_rent")
+                      : QStringLiteral("SELECT pro_no, pro_name, pro_unit, pro_group, last_buy, "
+                                       "last_sale, pro_total, pro_bprice, pro_sprice FROM product");
     QVariantMap binds;
     if (!where.isEmpty()) {
         sql += QStringLiteral(" WHERE ") + where;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/documents/stockonhand.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QVariantMap>
@@ -22,12 +24,13 @@ struct Row {
     QString group;
     QString lastBuy;
     QString lastSale;
-    double storedBalance = 0; // PRO_TOTAL
+    double storedBalance = 0; // PRO_TOTAL; 0 for a rental item, whose stock leaves it out
     double cost = 0;          // PRO_BPRICE
-    double price = 0;         // PRO_SPRICE
+    double price = 0;         // PRO_SPRICE; of a rental item PRO_RPRICE
 };
 
-// The products of a search mode with the entry text, sorted.
-QList<Row> search(const QSqlDatabase& db, SearchMode mode, const QString& text, SearchSort sort);
+// The products (or rental items) of a search mode with the entry text, sorted.
+QList<Row> search(const QSqlDatabase& db, SearchMode mode, const QString& text, SearchSort sort,
+                  ProductSource source = ProductSource::Retail);
 
 } // namespace ProductStore

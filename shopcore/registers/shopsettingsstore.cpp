@@ -79,6 +79,13 @@ EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& va
         [&] { write(db, values); });
 }
 
+bool nameMissing(const QSqlDatabase& db) {
+    return textOf(scalar(db, QStringLiteral("select of_name from kelmsys"), {},
+                         "ShopSettingsStore::nameMissing"))
+        .trimmed()
+        .isEmpty();
+}
+
 QString skinSetting(const QSqlDatabase& db) {
     return textOf(scalar(db, QStringLiteral("select skin_business from kelmsys"), {},
                          "ShopSettingsStore::skinSetting"));

@@ -22,6 +22,9 @@ void write(const QSqlDatabase& db, const QVariantMap& values);
 EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& values,
                                    const QVariantMap& readAtStart);
 
+// The shop has not set its name yet (an empty OF_NAME, or no shop record at all).
+bool nameMissing(const QSqlDatabase& db);
+
 // The window skin of the retail program (SKIN_BUSINESS).
 QString skinSetting(const QSqlDatabase& db);
 

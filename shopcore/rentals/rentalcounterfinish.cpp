@@ -33,7 +33,8 @@ void RentalCounter::finish() {
     if (!m_active || !m_customer || m_page != Page::Entry)
         return;
     dropPanel();
-    const Prompter::Answer answer = m_prompter.askYesNoCancel(RentalText::SaveQuestion);
+    const Prompter::Answer answer =
+        m_prompter.askYesNoCancelCaptioned(RentalText::SaveCaption, RentalText::SaveQuestion);
     if (answer == Prompter::Answer::Cancel) {
         m_itemText.clear();
         m_focus = Focus::Item;
@@ -93,7 +94,7 @@ bool RentalCounter::finishRental() {
     m_currentRentNumber = done->number;
     openDrawer();
     m_modeEnabled = true;
-    if (m_prompter.askYesNo(RentalText::PrintRentQuestion))
+    if (m_prompter.askYesNoCaptioned(RentalText::PrintCaption, RentalText::PrintRentQuestion))
         printSlip(RentalSlipKind::Rent, m_currentRentNumber, std::nullopt, std::nullopt);
     return true;
 }
@@ -117,7 +118,7 @@ void RentalCounter::finishReturn() {
     m_currentReturnNumber = done->number;
     openDrawer();
     m_modeEnabled = true;
-    if (m_prompter.askYesNo(RentalText::PrintReturnQuestion))
+    if (m_prompter.askYesNoCaptioned(RentalText::PrintCaption, RentalText::PrintReturnQuestion))
         printSlip(RentalSlipKind::Return, m_currentReturnNumber, std::nullopt, std::nullopt);
 }
 

@@ -159,7 +159,7 @@ private:
         const double nameHeight = m_short ? 6.5 : 8;
         const double lineHeight = m_short ? 4.3 : 5;
         e << data(QStringLiteral("shopName"), QRectF(shopLeft, 0, shopWidth, nameHeight),
-                  m_slip.shop.name.trimmed(), LeftMiddle, true);
+                  m_slip.shop.headingName(), LeftMiddle, true);
         e.last().font = ReportFont::sans(m_short ? 13 : 15, true);
         double y = nameHeight;
         for (const auto& [name, text] :

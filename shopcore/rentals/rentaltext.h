@@ -19,6 +19,9 @@ inline const QString BadQuantity =
     QStringLiteral("จำนวนต้องเป็นเลขจำนวนเต็ม ตั้งแต่ 1 ขึ้นไป ... ไม่ได้บันทึกรายการ");
 // Finishing a customer's work.
 inline const QString SaveQuestion = QStringLiteral("ต้องการเก็บข้อมูลนี้ เข้าระบบหรือไม่");
+// The captions of the finish and print boxes.
+inline const QString SaveCaption = QStringLiteral("บันทึก");
+inline const QString PrintCaption = QStringLiteral("พิมพ์");
 inline const QString TryAgain = QStringLiteral("ลองใหม่อีกครั้ง ...");
 inline const QString PrintRentQuestion = QStringLiteral("ต้องการพิมพ์ ใบเช่า... หรือไม่");
 inline const QString PrintReturnQuestion = QStringLiteral("ต้องการพิมพ์ ใบคืน... หรือไม่");

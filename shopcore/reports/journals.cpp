@@ -44,6 +44,12 @@ JournalKind JournalKind::purchases() {
             QStringLiteral("ยอดซื้อ")};
 }
 
+JournalKind JournalKind::rentalPurchases() {
+    JournalKind k = purchases();
+    k.table = QStringLiteral("Order_Rent");
+    return k;
+}
+
 namespace Journal {
 
 QStringList TypeTexts() {

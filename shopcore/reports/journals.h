@@ -24,6 +24,8 @@ struct JournalKind {
 
     static JournalKind sales();
     static JournalKind purchases();
+    // The rental program's purchases of copies (Order_Rent).
+    static JournalKind rentalPurchases();
 };
 
 // Choices of the journal window, by name in ReportParameters::choices.

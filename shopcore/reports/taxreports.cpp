@@ -32,6 +32,12 @@ TaxReportKind TaxReportKind::purchases() {
             QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซื้อ")};
 }
 
+TaxReportKind TaxReportKind::rentalPurchases() {
+    TaxReportKind k = purchases();
+    k.table = QStringLiteral("Order_Rent");
+    return k;
+}
+
 std::optional<ReportResult> TaxReportRules::compute(const QSqlDatabase& db,
                                                     const ReportParameters& parameters,
                                                     ReportProgress* progress) const {

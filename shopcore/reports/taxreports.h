@@ -15,6 +15,8 @@ struct TaxReportKind {
 
     static TaxReportKind sales();
     static TaxReportKind purchases();
+    // The rental program's VAT purchases of copies (kind 4 of Order_Rent).
+    static TaxReportKind rentalPurchases();
 };
 
 // Rows INV_DATE, INV_NO, CUST_NAME, TOTAL and TAX (Money), and the party's tax identification

@@ -129,7 +129,7 @@ double shopBlock(Sheet& sheet, const ShopRecord& shop, const ShopBlock& how) {
         left += Logo + 3;
     }
     const double width = how.nameWidth - (left - Left);
-    sheet.data(QStringLiteral("shop.name"), QRectF(left, 0, width, 8), shop.name.trimmed(),
+    sheet.data(QStringLiteral("shop.name"), QRectF(left, 0, width, 8), shop.headingName(),
                LeftMiddle, true, 14);
     double y = 8;
     sheet.data(QStringLiteral("shop.address"), QRectF(left, y, width, how.row),
@@ -644,7 +644,7 @@ Report withdrawalList(const JobSlipData& d) {
     const double points = 10;
     Report r = baseReport(s("เบิกอะไหล่"), d.number, d.settings, false);
     Sheet head(BandKind::PageHeader, QStringLiteral("heading"), false, points);
-    head.data(QStringLiteral("shop.name"), QRectF(Left, 0, Width, 8), d.shop.name.trimmed(),
+    head.data(QStringLiteral("shop.name"), QRectF(Left, 0, Width, 8), d.shop.headingName(),
               LeftMiddle, true, 12);
     head.data(QStringLiteral("heading"), QRectF(Left, 9, 100, 8),
               QStringLiteral("เบิกอะไหล่ สำหรับ") + QLatin1Char(' ') + d.number.trimmed(), LeftMiddle,
@@ -688,7 +688,7 @@ Report quotation(const QuotationSlipData& d) {
             left += Logo + 3;
         }
         const double width = 120 - (left - Left);
-        head.data(QStringLiteral("shop.name"), QRectF(left, 0, width, 8), d.shop.name.trimmed(),
+        head.data(QStringLiteral("shop.name"), QRectF(left, 0, width, 8), d.shop.headingName(),
                   LeftMiddle, true, 14);
         head.data(QStringLiteral("shop.address"), QRectF(left, 8, width, 5),
                   joined({d.shop.address1, d.shop.address2, d.shop.province, d.shop.zip},

@@ -47,6 +47,10 @@ struct MainWindowConfig {
     // Shown on every close, after the open windows have closed.
     QString exitReminder;
     std::function<QString(const AliasEntry&, const ProgramState&)> aboutText;
+    // The menu entry of the program's shop settings (the shop's name, address, tax number ...):
+    // a login opens them while the shop has not set its name, when the level may open them.
+    // 0: none.
+    int shopSettingsEntry = 0;
     // Plugs the program's screens into the main window, one factory per screen.
     std::function<void(WindowRegistry&)> registerScreens;
 

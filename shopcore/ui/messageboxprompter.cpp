@@ -15,12 +15,21 @@ void MessageBoxPrompter::information(const QString& text) {
 }
 
 bool MessageBoxPrompter::askYesNo(const QString& text) {
-    return QMessageBox::question(m_parent, title(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return askYesNoCaptioned(title(), text);
 }
 
 Prompter::Answer MessageBoxPrompter::askYesNoCancel(const QString& text) {
-    switch (QMessageBox::question(m_parent, title(), text,
+    return askYesNoCancelCaptioned(title(), text);
+}
+
+bool MessageBoxPrompter::askYesNoCaptioned(const QString& caption, const QString& text) {
+    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+Prompter::Answer MessageBoxPrompter::askYesNoCancelCaptioned(const QString& caption,
+                                                             const QString& text) {
+    switch (QMessageBox::question(m_parent, caption, text,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                   QMessageBox::Yes)) {
     case QMessageBox::Yes:

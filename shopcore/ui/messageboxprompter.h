@@ -12,6 +12,8 @@ public:
     void information(const QString& text) override;
     bool askYesNo(const QString& text) override;
     Answer askYesNoCancel(const QString& text) override;
+    bool askYesNoCaptioned(const QString& caption, const QString& text) override;
+    Answer askYesNoCancelCaptioned(const QString& caption, const QString& text) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& initial) override;
 

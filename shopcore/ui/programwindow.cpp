@@ -87,6 +87,13 @@ void ProgramWindow::applyLoggedOut() {
     syncMenus();
 }
 
+void ProgramWindow::loggedIn() {
+    if (!m_workflow->leadsToShopSettings(m_alias))
+        return;
+    m_prompter.information(ProgramWindowWorkflow::shopIdentityMissing());
+    run(m_workflow->config().menu.entry(m_workflow->config().shopSettingsEntry));
+}
+
 void ProgramWindow::applySkinSetting(const QString& value) {
     Skin::apply(SkinChoice::forSetting(value), m_files);
 }

@@ -37,6 +37,8 @@ public:
 
     void applyAccessLevel(int level) override;
     void applyLoggedOut() override;
+    // A shop that has not set its identity is led to its shop settings.
+    void loggedIn() override;
     // Applies a skin setting at once, as the settings windows do after saving.
     void applySkinSetting(const QString& value);
 

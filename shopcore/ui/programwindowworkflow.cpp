@@ -5,6 +5,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/registers/shopsettingsstore.h"
 
 ProgramWindowWorkflow::ProgramWindowWorkflow(MainWindowConfig config, ProgramState& state,
                                              Prompter& prompter)
@@ -77,6 +78,27 @@ ProgramWindowWorkflow::Open ProgramWindowWorkflow::openSingle(int screen, int ki
     if (kind != 0) // a document kind to hand over (the counter windows have none)
         m_state.documentKind = kind;
     return Open::Create;
+}
+
+bool ProgramWindowWorkflow::leadsToShopSettings(const AliasEntry& alias) const {
+    if (m_config.shopSettingsEntry == 0)
+        return false;
+    // The entry and every menu above it must be open to this level.
+    for (int id = m_config.shopSettingsEntry; id != 0; id = m_config.menu.entry(id).parent)
+        if (!isEnabled(id))
+            return false;
+    try {
+        Connection connection(alias, QStringLiteral("shop_identity"));
+        return ShopSettingsStore::nameMissing(connection.db());
+    } catch (const StoreError&) {
+        return false; // the windows opened next tell the engine's message
+    }
+}
+
+QString ProgramWindowWorkflow::shopIdentityMissing() {
+    return QStringLiteral("ร้านนี้ยังไม่ได้กำหนดข้อมูลร้าน ... กรอกชื่อร้าน ที่อยู่ "
+                          "และเลขประจำตัวผู้เสียภาษี แล้วกด บันทึก\n"
+                          "ใบเสร็จ ใบเช่า ใบรับซ่อม และเอกสารทุกใบ พิมพ์หัวร้านจากข้อมูลนี้");
 }
 
 SkinChoice ProgramWindowWorkflow::readSkin(const AliasEntry& alias) {

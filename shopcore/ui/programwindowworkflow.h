@@ -48,6 +48,13 @@ public:
     // The main window tells when a one-instance window comes and goes.
     void setOpen(int screen, bool open);
 
+    // --- the shop's identity
+    // After a login: the shop has not set its name yet and the level may open the program's
+    // shop settings, which the main window then opens. A store that cannot be read says no.
+    bool leadsToShopSettings(const AliasEntry& alias) const;
+    // Told as the shop settings open after such a login.
+    static QString shopIdentityMissing();
+
     // --- skin
     // The stored skin setting; the engine's message and no change when the store cannot be read.
     SkinChoice readSkin(const AliasEntry& alias);

@@ -394,6 +394,11 @@ TEST_F(DocumentEntryTest, RentalPurchasesUseTheirTablesPrefixesAndQueue) {
     EXPECT_EQ(EntrySeries::of(EntryProgram::Service, 4).queueField, QStringLiteral("SERV_ORD_V"));
     EXPECT_EQ(EntrySeries::of(EntryProgram::Service, 4).settingsTable, QStringLiteral("Sevrsys"));
 
+    // The copies bought are of a rental item: the retail product of the same code is not it.
+    Records::insert(t.db(), QStringLiteral("Product_Rent"),
+                    {{QStringLiteral("PRO_NO"), QStringLiteral("8850001")},
+                     {QStringLiteral("PRO_NAME"), QStringLiteral("หนังเช่า")}},
+                    "test");
     EntryDesk desk(t, 3, 1, EntryProgram::Rental);
     desk.prompter().type(QStringLiteral("000001"));
     desk.start(QStringLiteral("S0001"));
@@ -404,6 +409,8 @@ TEST_F(DocumentEntryTest, RentalPurchasesUseTheirTablesPrefixesAndQueue) {
     EXPECT_EQ(PosShop::queued(t.db(), "RENT_ORD_N"), *number);
     EXPECT_EQ(count(t.db(), "order_rent1"), 1);
     EXPECT_EQ(count(t.db(), "order1"), 0);
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT pro_name FROM order_rent1"), {}, "t")),
+              QStringLiteral("หนังเช่า"));
 }
 
 } // namespace

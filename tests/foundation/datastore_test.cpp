@@ -1,4 +1,5 @@
 #include "shopcore/foundation/dialect.h"
+#include "shopcore/foundation/fieldcaptions.h"
 #include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/schema.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -44,11 +46,40 @@ TEST(DataStore, TextWiderThanItsFieldIsRefusedAndNothingWritten) {
         FAIL() << "a 16-character code was written";
     } catch (const StoreError& e) {
         EXPECT_EQ(e.kind(), StoreError::Kind::TooWide);
-        EXPECT_TRUE(e.message().contains(QStringLiteral("PRO_NO")));
+        EXPECT_EQ(e.message(), QStringLiteral("ข้อมูล รหัสสินค้า ยาวเกิน 15 ตัวอักษร ไม่ได้บันทึก"))
+            << "named in Thai, as the screens name it";
+    }
+    // Through an update's plan as well, and with the caption the table gives the field.
+    try {
+        Records::insert(t.db(), QStringLiteral("Supply"),
+                        {{QStringLiteral("CUST_NO"), QStringLiteral("S0001")}}, "test");
+        Records::update(t.db(), QStringLiteral("Supply"),
+                        {{QStringLiteral("CUST_NAME"), QString(101, QLatin1Char('x'))}},
+                        {{QStringLiteral("CUST_NO"), QStringLiteral("S0001")}}, "test");
+        FAIL() << "a 101-character name was written";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("ข้อมูล ชื่อผู้ขาย ยาวเกิน 100 ตัวอักษร ไม่ได้บันทึก"));
     }
     EXPECT_EQ(count(t, QStringLiteral("Product")), 1);
     EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT pro_name FROM product"), {}, "test").toString(),
               thai13);
+}
+
+// Every text field a value can be refused for is named in Thai in the refusal.
+TEST(DataStore, EveryTextFieldHasAThaiCaption) {
+    static const QRegularExpression thai(QStringLiteral("[\\x{0E00}-\\x{0E7F}]"));
+    for (const TableDef& table : Schema::tables()) {
+        for (const Field& f : table.fields) {
+            if (f.type != FieldType::Text)
+                continue;
+            EXPECT_TRUE(thai.match(FieldCaption(table.name, f.name)).hasMatch())
+                << table.name.toStdString() << "." << f.name.toStdString();
+        }
+    }
+    EXPECT_EQ(FieldCaption(QStringLiteral("Kelmsys"), QStringLiteral("OF_NAME")),
+              QStringLiteral("ชื่อสถานประกอบการ"));
+    EXPECT_EQ(FieldCaption(QStringLiteral("Customer"), QStringLiteral("CUST_NAME")),
+              QStringLiteral("ชื่อลูกค้า"));
 }
 
 TEST(DataStore, DuplicateKeyIsReportedAsSuch) {

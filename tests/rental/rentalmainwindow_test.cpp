@@ -216,11 +216,20 @@ TEST_F(RentalMainWindow, TheHistoryReportsAndToolsOpenTheirWindowsHiddenEntriesI
     w.show();
     w.applyAccessLevel(1);
     const std::pair<C, const char*> entries[] = {
-        {C::History, "Thistory"},       {C::ItemsOut, "TRflag1"},
-        {C::ReturnedOnTime, "TRflag2"}, {C::ReturnedLate, "TRflag3"},
-        {C::LostPaid, "TRflag5"},       {C::LostUnpaid, "TRflag6"},
-        {C::Popularity, "TRproduct2"},  {C::CustomersByGrade, "TRmember1"},
-        {C::RentalIncome, "TRdebit1"},  {C::Cleanup, "Tprocess"},
+        {C::History, "Thistory"},
+        {C::ItemsOut, "TRflag1"},
+        {C::ReturnedOnTime, "TRflag2"},
+        {C::ReturnedLate, "TRflag3"},
+        {C::LostPaid, "TRflag5"},
+        {C::LostUnpaid, "TRflag6"},
+        {C::Popularity, "TRproduct2"},
+        {C::CustomersByGrade, "TRmember1"},
+        {C::RentalIncome, "TRdebit1"},
+        {C::Cleanup, "Tprocess"},
+        // The purchases of copies and the item search, on the rental tables.
+        {C::PurchaseReport, "purchaseJournal"},
+        {C::PurchaseTaxReport, "purchaseTaxReport"},
+        {C::ItemSearch, "rentalItemSearch"},
     };
     for (const auto& [id, name] : entries) {
         SCOPED_TRACE(name);

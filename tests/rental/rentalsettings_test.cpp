@@ -110,9 +110,44 @@ TEST(RentalSettings, CancelDropsTheEditsAndARefusedSaveKeepsThem) {
     w.set(QStringLiteral("PREFIX2"), QStringLiteral("ABCDEF"));
     EXPECT_FALSE(w.save());
     ASSERT_EQ(prompter.texts().size(), 1);
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("ข้อมูล หมวดใบคืน ยาวเกิน 4 ตัวอักษร")))
+        << "the refusal names the field as the window does: " << prompter.last().toStdString();
     EXPECT_TRUE(w.isEditing());
     EXPECT_EQ(w.value(QStringLiteral("PREFIX2")).toString(), QStringLiteral("ABCDEF"));
     EXPECT_NE(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านใหม่")) << "all or nothing";
+}
+
+// The entries take no more than the tables keep: the shop name is the shared shop record's
+// (80 characters), so a long name typed in is cut at 80 and saved, never refused at the save.
+TEST(RentalSettingsWindow, EntriesAreAsWideAsTheFieldsTheyWrite) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    ProgramState state;
+    WindowContext context;
+    context.alias = t.alias();
+    context.prompter = &prompter;
+    context.state = &state;
+    TfMsys window(context);
+    ASSERT_TRUE(window.open());
+    const struct {
+        const char* field;
+        int width;
+    } cases[] = {{"OF_NAME", 80}, {"OF_TAXID", 13}, {"OF_ZIP", 5}, {"OF_TEL", 25},
+                 {"PREFIX1", 4},  {"PREFIX4", 4},   {"HEAD1", 80}, {"FOOT2", 80}};
+    for (const auto& c : cases) {
+        QLineEdit* e = window.entry(QString::fromLatin1(c.field));
+        ASSERT_NE(e, nullptr) << c.field;
+        EXPECT_EQ(e->maxLength(), c.width) << c.field;
+    }
+
+    QTest::mouseClick(window.editButton(), Qt::LeftButton);
+    QLineEdit* name = window.entry(QStringLiteral("OF_NAME"));
+    name->selectAll();
+    typeText(name, QString(120, QChar(u'ก')));
+    QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+    EXPECT_TRUE(prompter.texts().isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(t, "kelmsys", "of_name"), QString(80, QChar(u'ก')));
 }
 
 TEST(RentalSettings, EnterMovesOnInTheWindowsOrder) {

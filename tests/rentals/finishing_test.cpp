@@ -43,6 +43,14 @@ void rentAndFinish(Counter& k, const QString& customer, const QString& first = {
     k->finish();
 }
 
+// The captions of the boxes asked, in order ("" for the program's title).
+QStringList captionsOf(const ScriptedPrompter& prompter) {
+    QStringList out;
+    for (const ScriptedPrompter::Asked& a : prompter.asked())
+        out << a.caption;
+    return out;
+}
+
 // Finds the item in return mode and saves its return (not finished).
 void handBack(Counter& k, const QString& code) {
     k.item(code);
@@ -70,6 +78,10 @@ TEST(Finishing, RentalAndReturnNumbersFollowTheTaxSystem) {
         RentalBuild::setting(t.db(), "LINE9", QString::fromLatin1(c.line9));
         Counter k(t);
         rentAndFinish(k, QStringLiteral("M001"), QStringLiteral("000001"));
+        // The finish box is captioned "บันทึก", the print box "พิมพ์"; the first number's box
+        // carries its own title.
+        EXPECT_EQ(captionsOf(k.prompter()),
+                  (QStringList{QStringLiteral("บันทึก"), QString(), QStringLiteral("พิมพ์")}));
         QStringList told = k.told();
         ASSERT_EQ(told.size(), 3) << told.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(told[0], RentalText::SaveQuestion);
@@ -94,6 +106,8 @@ TEST(Finishing, RentalAndReturnNumbersFollowTheTaxSystem) {
         handBack(k, QStringLiteral("DVD001"));
         k.prompter().yes().type(QStringLiteral("000001")).no();
         k->finish();
+        EXPECT_EQ(captionsOf(k.prompter()),
+                  (QStringList{QStringLiteral("บันทึก"), QString(), QStringLiteral("พิมพ์")}));
         EXPECT_EQ(k.told(), (QStringList{RentalText::SaveQuestion, NumberText::FirstPrompt,
                                          RentalText::PrintReturnQuestion}));
         EXPECT_EQ(k->currentReturnNumber(), QStringLiteral("RETN2000001"));

@@ -281,6 +281,25 @@ TEST(RentalSlips, ShopLinesTaxNumberLogoAndCustomerAddress) {
               p.item(QStringLiteral("shopName"))->rect.left());
 }
 
+// A new shop that has not set its identity: every slip says what is missing where its name
+// goes, rather than heading with nothing.
+TEST(RentalSlips, AShopWithoutItsNameIsToldWhatIsMissing) {
+    RentalSlip slip = slipOf(RentalSlipKind::Rent);
+    slip.shop = ShopRecord();
+    for (L layout : {L::TPrnRent1, L::TPrnRent3, L::TPrnRent2, L::TPrnRent4}) {
+        SCOPED_TRACE(int(layout));
+        slip.kind = layout == L::TPrnRent1 || layout == L::TPrnRent3 ? RentalSlipKind::Rent
+                                                                     : RentalSlipKind::Return;
+        EXPECT_EQ(page(layout, slip).text(QStringLiteral("shopName")),
+                  QStringLiteral("ยังไม่ได้กำหนด ชื่อร้าน / ที่อยู่ / เลขผู้เสียภาษี (ข้อมูลร้าน)"));
+    }
+    slip.shop.address1 = QStringLiteral("99 ถนนพระราม 4");
+    EXPECT_EQ(page(L::TPrnRent1, slip).text(QStringLiteral("shopName")),
+              QStringLiteral("ยังไม่ได้กำหนด ชื่อร้าน / เลขผู้เสียภาษี (ข้อมูลร้าน)"));
+    slip.shop.name = QStringLiteral("  ร้านเช่าดี ");
+    EXPECT_EQ(page(L::TPrnRent1, slip).text(QStringLiteral("shopName")), QStringLiteral("ร้านเช่าดี"));
+}
+
 TEST(RentalSlips, ManyLinesGoOnToMorePagesEachWithHeaderAndFooter) {
     RentalSlip s = slipOf(RentalSlipKind::Rent);
     for (int i = 0; i < 30; ++i)

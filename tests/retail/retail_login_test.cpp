@@ -3,6 +3,7 @@
 #include "keyboard.h"
 #include "scriptedprompter.h"
 #include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/records.h"
 #include "shopcore/foundation/userstore.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
 #include "shopcore/ui/skin.h"
@@ -68,6 +69,9 @@ TEST(RetailLogin, AnAdministratorAddsACashierWhoThenSeesTheCounterMenus) {
     TestDatabase t;
     UserStore::createFirstAdministrator(t.db(), QStringLiteral("boss"), QStringLiteral("เจ้าของร้าน"),
                                         QStringLiteral("b055"));
+    // A shop with its name set: the login opens no settings.
+    Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                          {{QStringLiteral("OF_NAME"), QStringLiteral("ร้านดี")}}, "test");
     ProgramState state;
     state.edition = QStringLiteral("Ortiga");
     ScriptedPrompter prompter;
@@ -106,6 +110,27 @@ TEST(RetailLogin, AnAdministratorAddsACashierWhoThenSeesTheCounterMenus) {
     EXPECT_EQ(enabled(w, work), QStringLiteral("10000000"));
     EXPECT_EQ(state.accessLevel, 0);
     EXPECT_TRUE(prompter.texts().isEmpty());
+}
+
+// The first login of a new shop opens the shop settings over the users window, and says why.
+TEST(RetailLogin, TheFirstLoginOfANewShopOpensTheShopSettings) {
+    TestDatabase t;
+    UserStore::createFirstAdministrator(t.db(), QStringLiteral("boss"), QStringLiteral("เจ้าของร้าน"),
+                                        QStringLiteral("b055"));
+    ProgramState state;
+    state.edition = QStringLiteral("Ortiga");
+    ScriptedPrompter prompter;
+    QTemporaryDir folder;
+    TMAIN w(t.alias(), prompter, state, LocalFiles({folder.path()}));
+    w.show();
+    UsersWindow* users = openWindow<UsersWindow>(w, C::Login);
+    ASSERT_NE(users, nullptr);
+    logIn(users, QStringLiteral("boss"), QStringLiteral("b055"));
+    EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::shopIdentityMissing()});
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 2);
+    auto* settings =
+        qobject_cast<ShopSettingsWindow*>(w.workspace()->subWindowList().last()->widget());
+    ASSERT_NE(settings, nullptr) << "the shop settings, over the users window";
 }
 
 TEST(RetailLogin, SavedSettingsSwitchTheSkinAtOnce) {

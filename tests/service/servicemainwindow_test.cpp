@@ -6,6 +6,7 @@
 #include "service/servicemainwindow.h"
 #include "service/settingswindow.h"
 #include "shopcore/foundation/programstate.h"
+#include "shopcore/foundation/records.h"
 #include "shopcore/service/screens/partswithdrawalwindow.h"
 #include "shopcore/service/screens/repairquotationwindow.h"
 #include "shopcore/service/screens/tpservice.h"
@@ -227,6 +228,30 @@ TEST_F(ServiceMainWindowTest, TheShopDataEditsTheSharedShopRecord) {
     QTest::keyClick(shop->saveButton(), Qt::Key_Space);
     EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_name FROM kelmsys"), {}, "test")),
               QStringLiteral("ร้านซ่อมดี"));
+}
+
+// A new repair shop is led to its identity at the first login: the shop-data window opens,
+// with a word on why; a shop with its name set, or a level that may not open the window, is not.
+TEST_F(ServiceMainWindowTest, ALoginIntoAShopWithoutItsNameOpensTheShopData) {
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.show();
+    w.applyAccessLevel(5); // the references are not this level's
+    w.loggedIn();
+    EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
+    EXPECT_TRUE(prompter.texts().isEmpty());
+
+    w.applyAccessLevel(1);
+    w.loggedIn();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<SettingsWindow*>(w.workspace()->subWindowList().first()->widget()),
+              nullptr);
+    EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::shopIdentityMissing()});
+
+    w.workspace()->closeAllSubWindows();
+    Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                          {{QStringLiteral("OF_NAME"), QStringLiteral("ร้านซ่อมดี")}}, "test");
+    w.loggedIn();
+    EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
 }
 
 } // namespace

@@ -205,10 +205,11 @@ TEST(ServiceSlips, AJobNumberNotStoredPrintsTheLayoutWithoutJobData) {
         EXPECT_EQ(giveBack.text(QStringLiteral("customer.name")), QString());
         EXPECT_EQ(giveBack.text(QStringLiteral("total")), QStringLiteral("0.00"));
     }
-    // Missing shop data leaves the shop lines empty.
+    // A shop that has not set its identity is told what is missing in place of its name.
     d.shop = ShopRecord();
     const LaidOutPage page = receiptPage(1, d);
-    EXPECT_EQ(page.text(QStringLiteral("shop.name")), QString());
+    EXPECT_EQ(page.text(QStringLiteral("shop.name")),
+              u("ยังไม่ได้กำหนด ชื่อร้าน / ที่อยู่ / เลขผู้เสียภาษี (ข้อมูลร้าน)"));
     EXPECT_EQ(page.text(QStringLiteral("shop.address")), QString());
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-QString ScriptedPrompter::next(const QString& kind, const QString& text) {
-    m_asked.append({kind, text});
+QString ScriptedPrompter::next(const QString& kind, const QString& text, const QString& caption) {
+    m_asked.append({kind, text, caption});
     if (m_script.empty()) {
         ADD_FAILURE() << "unexpected " << kind.toStdString() << ": " << text.toStdString();
         return QStringLiteral("cancel");
@@ -14,15 +14,24 @@ QString ScriptedPrompter::next(const QString& kind, const QString& text) {
 }
 
 void ScriptedPrompter::information(const QString& text) {
-    m_asked.append({QStringLiteral("information"), text});
+    m_asked.append({QStringLiteral("information"), text, {}});
 }
 
 bool ScriptedPrompter::askYesNo(const QString& text) {
-    return next(QStringLiteral("yesno"), text) == QLatin1String("yes");
+    return askYesNoCaptioned({}, text);
 }
 
 Prompter::Answer ScriptedPrompter::askYesNoCancel(const QString& text) {
-    const QString a = next(QStringLiteral("yesnocancel"), text);
+    return askYesNoCancelCaptioned({}, text);
+}
+
+bool ScriptedPrompter::askYesNoCaptioned(const QString& caption, const QString& text) {
+    return next(QStringLiteral("yesno"), text, caption) == QLatin1String("yes");
+}
+
+Prompter::Answer ScriptedPrompter::askYesNoCancelCaptioned(const QString& caption,
+                                                           const QString& text) {
+    const QString a = next(QStringLiteral("yesnocancel"), text, caption);
     if (a == QLatin1String("yes"))
         return Answer::Yes;
     if (a == QLatin1String("no"))

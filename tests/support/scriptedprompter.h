@@ -13,6 +13,7 @@ public:
     struct Asked {
         QString kind; // "information", "yesno", "yesnocancel", "input"
         QString text;
+        QString caption; // empty: the program's title
     };
 
     ScriptedPrompter& yes() { return push(QStringLiteral("yes")); }
@@ -25,6 +26,8 @@ public:
     void information(const QString& text) override;
     bool askYesNo(const QString& text) override;
     Answer askYesNoCancel(const QString& text) override;
+    bool askYesNoCaptioned(const QString& caption, const QString& text) override;
+    Answer askYesNoCancelCaptioned(const QString& caption, const QString& text) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& initial) override;
 
@@ -32,14 +35,17 @@ public:
     QStringList texts() const;
     QString last() const { return m_asked.isEmpty() ? QString() : m_asked.last().text; }
     bool scriptDone() const { return m_script.empty(); }
-    void clear() { m_asked.clear(); m_script.clear(); }
+    void clear() {
+        m_asked.clear();
+        m_script.clear();
+    }
 
 private:
     ScriptedPrompter& push(const QString& answer) {
         m_script.push_back(answer);
         return *this;
     }
-    QString next(const QString& kind, const QString& text);
+    QString next(const QString& kind, const QString& text, const QString& caption = {});
 
     std::deque<QString> m_script;
     QList<Asked> m_asked;

@@ -79,7 +79,8 @@ EntryButtons EntryButtons::of(int kind, const QString& edition) {
 }
 
 EntrySeries EntrySeries::of(EntryProgram program, int kind) {
-    EntrySeries s{DocumentKind::get(kind), QStringLiteral("Kelmsys"), {}, false};
+    EntrySeries s{
+        DocumentKind::get(kind), QStringLiteral("Kelmsys"), {}, false, ProductSource::Retail};
     if (program == EntryProgram::Retail) {
         // The series the till counts on as well (kinds 1 and 2 share the queue with it).
         s.queueField = s.kind.queueField;
@@ -114,6 +115,7 @@ EntrySeries EntrySeries::of(EntryProgram program, int kind) {
         s.kind.headerTable = QStringLiteral("Order_Rent");
         s.kind.lineTable = QStringLiteral("Order_Rent1");
         s.settingsTable = QStringLiteral("v_rent_sys");
+        s.products = ProductSource::Rental;
     }
     if (program == EntryProgram::Service)
         s.settingsTable = QStringLiteral("Sevrsys");

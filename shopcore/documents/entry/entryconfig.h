@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopcore/documents/documentkind.h"
+#include "shopcore/documents/pos/posstore.h"
 
 #include <QString>
 #include <array>
@@ -41,6 +42,9 @@ struct EntrySeries {
     QString settingsTable; // where PREFIX1 .. PREFIX4 are read: Kelmsys, v_rent_sys, Sevrsys
     QString queueField;    // the Que field of the series; empty: the table alone
     bool askAgainOnFailure = false; // "ลองใหม่อีกครั้ง ..." after a failed number
+    // Where the lines' products are looked up, listed and counted: the rental program's
+    // purchases buy copies of its rental items.
+    ProductSource products = ProductSource::Retail;
 
     static EntrySeries of(EntryProgram program, int kind);
 };

@@ -30,7 +30,7 @@ EntryStore::EntryStore(const QSqlDatabase& db, const EntrySeries& series)
     : m_db(db), m_series(series),
       m_qHeader(Dialect::quote(Schema::table(series.kind.headerTable)->name)),
       m_parties(db, series.kind.partyTable, QStringLiteral("CUST_NO"), QStringLiteral("CUST_NAME")),
-      m_products(db) {}
+      m_products(db, series.products) {}
 
 EntrySettings EntryStore::settings() const {
     EntrySettings s;
@@ -133,13 +133,8 @@ void EntryStore::insertParty(const QVariantMap& values) const {
 }
 
 double EntryStore::onHand(const QString& code) const {
-    if (m_series.kind.headerTable != QLatin1String("Order_Rent"))
-        return StockOnHand(m_db, code, RepairLines::Counted);
-    // The rental shop: its own purchases in, the copies out on rent.
-    static const QString rental = QStringLiteral(
-        "SELECT coalesce((SELECT sum(pro_total) FROM product WHERE pro_no = :CODE), 0)"
-        " + coalesce((SELECT sum(pro_qty) FROM order_rent1 WHERE pro_no = :CODE AND stk_post = "
-        "2), 0)"
-        " - coalesce((SELECT sum(qty) FROM v_rent WHERE v_code = :CODE AND stk_post = 1), 0)");
-    return scalar(m_db, rental, {{QStringLiteral("CODE"), code}}, "EntryStore::onHand").toDouble();
+    // The rental shop counts its own purchases in and the copies out on rent.
+    if (m_series.products == ProductSource::Rental)
+        return m_products.onHand(code);
+    return StockOnHand(m_db, code, RepairLines::Counted);
 }

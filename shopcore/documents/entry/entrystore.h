@@ -67,8 +67,8 @@ public:
     std::optional<PosProduct> product(const QString& code) const {
         return m_products.product(code);
     }
-    // Stored balance + open purchases - open sales - open repair withdrawals; in the rental
-    // program its own purchases and the copies out on rent.
+    // Stored balance + open purchases - open sales - open repair withdrawals; of a rental item,
+    // its own stored balance, the copies bought and the copies out on rent.
     double onHand(const QString& code) const;
 
 private:

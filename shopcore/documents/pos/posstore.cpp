@@ -49,9 +49,12 @@ PosProduct PosProduct::fromRow(const QVariantMap& row) {
     return p;
 }
 
-PosStore::PosStore(const QSqlDatabase& db)
-    : m_db(db), m_products(db, QStringLiteral("Product"), QStringLiteral("PRO_NO"),
-                           QStringLiteral("PRO_NAME")),
+PosStore::PosStore(const QSqlDatabase& db, ProductSource source)
+    : m_db(db), m_source(source),
+      m_products(db,
+                 source == ProductSource::Rental ? QStringLiteral("Product_Rent")
+                                                 : QStringLiteral("Product"),
+                 QStringLiteral("PRO_NO"), QStringLiteral("PRO_NAME")),
       m_customers(db, QStringLiteral("Customer"), QStringLiteral("CUST_NO"),
                   QStringLiteral("CUST_NAME")) {}
 
@@ -113,6 +116,14 @@ QList<PosCustomer> PosStore::customers() const {
 }
 
 std::optional<PosProduct> PosStore::product(const QString& code) const {
+    if (m_source == ProductSource::Rental) {
+        const auto row = m_products.find(code);
+        if (!row)
+            return std::nullopt;
+        PosProduct p = PosProduct::fromRow(*row);
+        p.onHand = RentalOnHand(m_db, p.code);
+        return p;
+    }
     // The scanner's look-up, read by position: only the fields the till prices and lists, and
     // the stock on hand in the same statement (one round trip to a server, not two).
     static const QString sql = QStringLiteral(
@@ -141,6 +152,8 @@ std::optional<PosProduct> PosStore::product(const QString& code) const {
 }
 
 double PosStore::onHand(const QString& code) const {
+    if (m_source == ProductSource::Rental)
+        return RentalOnHand(m_db, code);
     return StockOnHand(m_db, code, RepairLines::Ignored);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/documents/lineamount.h"
+#include "shopcore/documents/stockonhand.h"
 #include "shopcore/registers/registerstore.h"
 
 #include <QList>
@@ -63,7 +64,9 @@ struct PosProduct {
 // Errors of the engine raise StoreError; nothing here shows a message.
 class PosStore {
 public:
-    explicit PosStore(const QSqlDatabase& db);
+    explicit PosStore(const QSqlDatabase& db, ProductSource source = ProductSource::Retail);
+
+    ProductSource source() const { return m_source; }
 
     PosSettings settings() const;
     PriceLevels priceLevels() const;
@@ -78,7 +81,8 @@ public:
 
     // The product of exactly that code, with its stock on hand (as onHand()).
     std::optional<PosProduct> product(const QString& code) const;
-    // Stored balance + open purchase lines - open sale lines; the till leaves repairs out.
+    // Stored balance + open purchase lines - open sale lines; the till leaves repairs out. Of a
+    // rental item, its PRO_TOTAL plus the rental stock (RentalOnHand).
     double onHand(const QString& code) const;
 
     // The search panel: the first product of an order, the first at or after a name, and the
@@ -91,6 +95,7 @@ public:
 
 private:
     QSqlDatabase m_db;
+    ProductSource m_source;
     RegisterStore m_products;
     RegisterStore m_customers;
 };

@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 
 ProductSearchScreen::ProductSearchScreen(const QSqlDatabase& db, Prompter& prompter,
-                                         QWidget* parent)
+                                         QWidget* parent, ProductSource source)
     : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()),
-      m_search(std::make_unique<ProductSearch>(db, prompter)) {
+      m_search(std::make_unique<ProductSearch>(db, prompter, source)) {
+    setObjectName(source == ProductSource::Rental ? QStringLiteral("rentalItemSearch")
+                                                  : QStringLiteral("productSearch"));
     setWindowTitle(QStringLiteral(" ค้นหาอะไหล่"));
 
     auto* modesBox = new QGroupBox(QStringLiteral("ค้นหาโดย"), this);

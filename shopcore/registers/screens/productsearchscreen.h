@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/documents/stockonhand.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -19,7 +21,8 @@ class QTableView;
 class ProductSearchScreen : public QWidget {
     Q_OBJECT
 public:
-    ProductSearchScreen(const QSqlDatabase& db, Prompter& prompter, QWidget* parent = nullptr);
+    ProductSearchScreen(const QSqlDatabase& db, Prompter& prompter, QWidget* parent = nullptr,
+                        ProductSource source = ProductSource::Retail);
     ~ProductSearchScreen() override;
 
     void adoptConnection(std::unique_ptr<Connection> connection);

@@ -63,13 +63,19 @@ QList<ProductSearchRow> foundRows(const ProductSearch& search) {
     return rows;
 }
 
-QWidget* searchWindow(QWidget* parent, const AliasEntry& alias, Prompter& prompter) {
+QWidget* searchWindow(QWidget* parent, const AliasEntry& alias, Prompter& prompter,
+                      ProductSource source = ProductSource::Retail) {
     // A read-only window, on a connection of its own all the same, closed with it.
     return windowOn(alias, QStringLiteral("product_search"), prompter, [&](const QSqlDatabase& db) {
-        auto* screen = new ProductSearchScreen(db, prompter, parent);
+        auto* screen = new ProductSearchScreen(db, prompter, parent, source);
         Prompter* p = &prompter;
         screen->setListPrinter([screen, p](const ProductSearch& search) {
-            previewProductSearchList(screen, *p, foundRows(search));
+            if (search.source() == ProductSource::Rental)
+                previewProductSearchList(screen, *p, foundRows(search),
+                                         QStringLiteral("รายงานทะเบียนสินค้า"),
+                                         QStringLiteral("ราคาเช่า"));
+            else
+                previewProductSearchList(screen, *p, foundRows(search));
         });
         return screen;
     });
@@ -103,6 +109,10 @@ QWidget* createSalespersonRegister(const WindowContext& c) {
 
 QWidget* createProductSearch(const WindowContext& c) {
     return searchWindow(nullptr, c.alias, *c.prompter);
+}
+
+QWidget* createRentalItemSearch(const WindowContext& c) {
+    return searchWindow(nullptr, c.alias, *c.prompter, ProductSource::Rental);
 }
 
 QWidget* createRegisterWindow(RegisterConfig config, const WindowContext& c) {

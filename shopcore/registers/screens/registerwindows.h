@@ -20,6 +20,8 @@ QWidget* createCustomerRegister(const WindowContext& context,
 QWidget* createSupplierRegister(const WindowContext& context);
 QWidget* createSalespersonRegister(const WindowContext& context);
 QWidget* createProductSearch(const WindowContext& context);
+// The rental program's search of its rental items, with their rental stock and price.
+QWidget* createRentalItemSearch(const WindowContext& context);
 // Any other register of the pattern (a program's own), with its print hooks.
 QWidget* createRegisterWindow(RegisterConfig config, const WindowContext& context);
 

@@ -215,6 +215,14 @@ ReportWindow* createPurchaseJournal(const WindowContext& context) {
     return open(JournalWindowConfig(JournalKind::purchases()), context);
 }
 
+ReportWindow* createRentalPurchaseTaxReport(const WindowContext& context) {
+    return open(TaxReportWindowConfig(TaxReportKind::rentalPurchases()), context);
+}
+
+ReportWindow* createRentalPurchaseJournal(const WindowContext& context) {
+    return open(JournalWindowConfig(JournalKind::rentalPurchases()), context);
+}
+
 ReportWindow* createSalesBySalesperson(const WindowContext& context) {
     return open(SalesBySalespersonWindowConfig(), context);
 }

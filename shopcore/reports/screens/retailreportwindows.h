@@ -17,6 +17,9 @@ ReportWindow* createSalesTaxReport(const WindowContext& context);
 ReportWindow* createPurchaseTaxReport(const WindowContext& context);
 ReportWindow* createSalesJournal(const WindowContext& context);
 ReportWindow* createPurchaseJournal(const WindowContext& context);
+// The rental program's purchases of copies: the same two windows on Order_Rent.
+ReportWindow* createRentalPurchaseTaxReport(const WindowContext& context);
+ReportWindow* createRentalPurchaseJournal(const WindowContext& context);
 ReportWindow* createSalesBySalesperson(const WindowContext& context);
 ReportWindow* createIncomeExpenses(const WindowContext& context);
 // "ทะเบียนพนักงาน": the salesperson list goes straight to its preview; no window of its own
