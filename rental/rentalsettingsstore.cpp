@@ -20,11 +20,11 @@ QStringList fieldsOf(std::initializer_list<const char*> names) {
 
 QVariantMap readRecord(const QSqlDatabase& db, const QString& table, const QStringList& fields,
                        const QString& lockRows = {}) {
-    QSqlQuery q = runSql(
-        db,
-        QStringLiteral("SELECT %1 FROM %2").arg(fields.join(QStringLiteral(", ")), table.toLower()) +
-            lockRows,
-        "RentalSettingsStore::read");
+    QSqlQuery q = runSql(db,
+                         QStringLiteral("SELECT %1 FROM %2")
+                                 .arg(fields.join(QStringLiteral(", ")), table.toLower()) +
+                             lockRows,
+                         "RentalSettingsStore::read");
     const QVariantMap row = q.next() ? rowOf(q) : QVariantMap();
     QVariantMap out;
     for (const QString& f : fields) {

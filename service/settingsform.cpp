@@ -196,8 +196,8 @@ bool SettingsForm::save() {
         values.insert(m_design.logoField, QVariant(QMetaType(QMetaType::QByteArray)));
     EditGuard::Result result;
     try {
-        result = ServiceSettingsStore::writeIfUnchanged(m_db, m_design.table, values,
-                                                        m_readAtStart);
+        result =
+            ServiceSettingsStore::writeIfUnchanged(m_db, m_design.table, values, m_readAtStart);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
         return false;

@@ -145,24 +145,25 @@ QList<EditGuard::ShownValue> BillingStore::shownState(Side side, const QVariantM
     const int count = state.value(QStringLiteral("DOC#count")).toInt();
     for (int i = 0; i < count; ++i) {
         const QString at = QStringLiteral("DOC#%1.").arg(i);
-        shown << EditGuard::ShownValue{state.value(at + QStringLiteral("INV_NO")).toString(),
-                                       names.value(state.value(at + QStringLiteral("FG_OK")).toInt())};
+        shown << EditGuard::ShownValue{
+            state.value(at + QStringLiteral("INV_NO")).toString(),
+            names.value(state.value(at + QStringLiteral("FG_OK")).toInt())};
     }
     if (state.contains(QStringLiteral("M_PRICE"))) {
         const auto amount = [&](const char* field) {
             return Money::fromDouble(state.value(QString::fromLatin1(field)).toDouble()).format(2);
         };
-        shown << EditGuard::ShownValue{QStringLiteral("เงินสด"),
-                                       QStringLiteral("%1 วันที่ %2").arg(
-                                           amount("M_PRICE"),
-                                           state.value(QStringLiteral("M_DATE")).toString())};
         shown << EditGuard::ShownValue{
-            QStringLiteral("เช็ค"),
-            QStringLiteral("%1 วันที่ %2 %3 %4 เลขที่ %5")
-                .arg(amount("C_PRICE"), state.value(QStringLiteral("C_DATE")).toString(),
-                     state.value(QStringLiteral("BANK")).toString(),
-                     state.value(QStringLiteral("BRANCH")).toString(),
-                     state.value(QStringLiteral("CHE_NO")).toString())};
+            QStringLiteral("เงินสด"),
+            QStringLiteral("%1 วันที่ %2")
+                .arg(amount("M_PRICE"), state.value(QStringLiteral("M_DATE")).toString())};
+        shown << EditGuard::ShownValue{QStringLiteral("เช็ค"),
+                                       QStringLiteral("%1 วันที่ %2 %3 %4 เลขที่ %5")
+                                           .arg(amount("C_PRICE"),
+                                                state.value(QStringLiteral("C_DATE")).toString(),
+                                                state.value(QStringLiteral("BANK")).toString(),
+                                                state.value(QStringLiteral("BRANCH")).toString(),
+                                                state.value(QStringLiteral("CHE_NO")).toString())};
     }
     return shown;
 }
@@ -191,8 +192,7 @@ EditGuard::Result BillingStore::saveState(Side side, const KeyStateChange& chang
         QList<KeyDocument> documents;
         for (const QString& number : change.documents) {
             QSqlQuery q = runSql(
-                m_db,
-                QStringLiteral("SELECT fg_ok FROM %1 WHERE inv_no = :N").arg(table) + lock,
+                m_db, QStringLiteral("SELECT fg_ok FROM %1 WHERE inv_no = :N").arg(table) + lock,
                 {{QStringLiteral("N"), number}}, DocumentWrite);
             if (!q.next())
                 return std::nullopt; // removed at another station
@@ -208,9 +208,12 @@ EditGuard::Result BillingStore::saveState(Side side, const KeyStateChange& chang
                              {{QStringLiteral("K"), change.key}}, RecordWrite);
         std::optional<PaymentDetails> stored;
         if (q.next()) {
-            stored = PaymentDetails{Money::fromDouble(q.value(0).toDouble()), textOf(q.value(1)),
-                                    Money::fromDouble(q.value(2).toDouble()), textOf(q.value(3)),
-                                    textOf(q.value(4)),  textOf(q.value(5)),
+            stored = PaymentDetails{Money::fromDouble(q.value(0).toDouble()),
+                                    textOf(q.value(1)),
+                                    Money::fromDouble(q.value(2).toDouble()),
+                                    textOf(q.value(3)),
+                                    textOf(q.value(4)),
+                                    textOf(q.value(5)),
                                     textOf(q.value(6))};
         }
         return keyState(documents, stored);

@@ -119,11 +119,11 @@ QString DocumentStore::billingResetNote(int stateBefore) {
 }
 
 std::optional<Document> DocumentStore::loadLocked(const QString& invNo) const {
-    QSqlQuery q = runSql(m_db,
-                         QStringLiteral("SELECT * FROM %1 WHERE inv_no = :NO")
-                                 .arg(m_kind.headerTable.toLower()) +
-                             Dialect::of(m_db).lockRows(),
-                         {{QStringLiteral("NO"), invNo}}, "DocumentStore::saveEdited");
+    QSqlQuery q = runSql(
+        m_db,
+        QStringLiteral("SELECT * FROM %1 WHERE inv_no = :NO").arg(m_kind.headerTable.toLower()) +
+            Dialect::of(m_db).lockRows(),
+        {{QStringLiteral("NO"), invNo}}, "DocumentStore::saveEdited");
     if (!q.next())
         return std::nullopt;
     Document doc{DocumentHeader::fromRow(rowOf(q)), {}};

@@ -21,8 +21,8 @@ enum class Outcome {
 
 struct Result {
     Outcome outcome = Outcome::Written;
-    QVariantMap stored;    // the record as stored when the save looked (empty when gone)
-    QStringList changed;   // the fields another station changed (Changed only)
+    QVariantMap stored;  // the record as stored when the save looked (empty when gone)
+    QStringList changed; // the fields another station changed (Changed only)
 };
 
 // The fields compared when the record's shape may change (lines added or removed, a record

@@ -132,8 +132,7 @@ std::optional<DateParts> partsOf(const QString& text) {
 std::optional<DateParts> validParts(const QString& text) {
     const auto p = partsOf(text);
     if (!p || p->year < FirstBuddhistYear || p->year > LastBuddhistYear || p->month < 1 ||
-        p->month > 12 || p->day < 1 ||
-        p->day > monthLength(p->month, p->year))
+        p->month > 12 || p->day < 1 || p->day > monthLength(p->month, p->year))
         return std::nullopt;
     return p;
 }

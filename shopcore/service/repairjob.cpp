@@ -1,7 +1,7 @@
 #include "repairjob.h"
 
-#include "shopcore/foundation/editguard.h"
 #include "servicestore.h"
+#include "shopcore/foundation/editguard.h"
 
 #include "shopcore/documents/documentnumbering.h"
 #include "shopcore/foundation/connection.h"

@@ -1,8 +1,8 @@
 #include "servicestore.h"
 
 #include "shopcore/documents/documentnumber.h"
-#include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/dialect.h"
+#include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"

@@ -140,12 +140,9 @@ TEST_F(DocumentEntryTest, ACustomerDiscountOutsideNoneToAllIsRefusedAtEntryAndAt
         QString told; // empty: taken
         const char* amountDue;
     } cases[] = {
-        {"-5", percent, nullptr},
-        {"100.01", percent, nullptr},
-        {"1000", percent, nullptr},
-        {"ห้า", NotANumberMessage(QStringLiteral("ห้า")), nullptr},
-        {"100", {}, "0.00"},
-        {"0", {}, "1,000.00"},
+        {"-5", percent, nullptr},   {"100.01", percent, nullptr},
+        {"1000", percent, nullptr}, {"ห้า", NotANumberMessage(QStringLiteral("ห้า")), nullptr},
+        {"100", {}, "0.00"},        {"0", {}, "1,000.00"},
         {"", {}, "1,000.00"},
     };
     for (const auto& c : cases) {
@@ -164,10 +161,10 @@ TEST_F(DocumentEntryTest, ACustomerDiscountOutsideNoneToAllIsRefusedAtEntryAndAt
             const auto number = desk.save();
             if (c.told.isEmpty()) {
                 ASSERT_TRUE(number);
-                EXPECT_EQ(Money::fromDouble(stored(t.db(), "invoice", "sum_total", *number)
-                                                .toDouble())
-                              .format(),
-                          QString::fromLatin1(c.amountDue));
+                EXPECT_EQ(
+                    Money::fromDouble(stored(t.db(), "invoice", "sum_total", *number).toDouble())
+                        .format(),
+                    QString::fromLatin1(c.amountDue));
                 continue;
             }
             EXPECT_FALSE(number);

@@ -7,8 +7,12 @@
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/sql.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -96,6 +100,67 @@ TEST_P(EntryStations, ADocumentRemovedMeanwhileIsNotWrittenBack) {
     EXPECT_EQ(count(t.db(), QStringLiteral("invoice1 WHERE inv_no = '%1'").arg(number)), 0);
 }
 
+// The same as two processes, the way two machines work: both press "แก้ไข", then both save
+// at the same moment or a second apart. Exactly one save is taken; the other station is told
+// and its change is not stored; the one taken is stored whole.
+TEST_P(EntryStations, TwoStationProcessesSavingOneDocumentTakeOneSaveOnly) {
+    const QString number = savedCreditSale(t);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString goLine = dir.filePath(QStringLiteral("go-line"));
+    const QString goReference =
+        GetParam() == 0 ? goLine : dir.filePath(QStringLiteral("go-reference"));
+    struct Station {
+        QString what;
+        QString go;
+        std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+        QStringList out;
+    };
+    Station stations[] = {{QStringLiteral("line"), goLine},
+                          {QStringLiteral("reference"), goReference}};
+    for (Station& s : stations) {
+        s.process->start(QStringLiteral(ENTRY_STATION), {s.go, s.what});
+        ASSERT_TRUE(s.process->waitForReadyRead(60000)) << s.what.toStdString();
+        EXPECT_EQ(QString::fromUtf8(s.process->readLine()).trimmed(),
+                  QStringLiteral("editing ") + number);
+    }
+    const auto go = [](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    go(goLine);
+    if (GetParam() > 0) {
+        QThread::msleep(GetParam());
+        go(goReference);
+    }
+    int saved = 0;
+    bool lineSaved = false;
+    for (Station& s : stations) {
+        ASSERT_TRUE(s.process->waitForFinished(60000)) << s.what.toStdString();
+        EXPECT_EQ(s.process->exitCode(), 0) << s.process->readAllStandardError().toStdString();
+        s.out = QString::fromUtf8(s.process->readAllStandardOutput())
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(s.out.size(), 1) << s.out.join(QLatin1Char('|')).toStdString();
+        if (s.out.first() == QStringLiteral("saved ") + number) {
+            ++saved;
+            lineSaved = s.what == QLatin1String("line");
+        } else {
+            EXPECT_TRUE(s.out.first().startsWith(
+                QStringLiteral("told ") +
+                EditGuard::changedOnSaveMessage().split(QLatin1Char('\n')).first()))
+                << s.out.first().toStdString();
+        }
+    }
+    EXPECT_EQ(saved, 1);
+    if (GetParam() > 0)
+        EXPECT_TRUE(lineSaved) << "the first to save is taken";
+    EXPECT_EQ(count(t.db(), QStringLiteral("invoice1 WHERE inv_no = '%1'").arg(number)),
+              lineSaved ? 2 : 1);
+    EXPECT_DOUBLE_EQ(stored(t.db(), "total", number).toDouble(), lineSaved ? 50.0 : 20.0);
+    EXPECT_EQ(stored(t.db(), "ref_order", number).toString(),
+              lineSaved ? QString() : QStringLiteral("PO-7"));
+}
+
 INSTANTIATE_TEST_SUITE_P(AtOnceAndOneSecondApart, EntryStations, ::testing::Values(0, 1000));
 
 class EditedCreditSale : public ::testing::Test {
@@ -131,13 +196,13 @@ TEST_F(EditedCreditSale, AnEditOfNeitherPartyNorAmountsKeepsItPaid) {
     EXPECT_TRUE(desk.prompter().asked().isEmpty());
     EXPECT_EQ(stored(t.db(), "ref_order", number).toString(), QStringLiteral("PO-9"));
     EXPECT_EQ(stored(t.db(), "fg_ok", number).toInt(), 1);
-    const auto payment =
-        BillingStore(t.db()).payment(stored(t.db(), "p_bill", number).toString());
+    const auto payment = BillingStore(t.db()).payment(stored(t.db(), "p_bill", number).toString());
     ASSERT_TRUE(payment);
     EXPECT_EQ(payment->cash, Money::fromInt(20));
-    EXPECT_EQ(count(t.db(), QStringLiteral("cancel WHERE canc_no = '%1' AND canc_name IS NOT NULL")
-                                .arg(number)),
-              0);
+    EXPECT_EQ(
+        count(t.db(),
+              QStringLiteral("cancel WHERE canc_no = '%1' AND canc_name IS NOT NULL").arg(number)),
+        0);
 }
 
 TEST_F(EditedCreditSale, ChangingTheAmountsOfAPaidSaleAsksFirstAndRecordsTheReset) {

@@ -387,7 +387,8 @@ TEST_F(PosSaleTest, TheCashDiscountComesOffBeforeTheTax) {
 // A cash discount lies between 0 and the sale, and the cash received is never negative: the
 // entry is refused with its message, the panel stays open and the totals stay as they were.
 TEST_F(PosSaleTest, ACashDiscountOutsideTheSaleOrANegativeAmountReceivedIsRefused) {
-    const QString outOfRange = PosText::CashDiscountOutOfRange(*Money::parse(QStringLiteral("55.50")));
+    const QString outOfRange =
+        PosText::CashDiscountOutOfRange(*Money::parse(QStringLiteral("55.50")));
     struct Case {
         const char* name;
         const char* discount;

@@ -148,11 +148,14 @@ TEST(IsThaiDate, TheDateRoutinesAgreeOnLeapDaysAndYears) {
         const char* term;
         const char* due;
     } terms[] = {
-        {"15/01/2443", "1 ด.", "28/02/2443"}, {"15/01/2543", "1 ด.", "29/02/2543"},
-        {"31/12/2442", "2 ด.", "28/02/2443"}, {"15/12/2642", "2 ด.", "28/02/2643"},
+        {"15/01/2443", "1 ด.", "28/02/2443"},
+        {"15/01/2543", "1 ด.", "29/02/2543"},
+        {"31/12/2442", "2 ด.", "28/02/2443"},
+        {"15/12/2642", "2 ด.", "28/02/2643"},
     };
     for (const auto& t : terms) {
-        EXPECT_EQ(DueDateForTerm(QString::fromLatin1(t.date), u(t.term)), QString::fromLatin1(t.due))
+        EXPECT_EQ(DueDateForTerm(QString::fromLatin1(t.date), u(t.term)),
+                  QString::fromLatin1(t.due))
             << t.date;
         EXPECT_TRUE(IsThaiDate(QString::fromLatin1(t.due)));
     }

@@ -2,8 +2,8 @@
 // buttons, editing and deleting a line.
 #include "counterfixture.h"
 
-#include "shopcore/rentals/rentalrules.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/rentals/rentalrules.h"
 #include "shopcore/rentals/rentaltext.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,8 @@ TEST(LinePanel, EntriesNoRentalCanHaveAreRefusedAndNothingIsStored) {
     };
     const Case cases[] = {
         {"days late negative", PS::Return, RentalCounter::DaysLate, "-5", RentalText::BadDaysLate},
-        {"days late a fraction", PS::Return, RentalCounter::DaysLate, "2.5", RentalText::BadDaysLate},
+        {"days late a fraction", PS::Return, RentalCounter::DaysLate, "2.5",
+         RentalText::BadDaysLate},
         {"days late past a hundred years", PS::Return, RentalCounter::DaysLate, "999999999",
          RentalText::BadDaysLate},
         {"days late one past the limit", PS::Return, RentalCounter::DaysLate, "36501",

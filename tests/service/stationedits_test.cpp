@@ -66,7 +66,8 @@ TEST_P(RepairStations, TheRepairSettingsSavedMeanwhileAreNotUndone) {
     EXPECT_FALSE(b.save());
     EXPECT_EQ(pb.last(), EditGuard::changedOnSaveMessage());
     EXPECT_FALSE(b.isEditing());
-    EXPECT_EQ(b.text(QStringLiteral("PREFIX1")), QStringLiteral("FIXA")) << "what is stored is shown";
+    EXPECT_EQ(b.text(QStringLiteral("PREFIX1")), QStringLiteral("FIXA"))
+        << "what is stored is shown";
     EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT prefix1 FROM sevrsys"), {}, "test")),
               QStringLiteral("FIXA"));
 

@@ -258,7 +258,7 @@ private:
     bool m_connectionSuspect = false;
     std::optional<Document> m_unconfirmed; // a new document whose save got no answer
     Document m_document;                   // the document shown, or the one being entered
-    Document m_readAtStart;                // the document as stored when "แก้ไข" was pressed
+    Document m_readAtStart; // the document as stored when "แก้ไข" was pressed
     QString m_number;
     QString m_dateText;
     QString m_partyCodeText;

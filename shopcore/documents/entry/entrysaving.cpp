@@ -155,9 +155,9 @@ bool DocumentEntry::saveEdit(Document& doc) {
     else
         show(m_store->lastNumber());
     moveFocus(Focus::PartyCode);
-    m_prompter.information(stored ? EditGuard::changedOnSaveMessage(
-                                        DocumentStore::shownValues(*stored))
-                                  : EditGuard::goneMessage());
+    m_prompter.information(
+        stored ? EditGuard::changedOnSaveMessage(DocumentStore::shownValues(*stored))
+               : EditGuard::goneMessage());
     return false;
 }
 
