@@ -119,21 +119,11 @@ QString DocumentStore::billingResetNote(int stateBefore) {
 }
 
 std::optional<Document> DocumentStore::loadLocked(const QString& invNo) const {
-    QSqlQuery q = runSql(
-        m_db,
-        QStringLiteral("SELECT * FROM %1 WHERE inv_no = :NO").arg(m_kind.headerTable.toLower()) +
-            Dialect::of(m_db).lockRows(),
-        {{QStringLiteral("NO"), invNo}}, "DocumentStore::saveEdited");
-    if (!q.next())
-        return std::nullopt;
-    Document doc{DocumentHeader::fromRow(rowOf(q)), {}};
-    q.finish();
-    doc.lines = linesOf(invNo);
-    return doc;
+    return loadWith(invNo, Dialect::of(m_db).lockRows());
 }
 
 EditGuard::Result DocumentStore::saveEdited(Document& doc, const Document& readAtStart,
-                                            const EditedSave& how,
+                                            const DocumentEditSave& how,
                                             const QList<RecordWrite>& touched) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     ExclusiveUse::refuseWhileProcessing(m_db);
@@ -222,9 +212,15 @@ QList<DocumentLine> DocumentStore::linesOf(const QString& invNo) const {
 }
 
 std::optional<Document> DocumentStore::load(const QString& invNo) const {
+    return loadWith(invNo, QString());
+}
+
+std::optional<Document> DocumentStore::loadWith(const QString& invNo,
+                                                const QString& lockRows) const {
     QSqlQuery q = runSql(
         m_db,
-        QStringLiteral("SELECT * FROM %1 WHERE inv_no = :NO").arg(m_kind.headerTable.toLower()),
+        QStringLiteral("SELECT * FROM %1 WHERE inv_no = :NO").arg(m_kind.headerTable.toLower()) +
+            lockRows,
         {{QStringLiteral("NO"), invNo}}, "DocumentStore::load");
     if (!q.next())
         return std::nullopt;

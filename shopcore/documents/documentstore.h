@@ -38,6 +38,14 @@ private:
     Document m_written;
 };
 
+// How an edit of a document is saved: whether the user agreed to set a billed or paid credit
+// document back to outstanding, and who did it on which day (kept in the edit's row of Cancel).
+struct DocumentEditSave {
+    bool billingResetAgreed = false;
+    QString user;
+    QString today;
+};
+
 // The documents of one kind: its header and line tables, and the edit log Cancel.
 // Every save is one transaction: the header, its lines and the touched records are all
 // written or none is (a failure throws StoreError and leaves the database as it was).
@@ -62,13 +70,6 @@ public:
     static constexpr const char* HeaderWrite = "DocumentStore::saveNew(header)";
     static constexpr const char* LineWrite = "DocumentStore::saveNew(line)";
 
-    // How an edit is saved: whether the user agreed to set a billed or paid credit document
-    // back to unbilled, and who did it on which day (kept in the edit's row of Cancel).
-    struct EditedSave {
-        bool billingResetAgreed = false;
-        QString user;
-        QString today;
-    };
     // Writes a saved document again under its own number: the header (only the fields the
     // screens write), its lines (changed, added and removed ones) and one row in Cancel that
     // logs the edit. Only when the document is stored as `readAtStart` (header and every
@@ -78,7 +79,7 @@ public:
     // from the date and term, which a billed or paid credit document takes only with
     // billingResetAgreed (StoreError otherwise), the reset then logged with the edit.
     EditGuard::Result saveEdited(Document& doc, const Document& readAtStart,
-                                 const EditedSave& how = {},
+                                 const DocumentEditSave& how = {},
                                  const QList<RecordWrite>& touched = {});
     // The header and lines as the edit guard compares them.
     static QVariantMap guardedValues(const Document& doc);
@@ -99,6 +100,8 @@ public:
     QList<DocumentHeader> headersOfSeries(const QString& head) const;
 
 private:
+    // The header read with `lockRows` after its SELECT, then its lines.
+    std::optional<Document> loadWith(const QString& invNo, const QString& lockRows) const;
     std::optional<Document> loadLocked(const QString& invNo) const;
     void writeTouched(const QList<RecordWrite>& touched) const;
     void stamp(DocumentHeader& header) const;

@@ -27,7 +27,7 @@ struct Result {
 
 // The fields compared when the record's shape may change (lines added or removed, a record
 // that appeared): every field of either reading.
-inline const QStringList EveryField;
+inline const QStringList EveryField{};
 
 // readLocked reads the record as stored now, with Dialect::lockRows() on its SELECT, or
 // nullopt when there is none; write writes it. Store errors propagate as StoreError and

@@ -6,6 +6,7 @@
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/settlement.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
@@ -133,7 +134,7 @@ bool DocumentEntry::saveDocument() {
 }
 
 bool DocumentEntry::saveEdit(Document& doc) {
-    DocumentStore::EditedSave how;
+    DocumentEditSave how;
     how.user = m_state.loginName;
     how.today = ThaiDateText(today());
     if (BilledOrPaid(m_readAtStart.header) &&
