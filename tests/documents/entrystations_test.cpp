@@ -116,8 +116,9 @@ TEST_P(EntryStations, TwoStationProcessesSavingOneDocumentTakeOneSaveOnly) {
         std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
         QStringList out;
     };
-    Station stations[] = {{QStringLiteral("line"), goLine},
-                          {QStringLiteral("reference"), goReference}};
+    Station stations[] = {
+        {QStringLiteral("line"), goLine, std::make_unique<QProcess>(), {}},
+        {QStringLiteral("reference"), goReference, std::make_unique<QProcess>(), {}}};
     for (Station& s : stations) {
         s.process->start(QStringLiteral(ENTRY_STATION), {s.go, s.what});
         ASSERT_TRUE(s.process->waitForReadyRead(60000)) << s.what.toStdString();
@@ -152,8 +153,9 @@ TEST_P(EntryStations, TwoStationProcessesSavingOneDocumentTakeOneSaveOnly) {
         }
     }
     EXPECT_EQ(saved, 1);
-    if (GetParam() > 0)
+    if (GetParam() > 0) {
         EXPECT_TRUE(lineSaved) << "the first to save is taken";
+    }
     EXPECT_EQ(count(t.db(), QStringLiteral("invoice1 WHERE inv_no = '%1'").arg(number)),
               lineSaved ? 2 : 1);
     EXPECT_DOUBLE_EQ(stored(t.db(), "total", number).toDouble(), lineSaved ? 50.0 : 20.0);
