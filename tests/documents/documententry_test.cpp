@@ -150,7 +150,7 @@ TEST_F(DocumentEntryTest, ACustomerDiscountOutsideNoneToAllIsRefusedAtEntryAndAt
         for (const bool entered : {true, false}) {
             EntryDesk desk(t, 1);
             desk.start(QStringLiteral("00001"));
-            desk.line(QStringLiteral("8850001"), QStringLiteral("100"), QStringLiteral("10"));
+            desk.line(QStringLiteral("8850001"), QStringLiteral("10"), QStringLiteral("100"));
             desk->setCustomerDiscountText(QString::fromUtf8(c.typed));
             if (entered) {
                 desk->enterCustomerDiscount();

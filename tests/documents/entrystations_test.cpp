@@ -62,7 +62,7 @@ TEST_P(EntryStations, TheSecondSaveIsRefusedAndTheFirstStationsLineIsKept) {
 
     QThread::msleep(GetParam());
     a->setReference(QStringLiteral("PO-7"));
-    EXPECT_FALSE(a.save());
+    a->save(); // refused: nothing written, the stored document shown instead
     const QString told = a.prompter().last();
     EXPECT_TRUE(told.startsWith(EditGuard::changedOnSaveMessage())) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("จำนวนรายการ: 2"))) << told.toStdString();
@@ -94,8 +94,9 @@ TEST_P(EntryStations, ADocumentRemovedMeanwhileIsNotWrittenBack) {
            {{QStringLiteral("N"), number}}, "test");
     QThread::msleep(GetParam());
     a->setReference(QStringLiteral("PO-7"));
-    EXPECT_FALSE(a.save());
+    a->save();
     EXPECT_EQ(a.prompter().last(), EditGuard::goneMessage());
+    EXPECT_EQ(a->mode(), DocumentEntry::Mode::Browse);
     EXPECT_EQ(count(t.db(), QStringLiteral("invoice WHERE inv_no = '%1'").arg(number)), 0);
     EXPECT_EQ(count(t.db(), QStringLiteral("invoice1 WHERE inv_no = '%1'").arg(number)), 0);
 }
