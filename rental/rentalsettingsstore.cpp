@@ -1,5 +1,6 @@
 #include "rentalsettingsstore.h"
 
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
@@ -18,11 +19,13 @@ QStringList fieldsOf(std::initializer_list<const char*> names) {
     return out;
 }
 
-QVariantMap readRecord(const QSqlDatabase& db, const QString& table, const QStringList& fields) {
-    QSqlQuery q = runSql(
-        db,
-        QStringLiteral("SELECT %1 FROM %2").arg(fields.join(QStringLiteral(", ")), table.toLower()),
-        "RentalSettingsStore::read");
+QVariantMap readRecord(const QSqlDatabase& db, const QString& table, const QStringList& fields,
+                       const QString& lockRows = {}) {
+    QSqlQuery q = runSql(db,
+                         QStringLiteral("SELECT %1 FROM %2")
+                                 .arg(fields.join(QStringLiteral(", ")), table.toLower()) +
+                             lockRows,
+                         "RentalSettingsStore::read");
     const QVariantMap row = q.next() ? rowOf(q) : QVariantMap();
     QVariantMap out;
     for (const QString& f : fields) {
@@ -85,6 +88,22 @@ void write(const QSqlDatabase& db, const QVariantMap& values) {
     writeRecord(db, QStringLiteral("Kelmsys"), shopFields(), values);
     writeRecord(db, QStringLiteral("v_rent_sys"), rentalFields(), values);
     t.commit();
+}
+
+EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& values,
+                                   const QVariantMap& readAtStart) {
+    const QString lock = Dialect::of(db).lockRows();
+    return EditGuard::writeIfUnchanged(
+        db, shopFields() + rentalFields(), readAtStart,
+        [&]() -> std::optional<QVariantMap> {
+            QVariantMap now = readRecord(db, QStringLiteral("Kelmsys"), shopFields(), lock);
+            now.insert(readRecord(db, QStringLiteral("v_rent_sys"), rentalFields(), lock));
+            return now;
+        },
+        [&] {
+            writeRecord(db, QStringLiteral("Kelmsys"), shopFields(), values);
+            writeRecord(db, QStringLiteral("v_rent_sys"), rentalFields(), values);
+        });
 }
 
 QString skinSetting(const QSqlDatabase& db) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/foundation/editguard.h"
+
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantMap>
@@ -23,6 +25,11 @@ QVariantMap read(const QSqlDatabase& db);
 // Writes both records in one transaction; StoreError with the engine's message on failure,
 // and nothing written then.
 void write(const QSqlDatabase& db, const QVariantMap& values);
+// The same, only when both records still hold `readAtStart` (what read() gave when the
+// editing began), read again under the write lock; otherwise nothing is written and the
+// outcome says Changed with the values stored now.
+EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& values,
+                                   const QVariantMap& readAtStart);
 
 // The window skin of the rental program (SKIN_RENT).
 QString skinSetting(const QSqlDatabase& db);

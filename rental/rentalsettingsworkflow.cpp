@@ -69,6 +69,7 @@ RentalSettingsWorkflow::Buttons RentalSettingsWorkflow::buttons() const {
 bool RentalSettingsWorkflow::edit() {
     if (m_editing || !read())
         return false;
+    m_readAtStart = m_values;
     m_editing = true;
     return true;
 }
@@ -76,14 +77,20 @@ bool RentalSettingsWorkflow::edit() {
 bool RentalSettingsWorkflow::save() {
     if (!m_editing)
         return false;
+    EditGuard::Result result;
     try {
-        RentalSettingsStore::write(m_db, m_values);
+        result = RentalSettingsStore::writeIfUnchanged(m_db, m_values, m_readAtStart);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
         return false;
     }
     m_editing = false;
     read();
+    if (result.outcome != EditGuard::Outcome::Written) {
+        // Saved at another station meanwhile: its values are shown, to be edited again.
+        m_prompter.information(EditGuard::changedOnSaveMessage());
+        return false;
+    }
     if (m_applySkin)
         m_applySkin(QString::number(choice(QStringLiteral("SKIN_RENT"))));
     return true;

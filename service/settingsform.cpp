@@ -136,9 +136,11 @@ SettingsForm::Buttons SettingsForm::buttons() const {
 void SettingsForm::edit() {
     if (m_editing)
         return;
-    // Editing starts from the record as stored now.
-    if (read())
+    // Editing starts from the record as stored now, and is saved only over that.
+    if (read()) {
+        m_readAtStart = m_values;
         m_editing = true;
+    }
 }
 
 void SettingsForm::set(const QString& field, const QString& text) {
@@ -192,10 +194,19 @@ bool SettingsForm::save() {
                                                   : QVariant(c.firstValue));
     if (!m_design.logoField.isEmpty() && values.value(m_design.logoField).toByteArray().isEmpty())
         values.insert(m_design.logoField, QVariant(QMetaType(QMetaType::QByteArray)));
+    EditGuard::Result result;
     try {
-        ServiceSettingsStore::write(m_db, m_design.table, values);
+        result =
+            ServiceSettingsStore::writeIfUnchanged(m_db, m_design.table, values, m_readAtStart);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
+        return false;
+    }
+    if (result.outcome != EditGuard::Outcome::Written) {
+        // Saved at another station meanwhile: its values are shown, to be edited again.
+        m_editing = false;
+        read();
+        m_prompter.information(EditGuard::changedOnSaveMessage());
         return false;
     }
     m_values = values;

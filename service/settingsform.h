@@ -77,5 +77,6 @@ private:
     Prompter& m_prompter;
     SkinApplier m_applySkin;
     QVariantMap m_values;
+    QVariantMap m_readAtStart; // the record as stored when "แก้ไข" was pressed
     bool m_editing = false;
 };

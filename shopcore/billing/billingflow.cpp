@@ -152,6 +152,16 @@ int BillingFlow::shownState() const {
 void BillingFlow::beginEdit() {
     if (!editEnabled())
         return;
+    // What is stored now, not what was read when the key was selected: the save is compared
+    // with it.
+    const int current = m_currentDocument;
+    loadKey();
+    if (m_documents.isEmpty())
+        return;
+    if (current >= 0 && current < m_documents.size())
+        m_currentDocument = current;
+    m_readAtStart = BillingStore::keyState(
+        m_documents, m_hasPaymentRecord ? std::optional(m_payment) : std::nullopt);
     m_editedState = shownState();
     m_editing = true;
     emit stateShown();
@@ -186,15 +196,28 @@ bool BillingFlow::save() {
     change.sum = keyTotal();
     change.today = ThaiDateText(today());
     change.dueDate = m_documents.isEmpty() ? QString() : m_documents.first().dueDate;
+    EditGuard::Result result;
     try {
-        BillingStore(db()).saveState(m_side, change);
+        result = BillingStore(db()).saveState(m_side, change, m_readAtStart);
     } catch (const StoreError& e) {
         tell(e);
         return false;
     }
     m_editing = false;
     loadKey();
-    return true;
+    switch (result.outcome) {
+    case EditGuard::Outcome::Written:
+        return true;
+    case EditGuard::Outcome::Changed:
+        // Saved at another station meanwhile: the stored state is shown, to be edited again.
+        m_prompter.information(
+            EditGuard::changedOnSaveMessage(BillingStore::shownState(m_side, result.stored)));
+        return false;
+    case EditGuard::Outcome::Gone:
+        m_prompter.information(EditGuard::goneMessage());
+        return false;
+    }
+    return false;
 }
 
 void BillingFlow::cancelEdit() {

@@ -124,4 +124,5 @@ private:
     int m_editedState = 0;
     Billing::PaymentDetails m_payment;
     bool m_hasPaymentRecord = false;
+    QVariantMap m_readAtStart; // the key's state as stored when "แก้ไข" was pressed
 };

@@ -1,5 +1,6 @@
 #include "billingstore.h"
 
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
@@ -118,7 +119,57 @@ std::optional<PaymentDetails> BillingStore::payment(const QString& key) const {
     return p;
 }
 
-void BillingStore::saveState(Side side, const KeyStateChange& change) const {
+QVariantMap BillingStore::keyState(const QList<KeyDocument>& documents,
+                                   const std::optional<PaymentDetails>& payment) {
+    QVariantMap state;
+    QList<QVariantMap> lines;
+    for (const KeyDocument& d : documents)
+        lines << QVariantMap{{QStringLiteral("INV_NO"), d.number},
+                             {QStringLiteral("FG_OK"), d.state}};
+    EditGuard::putLines(state, QStringLiteral("DOC"), lines);
+    if (payment) {
+        state.insert(QStringLiteral("M_PRICE"), payment->cash.toDouble());
+        state.insert(QStringLiteral("M_DATE"), payment->cashDate);
+        state.insert(QStringLiteral("C_PRICE"), payment->cheque.toDouble());
+        state.insert(QStringLiteral("C_DATE"), payment->chequeDate);
+        state.insert(QStringLiteral("BANK"), payment->bank);
+        state.insert(QStringLiteral("BRANCH"), payment->branch);
+        state.insert(QStringLiteral("CHE_NO"), payment->chequeNumber);
+    }
+    return state;
+}
+
+QList<EditGuard::ShownValue> BillingStore::shownState(Side side, const QVariantMap& state) {
+    QList<EditGuard::ShownValue> shown;
+    const QStringList names = StateNames(side);
+    const int count = state.value(QStringLiteral("DOC#count")).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QString at = QStringLiteral("DOC#%1.").arg(i);
+        shown << EditGuard::ShownValue{
+            state.value(at + QStringLiteral("INV_NO")).toString(),
+            names.value(state.value(at + QStringLiteral("FG_OK")).toInt())};
+    }
+    if (state.contains(QStringLiteral("M_PRICE"))) {
+        const auto amount = [&](const char* field) {
+            return Money::fromDouble(state.value(QString::fromLatin1(field)).toDouble()).format(2);
+        };
+        shown << EditGuard::ShownValue{
+            QStringLiteral("เงินสด"),
+            QStringLiteral("%1 วันที่ %2")
+                .arg(amount("M_PRICE"), state.value(QStringLiteral("M_DATE")).toString())};
+        shown << EditGuard::ShownValue{QStringLiteral("เช็ค"),
+                                       QStringLiteral("%1 วันที่ %2 %3 %4 เลขที่ %5")
+                                           .arg(amount("C_PRICE"),
+                                                state.value(QStringLiteral("C_DATE")).toString(),
+                                                state.value(QStringLiteral("BANK")).toString(),
+                                                state.value(QStringLiteral("BRANCH")).toString(),
+                                                state.value(QStringLiteral("CHE_NO")).toString())};
+    }
+    return shown;
+}
+
+EditGuard::Result BillingStore::saveState(Side side, const KeyStateChange& change,
+                                          const QVariantMap& readAtStart) const {
     const QString table =
         side == Side::Collection ? QStringLiteral("invoice") : QStringLiteral("order0");
     const PaymentDetails& p = change.payment;
@@ -136,29 +187,56 @@ void BillingStore::saveState(Side side, const KeyStateChange& change) const {
     // Checked before anything is written; the transaction undoes the rest of any failure.
     Records::checkValues(QStringLiteral("PBILL"), payment);
 
-    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
-    for (const QString& number : change.documents) {
-        QSqlQuery q = runSql(
-            m_db, QStringLiteral("UPDATE %1 SET fg_ok = :S WHERE inv_no = :N").arg(table),
-            {{QStringLiteral("S"), change.state}, {QStringLiteral("N"), number}}, DocumentWrite);
-        if (q.numRowsAffected() != 1)
-            throw StoreError(StoreError::Kind::Refused, QString::fromLatin1(DocumentWrite),
-                             QStringLiteral("ไม่พบเอกสารเลขที่ %1 (อาจถูกลบจากเครื่องอื่น) "
-                                            "ไม่ได้บันทึกสถานะ")
-                                 .arg(number));
-    }
-    const QVariantMap key = {{QStringLiteral("P_BILL"), change.key}};
-    if (Records::update(m_db, QStringLiteral("PBILL"), payment, key, RecordWrite) == 0) {
-        QVariantMap record = payment;
-        record.insert(key);
-        record.insert(QStringLiteral("P_DATE"), change.today);
-        record.insert(QStringLiteral("P_COUNT"), change.count);
-        record.insert(QStringLiteral("P_SUMTOTAL"), change.sum.toDouble());
-        record.insert(QStringLiteral("CUST_NO"), change.partyCode);
-        record.insert(QStringLiteral("CUST_NAME"), change.partyName.left(80));
-        record.insert(QStringLiteral("DUE_DATE"), change.dueDate);
-        record.insert(QStringLiteral("CHE_OK"), 0);
-        Records::insert(m_db, QStringLiteral("PBILL"), record, RecordWrite);
-    }
-    tx.commit();
+    const QString lock = Dialect::of(m_db).lockRows();
+    const auto readLocked = [&]() -> std::optional<QVariantMap> {
+        QList<KeyDocument> documents;
+        for (const QString& number : change.documents) {
+            QSqlQuery q = runSql(
+                m_db, QStringLiteral("SELECT fg_ok FROM %1 WHERE inv_no = :N").arg(table) + lock,
+                {{QStringLiteral("N"), number}}, DocumentWrite);
+            if (!q.next())
+                return std::nullopt; // removed at another station
+            KeyDocument d;
+            d.number = number;
+            d.state = q.value(0).toInt();
+            documents << d;
+        }
+        QSqlQuery q = runSql(m_db,
+                             QStringLiteral("SELECT m_price, m_date, c_price, c_date, bank, "
+                                            "branch, che_no FROM pbill WHERE p_bill = :K") +
+                                 lock,
+                             {{QStringLiteral("K"), change.key}}, RecordWrite);
+        std::optional<PaymentDetails> stored;
+        if (q.next()) {
+            stored = PaymentDetails{Money::fromDouble(q.value(0).toDouble()),
+                                    textOf(q.value(1)),
+                                    Money::fromDouble(q.value(2).toDouble()),
+                                    textOf(q.value(3)),
+                                    textOf(q.value(4)),
+                                    textOf(q.value(5)),
+                                    textOf(q.value(6))};
+        }
+        return keyState(documents, stored);
+    };
+    const auto write = [&] {
+        for (const QString& number : change.documents)
+            runSql(m_db, QStringLiteral("UPDATE %1 SET fg_ok = :S WHERE inv_no = :N").arg(table),
+                   {{QStringLiteral("S"), change.state}, {QStringLiteral("N"), number}},
+                   DocumentWrite);
+        const QVariantMap key = {{QStringLiteral("P_BILL"), change.key}};
+        if (Records::update(m_db, QStringLiteral("PBILL"), payment, key, RecordWrite) == 0) {
+            QVariantMap record = payment;
+            record.insert(key);
+            record.insert(QStringLiteral("P_DATE"), change.today);
+            record.insert(QStringLiteral("P_COUNT"), change.count);
+            record.insert(QStringLiteral("P_SUMTOTAL"), change.sum.toDouble());
+            record.insert(QStringLiteral("CUST_NO"), change.partyCode);
+            record.insert(QStringLiteral("CUST_NAME"), change.partyName.left(80));
+            record.insert(QStringLiteral("DUE_DATE"), change.dueDate);
+            record.insert(QStringLiteral("CHE_OK"), 0);
+            Records::insert(m_db, QStringLiteral("PBILL"), record, RecordWrite);
+        }
+    };
+    // Every field of either reading: a PBILL record that appeared or went is a change too.
+    return EditGuard::writeIfUnchanged(m_db, EditGuard::EveryField, readAtStart, readLocked, write);
 }

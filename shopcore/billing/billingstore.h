@@ -2,6 +2,8 @@
 
 #include "billingrules.h"
 
+#include "shopcore/foundation/editguard.h"
+
 #include <QSqlDatabase>
 #include <optional>
 
@@ -46,11 +48,20 @@ public:
     // The payment details kept for a key; nullopt when the key has no PBILL record.
     std::optional<Billing::PaymentDetails> payment(const QString& key) const;
 
+    // A key's state as the edit guard compares it: FG_OK of each of its documents shown, and
+    // the payment details of its PBILL record when there is one.
+    static QVariantMap keyState(const QList<Billing::KeyDocument>& documents,
+                                const std::optional<Billing::PaymentDetails>& payment);
+    // What a refused save tells of the key as stored now.
+    static QList<EditGuard::ShownValue> shownState(Billing::Side side, const QVariantMap& state);
+
     // One transaction: FG_OK of every listed document of the side's table, then the key's
-    // PBILL record (updated, or inserted when there is none). On any failure (a document
-    // held by another station, gone meanwhile, a text too wide) nothing is written and
-    // StoreError is raised.
-    void saveState(Billing::Side side, const KeyStateChange& change) const;
+    // PBILL record (updated, or inserted when there is none), only when the documents and the
+    // record are stored as `readAtStart` (keyState of what "แก้ไข" showed), read again under
+    // the write lock; otherwise nothing is written and the outcome says Changed or Gone. On
+    // any other failure (a text too wide) nothing is written and StoreError is raised.
+    EditGuard::Result saveState(Billing::Side side, const KeyStateChange& change,
+                                const QVariantMap& readAtStart) const;
 
     static constexpr const char* DocumentWrite = "BillingStore::saveState(document)";
     static constexpr const char* RecordWrite = "BillingStore::saveState(PBILL)";

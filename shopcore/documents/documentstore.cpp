@@ -2,6 +2,7 @@
 #include "exclusiveuse.h"
 #include "settlement.h"
 
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
@@ -89,31 +90,88 @@ bool DocumentStore::isStored(const Document& written) const {
     return true;
 }
 
-void DocumentStore::saveEdited(Document& doc, const QList<RecordWrite>& touched) {
+QVariantMap DocumentStore::guardedValues(const Document& doc) {
+    QVariantMap record = doc.header.values();
+    QList<QVariantMap> lines;
+    for (const DocumentLine& line : doc.lines) {
+        QVariantMap values = line.values();
+        values.insert(QStringLiteral("AUTO"), line.autoId ? QVariant(*line.autoId) : QVariant());
+        lines << values;
+    }
+    EditGuard::putLines(record, QStringLiteral("LINE"), lines);
+    return record;
+}
+
+QList<EditGuard::ShownValue> DocumentStore::shownValues(const Document& stored) {
+    const DocumentHeader& h = stored.header;
+    return {{QStringLiteral("เลขที่"), h.invNo},
+            {QStringLiteral("วันที่"), h.invDate},
+            {QStringLiteral("รหัส"), QStringLiteral("%1 %2").arg(h.custNo, h.custName)},
+            {QStringLiteral("เงื่อนไข"), h.custCre},
+            {QStringLiteral("อ้างอิง"), h.refOrder.value_or(QString())},
+            {QStringLiteral("จำนวนรายการ"), QString::number(stored.lines.size())},
+            {QStringLiteral("ยอดสุทธิ"), h.sumTotal.format(2)}};
+}
+
+QString DocumentStore::billingResetNote(int stateBefore) {
+    return stateBefore == 1 ? QStringLiteral("แก้หลังรับเงิน สถานะกลับเป็นค้างชำระ")
+                            : QStringLiteral("แก้หลังวางบิล สถานะกลับเป็นค้างชำระ");
+}
+
+std::optional<Document> DocumentStore::loadLocked(const QString& invNo) const {
+    return loadWith(invNo, Dialect::of(m_db).lockRows());
+}
+
+EditGuard::Result DocumentStore::saveEdited(Document& doc, const Document& readAtStart,
+                                            const DocumentEditSave& how,
+                                            const QList<RecordWrite>& touched) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     ExclusiveUse::refuseWhileProcessing(m_db);
 
-    Document saved = doc;
-    const QString number = saved.header.invNo;
-    stamp(saved.header);
-    const QVariantMap key{{QStringLiteral("INV_NO"), number}};
-    if (Records::update(m_db, m_kind.headerTable, saved.header.values(), key,
-                        "DocumentStore::saveEdited") == 0)
-        throw StoreError(StoreError::Kind::Refused, QStringLiteral("DocumentStore::saveEdited"),
-                         QStringLiteral("ไม่พบเอกสารเลขที่ %1 ในระบบ ไม่สามารถบันทึกได้").arg(number));
+    const QString number = doc.header.invNo;
+    const std::optional<Document> stored = loadLocked(number);
+    if (!stored)
+        return {EditGuard::Outcome::Gone, {}, {}};
+    const QVariantMap atStart = guardedValues(readAtStart);
+    const QVariantMap now = guardedValues(*stored);
+    if (const QStringList changed =
+            EditGuard::changedFields(EditGuard::allFields(atStart, now), atStart, now);
+        !changed.isEmpty())
+        return {EditGuard::Outcome::Changed, now, changed};
 
-    QSet<qint64> stored;
-    QSqlQuery q = runSql(
-        m_db,
-        QStringLiteral("SELECT auto FROM %1 WHERE inv_no = :NO").arg(m_kind.lineTable.toLower()),
-        {{QStringLiteral("NO"), number}}, "DocumentStore::saveEdited");
-    while (q.next())
-        stored.insert(q.value(0).toLongLong());
+    Document saved = doc;
+    QString resetNote;
+    if (!EditTouchesBilling(stored->header, saved.header)) {
+        // The billing windows' state and the key's payment details stay as they are.
+        saved.header.invType = QString(m_kind.digitChar());
+        saved.header.fgOk = stored->header.fgOk;
+        saved.header.fgBill = stored->header.fgBill;
+        saved.header.dueDate = stored->header.dueDate;
+        saved.header.pBill = stored->header.pBill;
+    } else {
+        if (BilledOrPaid(stored->header)) {
+            if (!how.billingResetAgreed)
+                throw StoreError(StoreError::Kind::Refused,
+                                 QStringLiteral("DocumentStore::saveEdited"),
+                                 QStringLiteral("เอกสารเลขที่ %1 ออกใบวางบิล/รับเงินแล้ว "
+                                                "ไม่ได้บันทึกการแก้ไข")
+                                     .arg(number));
+            resetNote = billingResetNote(stored->header.fgOk);
+        }
+        stamp(saved.header);
+    }
+    const QVariantMap key{{QStringLiteral("INV_NO"), number}};
+    Records::update(m_db, m_kind.headerTable, saved.header.values(), key,
+                    "DocumentStore::saveEdited");
 
     QSet<qint64> kept;
+    QSet<qint64> storedLines;
+    for (const DocumentLine& line : stored->lines)
+        if (line.autoId)
+            storedLines.insert(*line.autoId);
     for (DocumentLine& line : saved.lines) {
         line.invNo = number;
-        if (line.autoId && stored.contains(*line.autoId)) {
+        if (line.autoId && storedLines.contains(*line.autoId)) {
             Records::update(m_db, m_kind.lineTable, line.values(),
                             {{QStringLiteral("AUTO"), *line.autoId}}, "DocumentStore::saveEdited");
             kept.insert(*line.autoId);
@@ -122,16 +180,24 @@ void DocumentStore::saveEdited(Document& doc, const QList<RecordWrite>& touched)
                 Records::insert(m_db, m_kind.lineTable, line.values(), "DocumentStore::saveEdited");
         }
     }
-    for (qint64 id : std::as_const(stored))
+    for (qint64 id : std::as_const(storedLines))
         if (!kept.contains(id))
             Records::remove(m_db, m_kind.lineTable, {{QStringLiteral("AUTO"), id}},
                             "DocumentStore::saveEdited");
 
-    Records::insert(m_db, QStringLiteral("Cancel"), {{QStringLiteral("CANC_NO"), number}},
-                    "DocumentStore::saveEdited");
+    QVariantMap log{{QStringLiteral("CANC_NO"), number}};
+    if (!resetNote.isEmpty()) {
+        log.insert(QStringLiteral("CANC_DATE"), how.today);
+        log.insert(QStringLiteral("INV_NO"), number);
+        log.insert(QStringLiteral("INV_DATE"), stored->header.invDate);
+        log.insert(QStringLiteral("CANC_CODE"), how.user.left(10));
+        log.insert(QStringLiteral("CANC_NAME"), resetNote);
+    }
+    Records::insert(m_db, QStringLiteral("Cancel"), log, "DocumentStore::saveEdited");
     writeTouched(touched);
     tx.commit();
     doc = saved;
+    return {EditGuard::Outcome::Written, now, {}};
 }
 
 QList<DocumentLine> DocumentStore::linesOf(const QString& invNo) const {
@@ -146,9 +212,15 @@ QList<DocumentLine> DocumentStore::linesOf(const QString& invNo) const {
 }
 
 std::optional<Document> DocumentStore::load(const QString& invNo) const {
+    return loadWith(invNo, QString());
+}
+
+std::optional<Document> DocumentStore::loadWith(const QString& invNo,
+                                                const QString& lockRows) const {
     QSqlQuery q = runSql(
         m_db,
-        QStringLiteral("SELECT * FROM %1 WHERE inv_no = :NO").arg(m_kind.headerTable.toLower()),
+        QStringLiteral("SELECT * FROM %1 WHERE inv_no = :NO").arg(m_kind.headerTable.toLower()) +
+            lockRows,
         {{QStringLiteral("NO"), invNo}}, "DocumentStore::load");
     if (!q.next())
         return std::nullopt;

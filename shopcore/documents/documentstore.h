@@ -3,6 +3,7 @@
 #include "documentkind.h"
 #include "documentrecords.h"
 
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/storeerror.h"
 
 #include <QSqlDatabase>
@@ -37,6 +38,14 @@ private:
     Document m_written;
 };
 
+// How an edit of a document is saved: whether the user agreed to set a billed or paid credit
+// document back to outstanding, and who did it on which day (kept in the edit's row of Cancel).
+struct DocumentEditSave {
+    bool billingResetAgreed = false;
+    QString user;
+    QString today;
+};
+
 // The documents of one kind: its header and line tables, and the edit log Cancel.
 // Every save is one transaction: the header, its lines and the touched records are all
 // written or none is (a failure throws StoreError and leaves the database as it was).
@@ -63,8 +72,21 @@ public:
 
     // Writes a saved document again under its own number: the header (only the fields the
     // screens write), its lines (changed, added and removed ones) and one row in Cancel that
-    // logs the edit. FG_OK, DUE_DATE and P_BILL are set again from the date and term.
-    void saveEdited(Document& doc, const QList<RecordWrite>& touched = {});
+    // logs the edit. Only when the document is stored as `readAtStart` (header and every
+    // line, read again here under the write lock); otherwise nothing is written and the
+    // outcome says Changed or Gone. An edit that leaves the party and the amounts as they
+    // were keeps FG_OK, FG_BILL, DUE_DATE and P_BILL; one that changes them sets them again
+    // from the date and term, which a billed or paid credit document takes only with
+    // billingResetAgreed (StoreError otherwise), the reset then logged with the edit.
+    EditGuard::Result saveEdited(Document& doc, const Document& readAtStart,
+                                 const DocumentEditSave& how = {},
+                                 const QList<RecordWrite>& touched = {});
+    // The header and lines as the edit guard compares them.
+    static QVariantMap guardedValues(const Document& doc);
+    // What a refused edit tells of the document as stored now.
+    static QList<EditGuard::ShownValue> shownValues(const Document& stored);
+    // The text kept in Cancel.CANC_NAME when an edit set a billed or paid document back.
+    static QString billingResetNote(int stateBefore);
 
     // Whether the document a save with an unknown outcome wrote is stored: a header under its
     // number with the same customer, date, time, amounts, kind and operator, and exactly its
@@ -78,6 +100,9 @@ public:
     QList<DocumentHeader> headersOfSeries(const QString& head) const;
 
 private:
+    // The header read with `lockRows` after its SELECT, then its lines.
+    std::optional<Document> loadWith(const QString& invNo, const QString& lockRows) const;
+    std::optional<Document> loadLocked(const QString& invNo) const;
     void writeTouched(const QList<RecordWrite>& touched) const;
     void stamp(DocumentHeader& header) const;
 

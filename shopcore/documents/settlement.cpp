@@ -19,3 +19,16 @@ SavingFlags FlagsAtSaving(const QString& invDate, const QString& creditTerm, con
     f.pBill = BillingKey(f.dueDate, invNo, custNo);
     return f;
 }
+
+bool BilledOrPaid(const DocumentHeader& stored) {
+    return SettlementFlag(stored.custCre) == 0 && stored.fgOk != 0;
+}
+
+bool EditTouchesBilling(const DocumentHeader& stored, const DocumentHeader& edited) {
+    const SavingFlags f =
+        FlagsAtSaving(edited.invDate, edited.custCre, edited.invNo, edited.custNo);
+    return stored.custNo != edited.custNo || stored.custCre.trimmed() != edited.custCre.trimmed() ||
+           stored.total != edited.total || stored.tax != edited.tax ||
+           stored.sumTotal != edited.sumTotal || stored.discount != edited.discount ||
+           stored.dueDate != f.dueDate || stored.pBill != f.pBill;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documentrecords.h"
+
 #include <QString>
 
 // The cash term of CUST_CRE.
@@ -22,3 +24,11 @@ struct SavingFlags {
 };
 SavingFlags FlagsAtSaving(const QString& invDate, const QString& creditTerm, const QString& invNo,
                           const QString& custNo);
+
+// A credit document the billing windows have moved on: billed and awaiting collection (FG_OK
+// 2) or paid (FG_OK 1).
+bool BilledOrPaid(const DocumentHeader& stored);
+// Whether an edit changes what a document's billing rests on: its party, its amounts, or the
+// due date and key its date and term give. An edit of anything else (reference, staff, a
+// line's name) keeps the billing state and the payment details of the key.
+bool EditTouchesBilling(const DocumentHeader& stored, const DocumentHeader& edited);

@@ -50,17 +50,43 @@ Result writeIfUnchanged(const QSqlDatabase& db, const QStringList& fields,
     Transaction tx(db, Transaction::Lock::WriteLockNow);
     const std::optional<QVariantMap> now = readLocked();
     if (!now)
-        return {Outcome::Gone, {}};
-    if (!changedFields(fields, readAtStart, *now).isEmpty())
-        return {Outcome::Changed, *now};
+        return {Outcome::Gone, {}, {}};
+    const QStringList compared = fields.isEmpty() ? allFields(readAtStart, *now) : fields;
+    if (const QStringList changed = changedFields(compared, readAtStart, *now); !changed.isEmpty())
+        return {Outcome::Changed, *now, changed};
     write();
     tx.commit();
-    return {Outcome::Written, *now};
+    return {Outcome::Written, *now, {}};
+}
+
+QStringList allFields(const QVariantMap& a, const QVariantMap& b) {
+    QStringList out = a.keys();
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            out << it.key();
+    return out;
+}
+
+void putLines(QVariantMap& record, const QString& prefix, const QList<QVariantMap>& lines) {
+    record.insert(prefix + QStringLiteral("#count"), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (auto it = lines[i].cbegin(); it != lines[i].cend(); ++it)
+            record.insert(QStringLiteral("%1#%2.%3").arg(prefix).arg(i).arg(it.key()), it.value());
 }
 
 QString changedOnSaveMessage() {
     return QStringLiteral("ข้อมูลนี้ถูกแก้ไขจากเครื่องอื่นในระหว่างนี้ จึงไม่ได้บันทึก\n"
                           "ขณะนี้แสดงข้อมูลล่าสุดที่บันทึกไว้แล้ว กรุณากดแก้ไขแล้วแก้ไขใหม่อีกครั้ง");
+}
+
+QString changedOnSaveMessage(const QList<ShownValue>& storedNow) {
+    QString text = changedOnSaveMessage();
+    if (storedNow.isEmpty())
+        return text;
+    text += QStringLiteral("\n\nที่บันทึกไว้ขณะนี้");
+    for (const ShownValue& v : storedNow)
+        text += QStringLiteral("\n%1: %2").arg(v.label, v.value);
+    return text;
 }
 
 QString changedOnDeleteMessage() {

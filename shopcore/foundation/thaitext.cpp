@@ -71,9 +71,16 @@ QString millionsWords(std::int64_t n) {
 
 // ---- date texts ----
 
+// The Gregorian rule, as QDate has it: every fourth year, but not the hundredth unless it is
+// also the four hundredth.
 bool isLeap(int christianYear) {
-    return christianYear % 4 == 0;
+    return (christianYear % 4 == 0 && christianYear % 100 != 0) || christianYear % 400 == 0;
 }
+
+// The Buddhist years a date text may name: from the Christian year 1 (there is no year 0, and
+// the Christian date texts have no sign) to the last year with four digits.
+constexpr int FirstBuddhistYear = 544;
+constexpr int LastBuddhistYear = 9999;
 
 int monthLength(int month, int buddhistYear) {
     static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -121,11 +128,11 @@ std::optional<DateParts> partsOf(const QString& text) {
     return DateParts{*day, *month, *year};
 }
 
-// The parts of a date text that names a real day by the leap rule of the date texts.
+// The parts of a date text that names a real day within the years of the date texts.
 std::optional<DateParts> validParts(const QString& text) {
     const auto p = partsOf(text);
-    if (!p || p->month < 1 || p->month > 12 || p->day < 1 ||
-        p->day > monthLength(p->month, p->year))
+    if (!p || p->year < FirstBuddhistYear || p->year > LastBuddhistYear || p->month < 1 ||
+        p->month > 12 || p->day < 1 || p->day > monthLength(p->month, p->year))
         return std::nullopt;
     return p;
 }
@@ -222,7 +229,7 @@ QDate ThaiDateToDate(const QString& text, Prompter& prompter) {
         prompter.information(QStringLiteral("ข้อมูล วัน เดือน ปี  ไม่ครบ"));
         return {};
     }
-    const auto p = partsOf(text);
+    const auto p = validParts(text);
     const QDate date = p ? dateOf(*p) : QDate();
     if (!date.isValid())
         prompter.information(QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที"));
@@ -376,9 +383,9 @@ QString warrantyEndFor(const QString& startDate, const QString& warrantyTerm) {
     return dateText(day, p->month, year);
 }
 
-// A date carried past the year 9999 has no ten-character date text: the date stays as it was.
+// A date carried past the years of the date texts has no date text: the date stays as it was.
 QString withinDateTexts(const QString& result, const QString& date) {
-    return result.size() == 10 ? result : date;
+    return validParts(result) ? result : date;
 }
 
 } // namespace

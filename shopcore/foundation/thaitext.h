@@ -41,9 +41,10 @@ QString ThaiDateText(const QDate& date);
 QString ChristianDateText(const QDate& date);
 
 // Reads a date text. An incomplete text (not 10 characters once trimmed) or one that names
-// no real day shows its message and gives the zero date.
+// no real day (as IsThaiDate has it) shows its message and gives the zero date.
 QDate ThaiDateToDate(const QString& text, Prompter& prompter);
-// True for a complete date text naming a real day (leap years: Christian year divisible by 4).
+// True for a complete date text naming a real day of the Buddhist years 0544 to 9999 (leap
+// years by the Gregorian rule on the Christian year, the Buddhist year less 543).
 bool IsThaiDate(const QString& text);
 // The day a complete date text names, without a message: the zero date for any other text.
 QDate ThaiDateValue(const QString& text);

@@ -191,6 +191,9 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
         const NumberReading r = ReadNumberText(days, NumberRange::Quantity);
         if (!r.value)
             return refuse(DaysLate, r.refusal);
+        if (r.value->isNegative() || r.value->rounded(0) != *r.value ||
+            *r.value > Money::fromInt(RentalText::MostDaysLate))
+            return refuse(DaysLate, RentalText::BadDaysLate);
         l.fineC = r.value->toDouble();
     }
     if (m_panelTexts[Fine].trimmed().isEmpty()) {
@@ -202,6 +205,8 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
             m_focus = Focus::PanelField;
             return std::nullopt;
         }
+        if (fine->isNegative())
+            return refuse(Fine, RentalText::NegativeFine);
         l.fineBath = *fine;
     }
     l.fEnd = m_panelTexts[Status].left(1);

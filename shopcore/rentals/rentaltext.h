@@ -17,6 +17,11 @@ inline const QString DeleteQuestion = QStringLiteral("ต้องการล�
 // A quantity the counter will not rent: negative, zero, or not a whole number.
 inline const QString BadQuantity =
     QStringLiteral("จำนวนต้องเป็นเลขจำนวนเต็ม ตั้งแต่ 1 ขึ้นไป ... ไม่ได้บันทึกรายการ");
+// Days late on a return: whole, not negative, and no more than a hundred years.
+inline constexpr int MostDaysLate = 36500;
+inline const QString BadDaysLate =
+    QStringLiteral("จำนวนวันที่เกินกำหนดต้องเป็นเลขจำนวนเต็ม ตั้งแต่ 0 ถึง 36,500 ... ไม่ได้บันทึกรายการ");
+inline const QString NegativeFine = QStringLiteral("ค่าปรับต้องไม่ติดลบ ... ไม่ได้บันทึกรายการ");
 // Finishing a customer's work.
 inline const QString SaveQuestion = QStringLiteral("ต้องการเก็บข้อมูลนี้ เข้าระบบหรือไม่");
 // The captions of the finish and print boxes.

@@ -1,8 +1,11 @@
 #include "repairjob.h"
+
 #include "servicestore.h"
+#include "shopcore/foundation/editguard.h"
 
 #include "shopcore/documents/documentnumbering.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
@@ -325,22 +328,35 @@ void RepairJob::add() {
     emit focusRequested(Field::CustNo);
 }
 
-void RepairJob::beginEdit(std::optional<Field> only) {
+bool RepairJob::beginEdit(std::optional<Field> only) {
+    if (!m_job)
+        return false;
+    const QString number = m_job->servNo;
+    show(number);
+    if (!m_job) {
+        m_prompter.information(EditGuard::goneMessage());
+        show(m_numbers.isEmpty() ? std::nullopt : std::optional<QString>(m_numbers.last()));
+        return false;
+    }
+    m_readAtStart = m_job;
     m_onlyWritable = only;
     setMode(Mode::Edit);
+    return true;
 }
 
 void RepairJob::edit() {
     if (!enabled(Command::Edit) || !visible(Command::Edit))
         return;
-    beginEdit(std::nullopt);
+    if (!beginEdit(std::nullopt))
+        return;
     emit focusRequested(Field::TakenIn);
 }
 
 void RepairJob::finished() {
     if (!enabled(Command::Finished))
         return;
-    beginEdit(Field::FinishDate);
+    if (!beginEdit(Field::FinishDate))
+        return;
     m_state = JobState::Finished;
     // The day the repair is marked finished is proposed; the user may change it.
     if (text(Field::FinishDate).isEmpty())
@@ -352,7 +368,8 @@ void RepairJob::finished() {
 void RepairJob::handedBack() {
     if (!enabled(Command::HandedBack))
         return;
-    beginEdit(Field::ReturnDate);
+    if (!beginEdit(Field::ReturnDate))
+        return;
     m_state = JobState::HandedBack;
     if (text(Field::ReturnDate).isEmpty())
         m_texts.insert(Field::ReturnDate, ThaiDateText(QDate::currentDate()));
@@ -363,7 +380,8 @@ void RepairJob::handedBack() {
 void RepairJob::technician() {
     if (!enabled(Command::Technician))
         return;
-    beginEdit(Field::Technician);
+    if (!beginEdit(Field::Technician))
+        return;
     emit focusRequested(Field::Technician);
 }
 
@@ -484,7 +502,19 @@ bool RepairJob::save() {
             const Commission share = CommissionOf(percent, c.total);
             job->makerPerc = share.percent;
             job->forMaker = share.amount;
-            store.saveEdited(*job);
+            const EditGuard::Result r = store.saveEdited(*job, *m_readAtStart);
+            if (r.outcome != EditGuard::Outcome::Written) {
+                // Changed or removed at another station meanwhile: nothing was written, and
+                // what is stored now is shown, to be edited again from there.
+                setMode(Mode::Normal);
+                show(job->servNo);
+                if (m_job)
+                    m_prompter.information(
+                        EditGuard::changedOnSaveMessage(ServiceStore::shownValues(*m_job)));
+                else
+                    m_prompter.information(EditGuard::goneMessage());
+                return false;
+            }
         }
     } catch (const JobOutcomeUnknown& e) {
         m_connectionSuspect = true;

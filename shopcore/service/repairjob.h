@@ -172,7 +172,9 @@ private:
     void fillFrom(const ServiceJob& job);
     void clearTexts();
     void fillCustomer(const std::optional<ServiceCustomer>& c);
-    void beginEdit(std::optional<Field> only);
+    // Reads the job again (what is stored now is what the save is compared with) and opens
+    // it for editing; false, after the message, when it is gone.
+    bool beginEdit(std::optional<Field> only);
     bool checkDates();
     std::optional<ServiceJob> jobFromBoxes();
     bool saveNewJob(ServiceJob& job);
@@ -199,4 +201,5 @@ private:
     QList<Technician> m_technicians;
     bool m_connectionSuspect = false;
     std::optional<ServiceJob> m_unconfirmed;
+    std::optional<ServiceJob> m_readAtStart; // the job as stored when its editing began
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/foundation/editguard.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -35,5 +37,10 @@ QVariantMap read(const QSqlDatabase& db, const QString& table, const QStringList
 // Writes the fields of the single record in one transaction; StoreError (nothing written) when
 // the engine refuses or a text is wider than its field.
 void write(const QSqlDatabase& db, const QString& table, const QVariantMap& values);
+// The same, only when the record still holds `readAtStart` (what read() gave when the editing
+// began), read again under the write lock; otherwise nothing is written and the outcome says
+// Changed with the values stored now.
+EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QString& table,
+                                   const QVariantMap& values, const QVariantMap& readAtStart);
 
 } // namespace ServiceSettingsStore

@@ -1,6 +1,7 @@
 #include "servicestore.h"
 
 #include "shopcore/documents/documentnumber.h"
+#include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/exclusiveuse.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
@@ -128,14 +129,30 @@ bool ServiceStore::isStored(const ServiceJob& written) const {
            stored->damage == written.damage && stored->total == written.total;
 }
 
-void ServiceStore::saveEdited(const ServiceJob& job) {
-    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
-    if (Records::update(m_db, Job, job.values(), bind("SERV_NO", job.servNo),
-                        "ServiceStore::saveEdited") == 0)
-        throw StoreError(
-            StoreError::Kind::Refused, QStringLiteral("ServiceStore::saveEdited"),
-            QStringLiteral("ไม่พบใบรับซ่อมเลขที่ %1 ในระบบ ไม่สามารถบันทึกได้").arg(job.servNo));
-    tx.commit();
+EditGuard::Result ServiceStore::saveEdited(const ServiceJob& job, const ServiceJob& readAtStart) {
+    const QVariantMap atStart = readAtStart.values();
+    return EditGuard::writeIfUnchanged(
+        m_db, atStart.keys(), atStart,
+        [&]() -> std::optional<QVariantMap> {
+            QSqlQuery q = runSql(m_db,
+                                 QStringLiteral("SELECT * FROM service WHERE serv_no = :NO") +
+                                     Dialect::of(m_db).lockRows(),
+                                 bind("NO", job.servNo), "ServiceStore::saveEdited");
+            if (!q.next())
+                return std::nullopt;
+            return ServiceJob::fromRow(rowOf(q)).values();
+        },
+        [&] {
+            Records::update(m_db, Job, job.values(), bind("SERV_NO", job.servNo),
+                            "ServiceStore::saveEdited");
+        });
+}
+
+QList<EditGuard::ShownValue> ServiceStore::shownValues(const ServiceJob& stored) {
+    return {{QStringLiteral("เลขที่"), stored.servNo},
+            {QStringLiteral("ลูกค้า"), QStringLiteral("%1 %2").arg(stored.custNo, stored.custName)},
+            {QStringLiteral("อาการเสีย"), stored.damage},
+            {QStringLiteral("ยอดรวม"), stored.total.format(2)}};
 }
 
 void ServiceStore::remove(const QString& servNo) {

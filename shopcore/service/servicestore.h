@@ -2,6 +2,7 @@
 
 #include "servicerecords.h"
 
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/storeerror.h"
 
 #include <QSqlDatabase>
@@ -46,8 +47,12 @@ public:
     static constexpr const char* HeaderWrite = "ServiceStore::saveNew(header)";
     // Whether the job a save with an unknown outcome wrote is stored under its number.
     bool isStored(const ServiceJob& written) const;
-    // Writes a stored job again (not its REM2); refused when the job is gone.
-    void saveEdited(const ServiceJob& job);
+    // Writes a stored job again (not its REM2), only when it is stored as `readAtStart` (read
+    // again under the write lock); otherwise nothing is written and the outcome says Changed
+    // or Gone.
+    EditGuard::Result saveEdited(const ServiceJob& job, const ServiceJob& readAtStart);
+    // What a refused edit tells of the job as stored now.
+    static QList<EditGuard::ShownValue> shownValues(const ServiceJob& stored);
     // Deletes the job and all its lines.
     void remove(const QString& servNo);
 

@@ -223,6 +223,14 @@ TEST(BillingNotes, AFailedSaveSaysWhyAndChangesNothing) {
     EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM pbill"), {}, "test").toInt(), 0);
 }
 
+// The key as "แก้ไข" read it: the documents all outstanding, no payment record yet.
+QVariantMap outstanding(const QStringList& numbers) {
+    QList<Billing::KeyDocument> documents;
+    for (const QString& n : numbers)
+        documents << Billing::KeyDocument{n, {}, {}, {}, 0};
+    return BillingStore::keyState(documents, std::nullopt);
+}
+
 // Another station holds one document of the key: the whole change is refused and every
 // document keeps its state. On PostgreSQL the other station holds that one row; SQLite locks
 // the whole store for a writer.
@@ -253,7 +261,8 @@ TEST(BillingStore, ALockOnOneDocumentLeavesEveryDocumentAsItWas) {
     change.state = 1;
     change.partyCode = QStringLiteral("00012");
     try {
-        BillingStore(t.db()).saveState(Billing::Side::Collection, change);
+        BillingStore(t.db()).saveState(Billing::Side::Collection, change,
+                                       outstanding(change.documents));
         ADD_FAILURE() << "saved over another station's lock";
     } catch (const StoreError& e) {
         EXPECT_EQ(e.kind(), StoreError::Kind::Locked) << e.what();
@@ -264,7 +273,10 @@ TEST(BillingStore, ALockOnOneDocumentLeavesEveryDocumentAsItWas) {
     EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM pbill"), {}, "test").toInt(), 0);
 
     // Once the lock is gone the same change goes through.
-    BillingStore(t.db()).saveState(Billing::Side::Collection, change);
+    EXPECT_EQ(BillingStore(t.db())
+                  .saveState(Billing::Side::Collection, change, outstanding(change.documents))
+                  .outcome,
+              EditGuard::Outcome::Written);
     for (const QString& number : change.documents)
         EXPECT_EQ(stateOf(t.db(), QStringLiteral("invoice"), number), 1);
 }
@@ -276,7 +288,10 @@ TEST(BillingStore, ADocumentGoneMeanwhileRefusesTheWholeChange) {
     change.key = QStringLiteral("04707300001");
     change.documents = {QStringLiteral("PURC3000001"), QStringLiteral("PURC3000002")};
     change.state = 1;
-    EXPECT_THROW(BillingStore(t.db()).saveState(Billing::Side::Payment, change), StoreError);
+    EXPECT_EQ(BillingStore(t.db())
+                  .saveState(Billing::Side::Payment, change, outstanding(change.documents))
+                  .outcome,
+              EditGuard::Outcome::Gone);
     EXPECT_EQ(stateOf(t.db(), QStringLiteral("order0"), QStringLiteral("PURC3000001")), 0);
 }
 

@@ -131,6 +131,51 @@ TEST_F(DocumentEntryTest, KindOneTotalsWithCustomerDiscountAndTheStoredTax) {
     EXPECT_DOUBLE_EQ(stored(db, "invoice1", "pro_qty", *number).toDouble(), 100.0);
 }
 
+// The customer discount is a percent of the lines, 0 to 100, whether it was entered with Enter
+// or only typed before the save: outside that the save is refused and nothing is stored.
+TEST_F(DocumentEntryTest, ACustomerDiscountOutsideNoneToAllIsRefusedAtEntryAndAtSave) {
+    const QString percent = NumberRangeMessage(NumberRange::Percent);
+    const struct {
+        const char* typed;
+        QString told; // empty: taken
+        const char* amountDue;
+    } cases[] = {
+        {"-5", percent, nullptr},   {"100.01", percent, nullptr},
+        {"1000", percent, nullptr}, {"ห้า", NotANumberMessage(QStringLiteral("ห้า")), nullptr},
+        {"100", {}, "0.00"},        {"0", {}, "1,000.00"},
+        {"", {}, "1,000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const bool entered : {true, false}) {
+            EntryDesk desk(t, 1);
+            desk.start(QStringLiteral("00001"));
+            desk.line(QStringLiteral("8850001"), QStringLiteral("10"), QStringLiteral("100"));
+            desk->setCustomerDiscountText(QString::fromUtf8(c.typed));
+            if (entered) {
+                desk->enterCustomerDiscount();
+                EXPECT_EQ(desk.prompter().texts(),
+                          c.told.isEmpty() ? QStringList() : QStringList{c.told});
+                desk.prompter().clear();
+            }
+            const auto number = desk.save();
+            if (c.told.isEmpty()) {
+                ASSERT_TRUE(number);
+                EXPECT_EQ(
+                    Money::fromDouble(stored(t.db(), "invoice", "sum_total", *number).toDouble())
+                        .format(),
+                    QString::fromLatin1(c.amountDue));
+                continue;
+            }
+            EXPECT_FALSE(number);
+            EXPECT_EQ(desk.prompter().texts(), QStringList{c.told});
+            EXPECT_EQ(desk->focus(), DocumentEntry::Focus::CustomerDiscount);
+            EXPECT_EQ(desk->mode(), DocumentEntry::Mode::Add);
+            EXPECT_EQ(count(t.db(), "invoice1"), 0);
+        }
+    }
+}
+
 TEST_F(DocumentEntryTest, KindFourAddsTaxButStoresNoTaxRate) {
     EntryDesk desk(t, 4);
     desk.start(QStringLiteral("S0001"));

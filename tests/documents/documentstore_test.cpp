@@ -119,7 +119,8 @@ TEST(DocumentStore, EditingRewritesLinesKeepsForeignFieldsAndLogsTheEdit) {
                     {{QStringLiteral("GET_BILL"), QStringLiteral("01/08/2547")}},
                     {{QStringLiteral("INV_NO"), QStringLiteral("SALE1000007")}}, "test");
 
-    Document edited = *store.load(QStringLiteral("SALE1000007"));
+    const Document atStart = *store.load(QStringLiteral("SALE1000007"));
+    Document edited = atStart;
     const qint64 keptId = *edited.lines[0].autoId;
     edited.lines[0].proQty = 5;
     edited.lines.removeAt(2);
@@ -127,7 +128,7 @@ TEST(DocumentStore, EditingRewritesLinesKeepsForeignFieldsAndLogsTheEdit) {
     edited.header.custCre = QStringLiteral("สด");
     edited.header.idCode1.reset();
     edited.header.invTime.reset();
-    store.saveEdited(edited);
+    EXPECT_EQ(store.saveEdited(edited, atStart).outcome, EditGuard::Outcome::Written);
 
     const Document again = *store.load(QStringLiteral("SALE1000007"));
     ASSERT_EQ(again.lines.size(), 3);
@@ -209,7 +210,7 @@ TEST(DocumentStore, NoNumberMeansNothingSavedAndAVanishedDocumentIsNotRecreated)
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("order1")), 0);
 
     d.header.invNo = QStringLiteral("BUYN3000001");
-    EXPECT_THROW(store.saveEdited(d), StoreError);
+    EXPECT_EQ(store.saveEdited(d, d).outcome, EditGuard::Outcome::Gone);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("order1")), 0);
     EXPECT_EQ(Build::count(t.db(), QStringLiteral("cancel")), 0);
 }

@@ -358,7 +358,7 @@ TEST_F(PosSaleTest, TheCashDiscountComesOffBeforeTheTax) {
         {"flat rate, 5.50", 1, "5.50", "55.50", "50.00", "0.00", "50.00"},
         {"vat, 5.50", 2, "5.50", "55.50", "50.00", "3.50", "53.50"},
         {"vat, emptied", 2, "", "55.50", "55.50", "3.885", "59.385"},
-        {"bigger than the sale", 2, "100", "55.50", "-44.50", "-3.115", "-47.615"},
+        {"the whole sale", 2, "55.50", "55.50", "0.00", "0.00", "0.00"},
     };
     for (const Case& c : cases) {
         PosTill till(t, c.kind);
@@ -382,6 +382,68 @@ TEST_F(PosSaleTest, TheCashDiscountComesOffBeforeTheTax) {
         EXPECT_EQ(totals.amountDue, *Money::parse(QString::fromLatin1(c.due))) << c.name;
         EXPECT_TRUE(till.prompter().asked().isEmpty()) << c.name;
     }
+}
+
+// A cash discount lies between 0 and the sale, and the cash received is never negative: the
+// entry is refused with its message, the panel stays open and the totals stay as they were.
+TEST_F(PosSaleTest, ACashDiscountOutsideTheSaleOrANegativeAmountReceivedIsRefused) {
+    const QString outOfRange =
+        PosText::CashDiscountOutOfRange(*Money::parse(QStringLiteral("55.50")));
+    struct Case {
+        const char* name;
+        const char* discount;
+        QString told;
+    };
+    const Case cases[] = {
+        {"negative", "-1", outOfRange},
+        {"a satang above the sale", "55.51", outOfRange},
+        {"far above the sale", "1000", outOfRange},
+    };
+    for (const Case& c : cases) {
+        PosTill till(t, 2);
+        till.customer(QStringLiteral("00001"));
+        till.scan(QStringLiteral("8850001"));
+        till.scan(QStringLiteral("8850003"));
+        till.key(1);
+        till->setCashDiscountText(QString::fromLatin1(c.discount));
+        till->enterCashDiscount();
+        EXPECT_EQ(till.prompter().texts(), QStringList{c.told}) << c.name;
+        EXPECT_TRUE(till->cashDiscountVisible()) << c.name;
+        EXPECT_EQ(till->focus(), Focus::CashDiscount) << c.name;
+        EXPECT_EQ(till->totals().amountDue, *Money::parse(QStringLiteral("59.385"))) << c.name;
+    }
+    EXPECT_EQ(outOfRange, QStringLiteral("ส่วนลดเงินสดต้องไม่ติดลบ และไม่เกินยอดขาย 55.50 บาท"));
+
+    // A discount that fitted, then a line deleted: the save is refused, nothing is stored.
+    PosTill till(t, 1);
+    const QStringList before = PosShop::savedNumbers(t.db());
+    till.customer(QStringLiteral("00001"));
+    till.scan(QStringLiteral("8850001"));
+    till.scan(QStringLiteral("8850003"));
+    till.cashDiscount(QStringLiteral("50"));
+    till.key('-');
+    till.prompter().yes();
+    till->gridEnter(1);
+    EXPECT_FALSE(till.saveYes());
+    EXPECT_EQ(till.prompter().texts().last(),
+              PosText::CashDiscountOutOfRange(*Money::parse(QStringLiteral("10"))));
+    EXPECT_EQ(PosShop::savedNumbers(t.db()), before);
+    EXPECT_EQ(till->step(), PosSale::Step::SaleOpen);
+
+    // Cash received: negative is refused, the sale waits for cash still.
+    till.key(1);
+    till->setCashDiscountText(QString());
+    till->enterCashDiscount();
+    ASSERT_TRUE(till.saveYes());
+    for (const char* received : {"-5", "-0.01"}) {
+        till.prompter().clear();
+        till.received(QString::fromLatin1(received));
+        EXPECT_EQ(till.prompter().texts(), QStringList{PosText::ReceivedNegative}) << received;
+        EXPECT_FALSE(till->thankYouEnabled()) << received;
+        EXPECT_TRUE(till->receivedText().isEmpty()) << received;
+    }
+    till.received(QStringLiteral("20"));
+    EXPECT_EQ(till->change(), Money::fromInt(10));
 }
 
 TEST_F(PosSaleTest, CommandKeysWaitForAnOpenSale) {

@@ -113,10 +113,54 @@ TEST(IsThaiDate, ChecksLengthMonthAndDayByTheLeapRule) {
         {"29/02/2546", false},  {"31/04/2547", false}, {"30/04/2547", true},  {"31/12/2547", true},
         {"15/13/2547", false},  {"15/00/2547", false}, {"00/01/2547", false}, // no day 0
         {" 01/01/2547 ", true}, {"1/01/2547", false},  {"", false},           {"  /  /    ", false},
-        {"aa/bb/cccc", false},  {"29/02/2443", true}, // no century rule: 1900 counts as a leap year
+        {"aa/bb/cccc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsThaiDate(QString::fromLatin1(c.text)), c.valid) << c.text;
+}
+
+// Every date routine takes one rule: Gregorian leap years on the Buddhist year less 543, and
+// the Buddhist years 0544 (the Christian year 1) to 9999.
+TEST(IsThaiDate, TheDateRoutinesAgreeOnLeapDaysAndYears) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"29/02/2443", false}, // 1900: a hundredth year is no leap year
+        {"29/02/2543", true},  // 2000: the four hundredth is
+        {"29/02/2643", false}, // 2100
+        {"28/02/2443", true},  {"01/03/2443", true},
+        {"15/01/0000", false}, {"15/01/0543", false}, // no Christian year 0 or before
+        {"15/01/0544", true},  {"31/12/9999", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(IsThaiDate(text), c.valid);
+        ScriptedPrompter prompter;
+        EXPECT_EQ(ThaiDateToDate(text, prompter).isValid(), c.valid);
+        EXPECT_EQ(ThaiDateValue(text).isValid(), c.valid);
+        EXPECT_EQ(prompter.asked().isEmpty(), c.valid);
+    }
+    // A term never lands on a day the date texts refuse.
+    const struct {
+        const char* date;
+        const char* term;
+        const char* due;
+    } terms[] = {
+        {"15/01/2443", "1 ด.", "28/02/2443"},
+        {"15/01/2543", "1 ด.", "29/02/2543"},
+        {"31/12/2442", "2 ด.", "28/02/2443"},
+        {"15/12/2642", "2 ด.", "28/02/2643"},
+    };
+    for (const auto& t : terms) {
+        EXPECT_EQ(DueDateForTerm(QString::fromLatin1(t.date), u(t.term)),
+                  QString::fromLatin1(t.due))
+            << t.date;
+        EXPECT_TRUE(IsThaiDate(QString::fromLatin1(t.due)));
+    }
+    EXPECT_EQ(WarrantyEndDate(QStringLiteral("29/02/2543"), u("1 ป.")),
+              QStringLiteral("28/02/2544"));
 }
 
 TEST(IsNumberText, AcceptsNumbersAndTellsTheUserOtherwise) {

@@ -4,6 +4,8 @@
 
 #include "keyboard.h"
 #include "scriptedprompter.h"
+#include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -204,5 +207,46 @@ TEST(RentalSettingsWindow, EditedWithTheKeyboardFromTheMenu) {
     EXPECT_EQ(stored(t, "v_rent_sys", "business"), QStringLiteral("1"));
     EXPECT_TRUE(settings->choice(QStringLiteral("BUSINESS"))->button(1)->isChecked());
 }
+
+} // namespace
+
+namespace {
+
+// Two stations, each on its own connection, editing the settings (the shop record and
+// v_rent_sys): the second save over settings saved meanwhile is refused.
+class RentalSettingsStations : public ::testing::TestWithParam<int> {};
+
+TEST_P(RentalSettingsStations, SettingsSavedMeanwhileAreNotUndone) {
+    TestDatabase t;
+    const auto other = t.connect(QStringLiteral("station-b"));
+    ScriptedPrompter pa, pb;
+    RentalSettingsWorkflow a(t.db(), pa, {});
+    RentalSettingsWorkflow b(other->db(), pb, {});
+    ASSERT_TRUE(a.open() && b.open());
+    ASSERT_TRUE(a.edit() && b.edit());
+    a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี"));
+    a.set(QStringLiteral("HEAD1"), QStringLiteral("ใบเช่าสินค้า"));
+    ASSERT_TRUE(a.save()) << pa.texts().join(QLatin1Char('|')).toStdString();
+
+    QThread::msleep(GetParam());
+    b.set(QStringLiteral("FOOT1"), QStringLiteral("ขอบคุณ"));
+    EXPECT_FALSE(b.save());
+    EXPECT_EQ(pb.last(), EditGuard::changedOnSaveMessage());
+    EXPECT_FALSE(b.isEditing());
+    EXPECT_EQ(b.value(QStringLiteral("OF_NAME")).toString(), QStringLiteral("ร้านเช่า ดีดี"));
+    EXPECT_EQ(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่า ดีดี"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "head1"), QStringLiteral("ใบเช่าสินค้า"));
+    EXPECT_NE(stored(t, "v_rent_sys", "foot1"), QStringLiteral("ขอบคุณ"));
+
+    ASSERT_TRUE(b.edit());
+    b.set(QStringLiteral("FOOT1"), QStringLiteral("ขอบคุณ"));
+    ASSERT_TRUE(b.save()) << pb.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(t, "v_rent_sys", "foot1"), QStringLiteral("ขอบคุณ"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "head1"), QStringLiteral("ใบเช่าสินค้า"));
+    EXPECT_EQ(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่า ดีดี"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceAndOneSecondApart, RentalSettingsStations,
+                         ::testing::Values(0, 1000));
 
 } // namespace

@@ -2,6 +2,7 @@
 // buttons, editing and deleting a line.
 #include "counterfixture.h"
 
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/rentals/rentalrules.h"
 #include "shopcore/rentals/rentaltext.h"
 
@@ -93,6 +94,81 @@ TEST(Returning, RentedTodayIsDueTomorrowAndTheOperatorMayCorrectTheFine) {
     k->setPanelText(RentalCounter::Fine, QStringLiteral("15"));
     k->save();
     EXPECT_EQ(k->store().line(id)->fineBath, Money::fromInt(15));
+}
+
+// What the operator types into the panel is refused with its message when no rental can have
+// it; the panel stays open on the field and the stored line keeps what it had.
+TEST(LinePanel, EntriesNoRentalCanHaveAreRefusedAndNothingIsStored) {
+    const QString wrongDate = QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที");
+    struct Case {
+        const char* name;
+        PS state;
+        int field;
+        const char* text; // nullptr: the entry is taken
+        QString told;
+    };
+    const Case cases[] = {
+        {"days late negative", PS::Return, RentalCounter::DaysLate, "-5", RentalText::BadDaysLate},
+        {"days late a fraction", PS::Return, RentalCounter::DaysLate, "2.5",
+         RentalText::BadDaysLate},
+        {"days late past a hundred years", PS::Return, RentalCounter::DaysLate, "999999999",
+         RentalText::BadDaysLate},
+        {"days late one past the limit", PS::Return, RentalCounter::DaysLate, "36501",
+         RentalText::BadDaysLate},
+        {"days late not a number", PS::Return, RentalCounter::DaysLate, "สาม",
+         NotANumberMessage(QStringLiteral("สาม"))},
+        {"fine negative", PS::Return, RentalCounter::Fine, "-10", RentalText::NegativeFine},
+        {"returned in the year 0", PS::Return, RentalCounter::Returned, "15/01/0000", wrongDate},
+        {"returned on 29 February 1900", PS::Return, RentalCounter::Returned, "29/02/2443",
+         wrongDate},
+        {"due in the year 0", PS::Edit, RentalCounter::Due, "15/01/0000", wrongDate},
+        {"borrowed before the Christian year 1", PS::Edit, RentalCounter::Borrowed, "01/01/0543",
+         wrongDate},
+        {"days late none", PS::Return, RentalCounter::DaysLate, "0", {}},
+        {"days late the limit", PS::Return, RentalCounter::DaysLate, "36500", {}},
+        {"fine none", PS::Return, RentalCounter::Fine, "0", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t;
+        seed(t.db());
+        Counter k(t);
+        qint64 id = 0;
+        if (c.state == PS::Return) {
+            id = RentalBuild::line(t.db(), QStringLiteral("M001"), QStringLiteral("DVD001"), 1,
+                                   QStringLiteral("1"), Today);
+            k.setToday(Today.addDays(4));
+            k.mode(RentalMode::Return);
+            k.member(QStringLiteral("M001"));
+            findAndReturn(k, QStringLiteral("DVD001"));
+        } else {
+            k.member(QStringLiteral("M001"));
+            k.item(QStringLiteral("DVD001"));
+            id = k->lines()->at(0).id;
+            k->itemKey(QLatin1Char('/'));
+            k->edit();
+        }
+        const RentalLine before = *k->store().line(id);
+        ASSERT_EQ(k->panelState(), c.state);
+        k->setPanelText(c.field, QString::fromUtf8(c.text));
+        k->save();
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(k.told().isEmpty());
+            EXPECT_FALSE(k->panelVisible());
+            continue;
+        }
+        EXPECT_EQ(k.told(), QStringList{c.told});
+        EXPECT_TRUE(k->panelVisible());
+        EXPECT_EQ(k->panelState(), c.state);
+        EXPECT_EQ(k->panelFocusField(), c.field);
+        const RentalLine after = *k->store().line(id);
+        EXPECT_EQ(after.fEnd, before.fEnd);
+        EXPECT_EQ(after.fineC, before.fineC);
+        EXPECT_EQ(after.fineBath, before.fineBath);
+        EXPECT_EQ(after.dLimit, before.dLimit);
+        EXPECT_EQ(after.dBorrow, before.dBorrow);
+        EXPECT_EQ(after.dReturn, before.dReturn);
+    }
 }
 
 TEST(Returning, CancelDropsTheReturnAndUnknownCodesAreRefused) {

@@ -264,6 +264,7 @@ void DocumentEntry::edit() {
             return;
         }
         showDocument(*doc);
+        m_readAtStart = *doc;
         m_mode = Mode::Edit;
         m_chosenParty.reset();
         m_secondPrintEnabled = false;

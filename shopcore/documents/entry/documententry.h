@@ -214,6 +214,10 @@ private:
     void applyQuantityBreak();
     bool stockAllows(double quantity) const;
     bool saveDocument();
+    // Saves the edit over the document as read at "แก้ไข"; false, after the message, when it
+    // was changed or removed meanwhile (the stored document is then shown) or the user would
+    // not set a billed document back.
+    bool saveEdit(Document& doc);
     bool finishSaved(const Document& doc);
     void reconnectIfNeeded();
     // A save whose answer was lost: true (after telling so) when it was stored after all, and
@@ -254,6 +258,7 @@ private:
     bool m_connectionSuspect = false;
     std::optional<Document> m_unconfirmed; // a new document whose save got no answer
     Document m_document;                   // the document shown, or the one being entered
+    Document m_readAtStart; // the document as stored when "แก้ไข" was pressed
     QString m_number;
     QString m_dateText;
     QString m_partyCodeText;

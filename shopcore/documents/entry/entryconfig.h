@@ -83,6 +83,12 @@ inline const QString SaveFailed =
                    "อาจเกิดจาก เครื่องอื่นกำลังใช้ข้อมูลนี้อยู่ หรือติดต่อฐานข้อมูลไม่ได้\n"
                    "ตรวจสอบแล้วกด บันทึก อีกครั้ง");
 
+// Asked before an edit that changes the party or the amounts of a billed or paid credit
+// document is saved: its billing state goes back to outstanding.
+inline const QString BillingResetQuestion =
+    QStringLiteral("เอกสารนี้ออกใบวางบิล/รับเงินแล้ว ... การแก้ไขลูกค้าหรือจำนวนเงิน จะทำให้สถานะ"
+                   "กลับเป็นยังไม่ได้รับเงิน และต้องวางบิล/รับเงินใหม่\nต้องการบันทึกการแก้ไขนี้หรือไม่");
+
 QString Unconfirmed(const QString& number);
 QString StoredAfterAll(const QString& number);
 

@@ -4,7 +4,9 @@
 #include "shopcore/documents/cashdrawer.h"
 #include "shopcore/documents/documentnumbering.h"
 #include "shopcore/documents/documentstore.h"
+#include "shopcore/documents/settlement.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
@@ -26,6 +28,16 @@ bool DocumentEntry::saveDocument() {
         m_prompter.information(EntryText::BadDateAtSave);
         moveFocus(Focus::Date);
         return false;
+    }
+    // A customer discount typed but never entered is checked here: it is not silently taken
+    // as none.
+    if (const QString discount = m_customerDiscountText.trimmed(); !discount.isEmpty()) {
+        const NumberReading reading = ReadNumberText(discount, NumberRange::Percent);
+        if (!reading.value) {
+            m_prompter.information(reading.refusal);
+            moveFocus(Focus::CustomerDiscount);
+            return false;
+        }
     }
     if (m_termText.trimmed().isEmpty()) {
         m_prompter.information(EntryText::BadTermAtSave);
@@ -93,8 +105,8 @@ bool DocumentEntry::saveDocument() {
                 return finishSaved(doc);
             if (!saveNew(doc))
                 return false;
-        } else {
-            DocumentStore(m_connection->db(), m_series.kind).saveEdited(doc);
+        } else if (!saveEdit(doc)) {
+            return false;
         }
     } catch (const SaveOutcomeUnknown& e) {
         m_connectionSuspect = true;
@@ -119,6 +131,35 @@ bool DocumentEntry::saveDocument() {
         return false;
     }
     return finishSaved(doc);
+}
+
+bool DocumentEntry::saveEdit(Document& doc) {
+    DocumentEditSave how;
+    how.user = m_state.loginName;
+    how.today = ThaiDateText(today());
+    if (BilledOrPaid(m_readAtStart.header) &&
+        EditTouchesBilling(m_readAtStart.header, doc.header)) {
+        if (!m_prompter.askYesNo(EntryText::BillingResetQuestion))
+            return false;
+        how.billingResetAgreed = true;
+    }
+    DocumentStore store(m_connection->db(), m_series.kind);
+    const EditGuard::Result result = store.saveEdited(doc, m_readAtStart, how);
+    if (result.outcome == EditGuard::Outcome::Written)
+        return true;
+    // Changed or removed at another station meanwhile: nothing was written. What is stored
+    // now is shown, to be edited again from there.
+    const auto stored = store.load(doc.header.invNo);
+    backToBrowse();
+    if (stored)
+        showDocument(*stored);
+    else
+        show(m_store->lastNumber());
+    moveFocus(Focus::PartyCode);
+    m_prompter.information(
+        stored ? EditGuard::changedOnSaveMessage(DocumentStore::shownValues(*stored))
+               : EditGuard::goneMessage());
+    return false;
 }
 
 bool DocumentEntry::finishSaved(const Document& doc) {

@@ -380,6 +380,10 @@ void PosSale::enterCashDiscount() {
                 NumberEntryValue(m_cashDiscountText, NumberRange::Amount, m_prompter);
             if (!discount)
                 return;
+            if (discount->isNegative() || *discount > m_totals.gross) {
+                m_prompter.information(PosText::CashDiscountOutOfRange(m_totals.gross));
+                return;
+            }
             m_cashDiscount = discount;
         }
         m_cashDiscountVisible = false;

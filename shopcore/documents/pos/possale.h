@@ -37,6 +37,9 @@ inline const QString SaveFailed =
 inline const QString HeaderNotWritten = QStringLiteral("ไม่สามารเขียนข้อมูล 1 ได้");
 inline const QString LineNotWritten = QStringLiteral("ไม่สามารเขียนข้อมูล 2 ได้");
 inline const QString NotEnoughMoney = QStringLiteral(" จำนวนเงินไม่พอชำระค่าสินค้า.. ");
+inline const QString ReceivedNegative = QStringLiteral("จำนวนเงินที่รับต้องไม่ติดลบ");
+// A cash discount lies between 0 and the sum of the sale's lines.
+QString CashDiscountOutOfRange(Money gross);
 inline const QString PrintQuestion = QStringLiteral("ต้องการพิมพ์ หรือไม่");
 // A save whose answer was lost with the connection, and what checking it later found.
 QString Unconfirmed(const QString& number);

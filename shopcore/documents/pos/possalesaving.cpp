@@ -58,6 +58,10 @@ PosSale::Settled PosSale::settleUnconfirmed(Tell tell) {
     return Settled::Stored;
 }
 
+QString PosText::CashDiscountOutOfRange(Money gross) {
+    return QStringLiteral("ส่วนลดเงินสดต้องไม่ติดลบ และไม่เกินยอดขาย %1 บาท").arg(gross.format(2));
+}
+
 PosSale::SaveOutcome PosSale::saveSale() {
     switch (m_prompter.askYesNoCancel(PosText::SaveQuestion)) {
     case Prompter::Answer::Cancel:
@@ -75,6 +79,12 @@ PosSale::SaveOutcome PosSale::saveSale() {
         m_focus = Focus::ProductCode;
         return SaveOutcome::Kept;
     };
+    // Lines deleted after the cash discount was given can leave it above the sale.
+    recompute();
+    if (m_totals.discount > m_totals.gross) {
+        m_prompter.information(PosText::CashDiscountOutOfRange(m_totals.gross));
+        return keep();
+    }
 
     // The number is taken and the sale written in one transaction with the queue locked, so
     // that stations saving at once each get their own number; the first-number question comes
@@ -219,7 +229,9 @@ void PosSale::enterReceived() {
     // The drawer opens on every Enter, before the amount is looked at.
     kickDrawer();
     const auto received = NumberEntryValue(m_receivedText, NumberRange::Amount, m_prompter);
-    if (!received) {
+    if (!received || received->isNegative()) {
+        if (received)
+            m_prompter.information(PosText::ReceivedNegative);
         m_receivedText.clear();
         emit changed();
         return;
