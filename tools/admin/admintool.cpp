@@ -98,7 +98,7 @@ void prepareSchema(const Connection& c, const AliasEntry& e) {
 AdminTool::AdminTool(QTextStream& out, QTextStream& err, QTextStream* terminal,
                      QTextStream* standardInput)
     : m_out(out), m_err(err), m_in(terminal), m_standardInput(standardInput),
-      m_parser(Program, commands() + backupCommands()) {}
+      m_parser(Program, commands() + backupCommands() + importCommands()) {}
 
 std::optional<QString> AdminTool::ask(const QString& prompt, bool secret) {
     if (!m_in || m_in->atEnd())
@@ -226,6 +226,8 @@ int AdminTool::run(const QStringList& arguments) {
     }
     if (line->command == QLatin1String("backup") || line->command == QLatin1String("restore"))
         return backupOrRestore(*line);
+    if (line->command == QLatin1String("import-paradox"))
+        return importParadox(*line);
     const QString name = line->argument(0, Alias::DefaultName);
     if (!validAliasName(name))
         return error(

@@ -45,6 +45,9 @@ private:
     // backup FILE / restore FILE, in admintool_backup.cpp.
     int backupOrRestore(const CommandLine& line);
     static QList<CommandDef> backupCommands();
+    // import-paradox FOLDER, in admintool_import.cpp.
+    int importParadox(const CommandLine& line);
+    static QList<CommandDef> importCommands();
 
     int showAlias(const QString& name);
     int setAlias(const CommandLine& line);
