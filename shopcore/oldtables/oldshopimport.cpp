@@ -243,6 +243,26 @@ void importTable(TablePlan& p, const Writer& w, qint64& done, qint64 total,
         else
             p.report.replaced = 0;
     }
+    // On SQLite the secondary indexes are built again after the records are in: one sorted
+    // build is far quicker than keeping them up to date record by record. Within the same
+    // transaction, so a refusal brings them back as they were.
+    QStringList rebuild;
+    if (w.write && !Dialect::of(w.db).isPostgres()) {
+        QSqlQuery indexes =
+            runSql(w.db,
+                   QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                  "lower(tbl_name) = :t AND sql IS NOT NULL"),
+                   {{QStringLiteral("t"), def.name.toLower()}}, Where);
+        QStringList drops;
+        while (indexes.next()) {
+            drops
+                << QStringLiteral("DROP INDEX %1").arg(Dialect::quote(indexes.value(0).toString()));
+            rebuild << indexes.value(1).toString();
+        }
+        indexes.finish();
+        for (const QString& drop : drops)
+            runSql(w.db, drop, Where);
+    }
     QStringList names;
     for (const Column& c : p.columns)
         names << Dialect::quote(c.to->name);
@@ -256,6 +276,13 @@ void importTable(TablePlan& p, const Writer& w, qint64& done, qint64 total,
     if (w.write && !p.columns.isEmpty())
         statement = std::make_unique<Statement>(w.db, insert, Where);
     QList<long double> before(p.report.sums.size(), 0.0L);
+    QList<int> sumSources;
+    for (const Sum& sum : p.report.sums)
+        sumSources << p.file->fieldIndex(sum.field);
+    // A key of one whole number (the lines' AUTO) is kept as a number.
+    const bool numberKey =
+        p.keyColumns.size() == 1 && p.columns[p.keyColumns[0]].to->type != FieldType::Text;
+    QSet<qint64> numberKeys;
     int lastShown = -1;
 
     p.file->forEachRecord([&](qint64 index, const QVariantList& record) {
@@ -268,10 +295,10 @@ void importTable(TablePlan& p, const Writer& w, qint64& done, qint64 total,
                 progress(percent, def.name);
             }
         }
-        int s = 0;
-        for (const Sum& sum : p.report.sums) {
-            const QVariant v = record[p.file->fieldIndex(sum.field)];
-            before[s++] += v.isNull() ? 0.0L : static_cast<long double>(v.toDouble());
+        for (int s = 0; s < sumSources.size(); ++s) {
+            const QVariant& v = record[sumSources[s]];
+            if (!v.isNull())
+                before[s] += static_cast<long double>(v.toDouble());
         }
         auto skip = [&](const QString& why) {
             p.report.skipped << QStringLiteral("ระเบียนที่ %1: %2").arg(index + 1).arg(why);
@@ -290,7 +317,12 @@ void importTable(TablePlan& p, const Writer& w, qint64& done, qint64 total,
                            .arg(index + 1)
                            .arg(problem));
         }
-        if (!p.keyColumns.isEmpty()) {
+        if (numberKey) {
+            const qint64 key = values[p.keyColumns[0]].toLongLong();
+            if (numberKeys.contains(key))
+                return skip(QStringLiteral("เลข %1 ซ้ำกับระเบียนก่อนหน้า").arg(key));
+            numberKeys.insert(key);
+        } else if (!p.keyColumns.isEmpty()) {
             QString key;
             for (int k : p.keyColumns)
                 key += values[k].toString() + QChar(0x1F);
@@ -314,6 +346,8 @@ void importTable(TablePlan& p, const Writer& w, qint64& done, qint64 total,
         ++p.report.written;
     });
     statement.reset();
+    for (const QString& create : rebuild)
+        runSql(w.db, create, Where);
 
     for (int s = 0; s < p.report.sums.size(); ++s) {
         Sum& sum = p.report.sums[s];
@@ -430,6 +464,10 @@ Report run(const AliasEntry& alias, const Options& options, const Progress& prog
     }
 
     const Writer writer{db, !options.dryRun};
+    // A large import touches the pages of every index of a table again and again: keep them in
+    // memory rather than spilling them to the log and reading them back (this connection only).
+    if (writer.write && !Dialect::of(db).isPostgres())
+        runSql(db, QStringLiteral("PRAGMA cache_size = -262144"), Where);
     std::unique_ptr<Transaction> transaction;
     if (writer.write)
         transaction = std::make_unique<Transaction>(db, Transaction::Lock::WriteLockNow);
