@@ -382,6 +382,15 @@ void importTable(TablePlan& p, const Writer& w, qint64& done, qint64 total,
                        Where);
 }
 
+qint64 documentsIn(const QSqlDatabase& db) {
+    qint64 documents = 0;
+    for (const QString& t : documentTables())
+        documents +=
+            scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t)), {}, Where)
+                .toLongLong();
+    return documents;
+}
+
 // The series of the number queues with the last number each holds.
 QList<QPair<QString, QString>> lastNumbers(const std::vector<TablePlan>& plans) {
     QList<QPair<QString, QString>> out;
@@ -402,6 +411,11 @@ QList<QPair<QString, QString>> lastNumbers(const std::vector<TablePlan>& plans) 
 }
 
 } // namespace
+
+qint64 documentsIn(const AliasEntry& alias) {
+    const Connection connection(alias, QStringLiteral("import"));
+    return documentsIn(connection.db());
+}
 
 const QStringList& documentTables() {
     static const QStringList tables = {
@@ -445,11 +459,7 @@ Report run(const AliasEntry& alias, const Options& options, const Progress& prog
         refuse(QStringLiteral("ฐานข้อมูลยังไม่ได้ติดตั้งตาราง (tekvo-admin init)."));
     if (Installer::version(db) != Schema::Version)
         refuse(QStringLiteral("ฐานข้อมูลยังเป็นรุ่นเก่า ต้องปรับรุ่นก่อน (tekvo-admin upgrade)."));
-    qint64 documents = 0;
-    for (const QString& t : documentTables())
-        documents +=
-            scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(Dialect::quote(t)), {}, Where)
-                .toLongLong();
+    const qint64 documents = documentsIn(db);
     if (documents > 0 && !options.replace && !options.dryRun)
         refuse(QStringLiteral("ฐานข้อมูลนี้มีเอกสารอยู่แล้ว %1 ระเบียน จะนำเข้าทับได้เมื่อสั่งแทนที่ "
                               "(--replace) ซึ่งจะสำรองข้อมูลเดิมไว้ก่อน.")

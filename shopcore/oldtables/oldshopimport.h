@@ -57,6 +57,9 @@ using Progress = std::function<void(int percent, const QString& table)>;
 // folder, a file or the store cannot be taken; nothing is written then.
 Report run(const AliasEntry& alias, const Options& options, const Progress& progress = {});
 
+// How many documents the alias's store holds.
+qint64 documentsIn(const AliasEntry& alias);
+
 // The tables whose records are documents: a store holding any of them is refused unless the
 // import replaces it.
 const QStringList& documentTables();
