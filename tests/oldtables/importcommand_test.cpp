@@ -1,13 +1,13 @@
 #include "paradoxfixture.h"
 #include "testdatabase.h"
 #include "tools/admin/admintool.h"
+#include <paradox.h>
 
 #include "shopcore/foundation/sql.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <paradox.h>
 
 namespace {
 
@@ -28,14 +28,6 @@ Result admin(const QStringList& arguments) {
     return r;
 }
 
-void writeCustomers(const QString& folder) {
-    ParadoxFixture t(QDir(folder).filePath(QStringLiteral("CUSTOMER.DB")),
-                     {{"CUST_NO", pxfAlpha, 5}, {"CUST_NAME", pxfAlpha, 100}});
-    t.add({QByteArray("C0001"), cp874(QStringLiteral("ร้านเจริญผล"))});
-    t.add({QByteArray("C0002"), cp874(QStringLiteral("คุณสมศรี"))});
-    t.close();
-}
-
 qint64 customers(const TestDatabase& store) {
     return scalar(store.db(), QStringLiteral("SELECT COUNT(*) FROM customer"), {}, "test")
         .toLongLong();
@@ -44,7 +36,7 @@ qint64 customers(const TestDatabase& store) {
 TEST(ImportCommand, ReadsTheFolderIntoTheAliasStoreAndPrintsTheReport) {
     TestDatabase store; // the test's alias file names it tekvo30
     QTemporaryDir old;
-    writeCustomers(old.path());
+    writeTwoCustomers(old.path());
 
     Result r = admin({"import-paradox", old.path(), "--dry-run"});
     EXPECT_EQ(r.status, AdminTool::Ok) << r.err.toStdString();
@@ -60,7 +52,7 @@ TEST(ImportCommand, ReadsTheFolderIntoTheAliasStoreAndPrintsTheReport) {
 TEST(ImportCommand, RefusesWithOneLineAndAStatus) {
     TestDatabase store;
     QTemporaryDir old;
-    writeCustomers(old.path());
+    writeTwoCustomers(old.path());
     struct Case {
         QStringList arguments;
         int status;

@@ -215,3 +215,11 @@ void ParadoxFixture::close() {
             throw std::runtime_error("cannot write the memo file");
     }
 }
+
+void writeTwoCustomers(const QString& folder) {
+    ParadoxFixture t(QDir(folder).filePath(QStringLiteral("CUSTOMER.DB")),
+                     {{"CUST_NO", pxfAlpha, 5}, {"CUST_NAME", pxfAlpha, 100}});
+    t.add({QByteArray("C0001"), cp874(QStringLiteral("ร้านเจริญผล"))});
+    t.add({QByteArray("C0002"), cp874(QStringLiteral("คุณสมศรี"))});
+    t.close();
+}

@@ -48,3 +48,6 @@ private:
 qint64 paradoxDays(int year, int month, int day);
 // Text in code page 874 from Thai text (Thai letters and the Windows extras).
 QByteArray cp874(const QString& text);
+
+// CUSTOMER.DB of two customers with Thai names in `folder`, the smallest old shop.
+void writeTwoCustomers(const QString& folder);

@@ -211,6 +211,17 @@ bool AdminTool::validAliasName(const QString& name) {
     return valid.match(name).hasMatch();
 }
 
+std::optional<QString> AdminTool::aliasOption(const CommandLine& line, int* status) {
+    const QString name = line.hasOption(QStringLiteral("alias"))
+                             ? line.option(QStringLiteral("alias"))
+                             : Alias::DefaultName;
+    if (validAliasName(name))
+        return name;
+    *status = error(QStringLiteral("%1: not an alias name (letters, digits, _ . - only)").arg(name),
+                    BadArguments);
+    return std::nullopt;
+}
+
 int AdminTool::run(const QStringList& arguments) {
     QString reason;
     const auto line = m_parser.parse(arguments, &reason);

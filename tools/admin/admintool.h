@@ -53,6 +53,9 @@ private:
     int setAlias(const CommandLine& line);
     int error(const QString& message, Status status = Failed);
     bool validAliasName(const QString& name);
+    // The store named by "--alias ALIAS" (default tekvo30); nullopt with *status set when the
+    // name is not one.
+    std::optional<QString> aliasOption(const CommandLine& line, int* status);
 
     QTextStream& m_out;
     QTextStream& m_err;

@@ -24,13 +24,11 @@ QList<CommandDef> AdminTool::importCommands() {
 }
 
 int AdminTool::importParadox(const CommandLine& line) {
-    const QString name = line.hasOption(QStringLiteral("alias"))
-                             ? line.option(QStringLiteral("alias"))
-                             : Alias::DefaultName;
-    if (!validAliasName(name))
-        return error(
-            QStringLiteral("%1: not an alias name (letters, digits, _ . - only)").arg(name),
-            BadArguments);
+    int refused = Ok;
+    const auto alias = aliasOption(line, &refused);
+    if (!alias)
+        return refused;
+    const QString& name = *alias;
     // The old tables hold Thai in code page 874 whatever their headers say; no other is read.
     if (line.hasOption(QStringLiteral("codepage")) &&
         line.option(QStringLiteral("codepage")) != QLatin1String("874"))
