@@ -23,7 +23,8 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
     }
     Outcome outcome = Outcome::UnknownName;
     if (user) {
-        if (!PasswordHash::matches(user->password, password)) {
+        if (!PasswordHash::matches(user->password, password) ||
+            (PasswordHash::mustSetNew(user->password) && !chooseNewPassword(loginName))) {
             m_greeting.clear();
             m_state.accessLevel = 0;
             outcome = Outcome::WrongPassword;
@@ -34,7 +35,8 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
             m_goToWorkShown = true;
             m_greeting = QStringLiteral("Hello ") + user->title;
             outcome = Outcome::LoggedIn;
-            if (!PasswordHash::isHash(user->password)) {
+            if (!PasswordHash::isHash(user->password) &&
+                !PasswordHash::mustSetNew(user->password)) {
                 // A password carried over as typed text is hashed on its first use.
                 try {
                     UserStore::rehash(m_db, loginName, password);
@@ -49,6 +51,36 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
     if (outcome == Outcome::LoggedIn)
         m_menus.loggedIn();
     return outcome;
+}
+
+bool LoginWorkflow::chooseNewPassword(const QString& loginName) {
+    const QString title = QStringLiteral("ตั้งรหัสผ่านใหม่");
+    const auto typed =
+        m_prompter.input(title,
+                         QStringLiteral("ผู้ใช้นี้ยังไม่มีรหัสผ่าน กรุณาตั้งรหัสผ่านใหม่ (ไม่เกิน %1 ตัวอักษร)")
+                             .arg(PasswordHash::MaxTyped),
+                         QString());
+    if (!typed)
+        return false;
+    if (typed->isEmpty() || typed->size() > PasswordHash::MaxTyped) {
+        m_prompter.information(
+            QStringLiteral("รหัสผ่านต้องมี 1 ถึง %1 ตัวอักษร").arg(PasswordHash::MaxTyped));
+        return false;
+    }
+    const auto again = m_prompter.input(title, QStringLiteral("รหัสผ่านใหม่ (อีกครั้ง)"), QString());
+    if (!again)
+        return false;
+    if (*again != *typed) {
+        m_prompter.information(QStringLiteral("รหัสผ่านทั้งสองครั้งไม่ตรงกัน"));
+        return false;
+    }
+    try {
+        UserStore::rehash(m_db, loginName, *typed);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return false;
+    }
+    return true;
 }
 
 void LoginWorkflow::logout() {

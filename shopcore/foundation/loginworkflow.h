@@ -28,6 +28,9 @@ public:
     bool goToWorkShown() const { return m_goToWorkShown; }
 
 private:
+    // A user carried over without a password chooses one (typed twice) before getting in.
+    bool chooseNewPassword(const QString& loginName);
+
     QSqlDatabase m_db;
     ProgramState& m_state;
     AccessMenus& m_menus;

@@ -33,6 +33,8 @@ bool isHash(const QString& stored) {
 }
 
 bool matches(const QString& stored, const QString& typed) {
+    if (mustSetNew(stored))
+        return typed.isEmpty();
     if (!isHash(stored))
         return stored == typed;
     ensureSodium();

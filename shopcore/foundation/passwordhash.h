@@ -14,4 +14,11 @@ QString hash(const QString& typed);
 bool matches(const QString& stored, const QString& typed);
 bool isHash(const QString& stored);
 
+// Stored for a user carried over from older data without a password: only the empty password
+// opens the login, and the user must choose a new one there and then.
+inline const QString MustSetNew = QStringLiteral("$new-password$");
+inline bool mustSetNew(const QString& stored) {
+    return stored == MustSetNew;
+}
+
 } // namespace PasswordHash

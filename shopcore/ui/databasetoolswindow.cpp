@@ -1,5 +1,6 @@
 #include "databasetoolswindow.h"
 #include "backupbuttons.h"
+#include "oldtablesimport.h"
 
 #include "shopcore/foundation/maintenancetext.h"
 
@@ -25,6 +26,7 @@ DatabaseToolsWindow::DatabaseToolsWindow(const AliasEntry& alias, Prompter& prom
     m_reindex = new QPushButton(Reindex);
     m_quit = new QPushButton(Quit);
     m_backup = new BackupButtons(alias, prompter);
+    m_oldTables = new OldTablesImport(alias, prompter);
 
     auto* layout = new QVBoxLayout(this);
     for (const QString& text : {ToolsLabel1, ToolsLabel2, ToolsLabel3, ToolsLabel4, ToolsLabel5})
@@ -39,6 +41,7 @@ DatabaseToolsWindow::DatabaseToolsWindow(const AliasEntry& alias, Prompter& prom
     buttons->addWidget(m_quit);
     layout->addLayout(buttons);
     layout->addWidget(m_backup);
+    layout->addWidget(m_oldTables);
 
     connect(m_pack, &QPushButton::clicked, this, [this] { run(&DatabaseTools::pack); });
     connect(m_reindex, &QPushButton::clicked, this, [this] { run(&DatabaseTools::reindex); });
@@ -50,6 +53,7 @@ DatabaseToolsWindow::DatabaseToolsWindow(const AliasEntry& alias, Prompter& prom
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     connect(m_backup, &BackupButtons::restored, this, &DatabaseToolsWindow::fillTables);
+    connect(m_oldTables, &OldTablesImport::imported, this, &DatabaseToolsWindow::fillTables);
 }
 
 DatabaseToolsWindow::~DatabaseToolsWindow() = default;

@@ -6,13 +6,15 @@
 #include <memory>
 
 class BackupButtons;
+class OldTablesImport;
 class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 // The database tools window: "&Pack" and "&Reindex" over every table of the store, with a
-// progress bar and the name of the table being worked on, and the backup buttons.
+// progress bar and the name of the table being worked on, the backup buttons and the import of
+// the old shop's tables.
 class DatabaseToolsWindow : public QWidget {
 public:
     DatabaseToolsWindow(const AliasEntry& alias, Prompter& prompter, QWidget* parent = nullptr);
@@ -26,6 +28,7 @@ public:
     QPushButton* reindexButton() const { return m_reindex; }
     QPushButton* quitButton() const { return m_quit; }
     BackupButtons* backupButtons() const { return m_backup; }
+    OldTablesImport* oldTablesImport() const { return m_oldTables; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,4 +46,5 @@ private:
     QPushButton* m_reindex;
     QPushButton* m_quit;
     BackupButtons* m_backup;
+    OldTablesImport* m_oldTables;
 };

@@ -9,6 +9,7 @@
 # What each core folder may include of shopcore, besides itself.
 set(allowed_foundation "")
 set(allowed_print foundation)
+set(allowed_oldtables foundation)
 set(allowed_documents foundation)
 set(allowed_reports foundation print)
 set(allowed_registers foundation documents)
@@ -17,7 +18,7 @@ set(allowed_documents/entry foundation documents registers documents/pos)
 set(allowed_billing foundation print reports)
 set(allowed_rentals foundation documents reports print)
 set(allowed_service foundation documents reports print registers)
-set(core_folders foundation print documents reports registers documents/pos documents/entry
+set(core_folders foundation oldtables print documents reports registers documents/pos documents/entry
                  billing rentals service)
 
 # The names of Qt's widget headers ("QWidget", "qwidget.h", ...).

@@ -98,7 +98,7 @@ void prepareSchema(const Connection& c, const AliasEntry& e) {
 AdminTool::AdminTool(QTextStream& out, QTextStream& err, QTextStream* terminal,
                      QTextStream* standardInput)
     : m_out(out), m_err(err), m_in(terminal), m_standardInput(standardInput),
-      m_parser(Program, commands() + backupCommands()) {}
+      m_parser(Program, commands() + backupCommands() + importCommands()) {}
 
 std::optional<QString> AdminTool::ask(const QString& prompt, bool secret) {
     if (!m_in || m_in->atEnd())
@@ -211,6 +211,17 @@ bool AdminTool::validAliasName(const QString& name) {
     return valid.match(name).hasMatch();
 }
 
+std::optional<QString> AdminTool::aliasOption(const CommandLine& line, int* status) {
+    const QString name = line.hasOption(QStringLiteral("alias"))
+                             ? line.option(QStringLiteral("alias"))
+                             : Alias::DefaultName;
+    if (validAliasName(name))
+        return name;
+    *status = error(QStringLiteral("%1: not an alias name (letters, digits, _ . - only)").arg(name),
+                    BadArguments);
+    return std::nullopt;
+}
+
 int AdminTool::run(const QStringList& arguments) {
     QString reason;
     const auto line = m_parser.parse(arguments, &reason);
@@ -226,6 +237,8 @@ int AdminTool::run(const QStringList& arguments) {
     }
     if (line->command == QLatin1String("backup") || line->command == QLatin1String("restore"))
         return backupOrRestore(*line);
+    if (line->command == QLatin1String("import-paradox"))
+        return importParadox(*line);
     const QString name = line->argument(0, Alias::DefaultName);
     if (!validAliasName(name))
         return error(

@@ -45,11 +45,17 @@ private:
     // backup FILE / restore FILE, in admintool_backup.cpp.
     int backupOrRestore(const CommandLine& line);
     static QList<CommandDef> backupCommands();
+    // import-paradox FOLDER, in admintool_import.cpp.
+    int importParadox(const CommandLine& line);
+    static QList<CommandDef> importCommands();
 
     int showAlias(const QString& name);
     int setAlias(const CommandLine& line);
     int error(const QString& message, Status status = Failed);
     bool validAliasName(const QString& name);
+    // The store named by "--alias ALIAS" (default tekvo30); nullopt with *status set when the
+    // name is not one.
+    std::optional<QString> aliasOption(const CommandLine& line, int* status);
 
     QTextStream& m_out;
     QTextStream& m_err;

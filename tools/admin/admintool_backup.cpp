@@ -51,13 +51,11 @@ QList<CommandDef> AdminTool::backupCommands() {
 }
 
 int AdminTool::backupOrRestore(const CommandLine& line) {
-    const QString name = line.hasOption(QStringLiteral("alias"))
-                             ? line.option(QStringLiteral("alias"))
-                             : Alias::DefaultName;
-    if (!validAliasName(name))
-        return error(
-            QStringLiteral("%1: not an alias name (letters, digits, _ . - only)").arg(name),
-            BadArguments);
+    int refused = Ok;
+    const auto alias = aliasOption(line, &refused);
+    if (!alias)
+        return refused;
+    const QString& name = *alias;
     const QString file = line.argument(0);
     try {
         const AliasEntry e = Alias::resolve(name);
