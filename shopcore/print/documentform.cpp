@@ -287,10 +287,7 @@ private:
         return band;
     }
 
-    bool taxInvoice() const {
-        return DocumentParts::isTaxInvoice(m_kind) &&
-               (m_style.family == Family::Entry || m_style.family == Family::Pos);
-    }
+    bool taxInvoice() const { return printsAsTaxInvoice(m_doc, m_style); }
     QString buyerTaxLine() const {
         return taxInvoice() ? DocumentParts::buyerTaxLine(m_doc.party) : QString();
     }
@@ -301,7 +298,10 @@ private:
         e << caption(QStringLiteral("salesCaption"),
                      QRectF(Left + 2, y, valueLeft - Left - 2, height),
                      QStringLiteral("พนักงานขาย"));
-        e << data(QStringLiteral("sales"), QRectF(valueLeft, y, 30, height), h.salesCode.trimmed());
+        // The salesperson by name; a sale stored without one shows its code.
+        const QString sales =
+            h.salesName.trimmed().isEmpty() ? h.salesCode.trimmed() : h.salesName.trimmed();
+        e << data(QStringLiteral("sales"), QRectF(valueLeft, y, 30, height), sales);
         e << caption(QStringLiteral("referenceCaption"), QRectF(valueLeft + 31, y, 14, height),
                      QStringLiteral("อ้างถึง"));
         e << data(QStringLiteral("reference"),
@@ -541,6 +541,12 @@ private:
 };
 
 } // namespace
+
+bool printsAsTaxInvoice(const PrintDocument& document, const FormStyle& style) {
+    if (!DocumentParts::isTaxInvoice(document.kind()))
+        return false;
+    return style.family == Family::Entry || (style.family == Family::Pos && document.isCash());
+}
 
 PageMargins formMargins(const ShopRecord& shop, bool halfPage) {
     const double below = halfPage ? 22 : 12.5;

@@ -113,6 +113,16 @@ inline QStringList overlapsOn(const LaidOutPage& page, bool fullText = false) {
     return out;
 }
 
+// The names of the texts that do not stay inside their rectangle, measured with their font:
+// wider than it on one row, or wrapped into more rows than it holds.
+inline QStringList overflowsOn(const LaidOutPage& page) {
+    QStringList out;
+    for (const PageItem& i : page.items)
+        if (i.kind == ElementKind::Text && !textFits(i.text, i.font, i.rect.size(), i.wrap))
+            out << i.name;
+    return out;
+}
+
 // Also everything stays on the paper.
 inline QStringList offThePaper(const LaidOutReport& r, const LaidOutPage& page) {
     const QRectF paper(QPointF(0, 0), r.paper.size);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shopcore/print/reportdefinition.h"
+#include "shopcore/reports/reportrules.h"
+
+#include <functional>
+
+// Rows for checking a report's printed layout: every field its bands print, filled with the
+// widest value a shop's data puts there, more rows than a page holds.
+namespace ReportRows {
+
+using Build = std::function<Report(const ReportResult&)>;
+
+using Build = std::function<Report(const ReportResult&)>;
+
+// The widest value a shop's data puts in a field, by what the field holds.
+inline QVariant widestValue(const QString& field, const QString& mask) {
+    const QString f = field.toUpper();
+    if (!mask.isEmpty() && mask.contains(QLatin1Char('#')) && !mask.contains(QLatin1Char('-')))
+        return QVariant::fromValue(*Money::parse(QStringLiteral("9876543.21")));
+    if (f.contains(QLatin1String("DATE")) || f.startsWith(QLatin1String("D_")))
+        return QStringLiteral("31/12/2567");
+    if (f == QLatin1String("CUST_CARD") || f.contains(QLatin1String("TAXID")))
+        return QStringLiteral("0105536092641");
+    if (f.contains(QLatin1String("BRANCH")))
+        return QStringLiteral("สาขาที่ 00012");
+    if (f.contains(QLatin1String("TEL")))
+        return QStringLiteral("02-123-4567, 081-234-5678");
+    if (f.endsWith(QLatin1String("NO")) || f.contains(QLatin1String("CODE")))
+        return QStringLiteral("SALE2000123");
+    if (f.contains(QLatin1String("CRE")))
+        return QStringLiteral("120 ว.");
+    return QStringLiteral("บริษัท สยามอุตสาหกรรมการเกษตรและอาหารแปรรูป จำกัด (มหาชน)");
+}
+
+// Rows for every field the report's bands print, 60 of them: more than a page.
+inline ReportResult fullRows(const Build& build) {
+    ReportResult empty;
+    const Report shape = build(empty);
+    QVariantMap row;
+    for (const ReportBand& band : shape.bands)
+        for (const ReportElement& e : band.elements)
+            if (e.source == TextSource::Field)
+                row.insert(e.field, widestValue(e.field, e.mask));
+    ReportResult result;
+    for (int i = 0; i < 60; ++i)
+        result.rows << row;
+    result.texts = {{QStringLiteral("shopName"),
+                     QStringLiteral("ห้างหุ้นส่วนจำกัด เจริญทรัพย์พาณิชย์วัสดุก่อสร้างและเครื่องใช้ไฟฟ้า")},
+                    {QStringLiteral("shopTaxId"), QStringLiteral("0105536092641")},
+                    {QStringLiteral("shopBranch"), QStringLiteral("สาขาที่ 00012")}};
+    return result;
+}
+
+} // namespace ReportRows
