@@ -9,8 +9,8 @@ namespace {
 
 // Measured at printer resolution, where hinting no longer distorts the widths.
 constexpr double Dpi = 1200;
-constexpr double MinimumPoints = 6;
-constexpr double SmallestShare = 0.7; // of the designed size
+constexpr double MinimumPoints = 5;
+constexpr double SmallestShare = 0.5; // of the designed size
 constexpr double Step = 0.25;         // points
 
 const QImage& measuringDevice() {

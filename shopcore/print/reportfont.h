@@ -50,8 +50,8 @@ double wrapSlackMm(const ReportFont& font);
 bool textFits(const QString& text, const ReportFont& font, const QSizeF& boxMm, bool wrap);
 
 // The font that makes the text fit its box: the same font when it fits, else wrapped when the
-// box is tall enough for more rows, else a smaller size (down to 70 % of the font, never below
-// 6 points). `fits` is false when even that does not fit.
+// box is tall enough for more rows, else a smaller size (down to half the font, never below
+// 5 points). `fits` is false when even that does not fit.
 struct FittedText {
     ReportFont font;
     bool wrap = false;

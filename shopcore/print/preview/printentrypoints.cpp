@@ -90,7 +90,7 @@ bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase
         // Tax invoices say whether they are the original or a copy: what went to a printer or
         // a file is counted, a look at the preview is not.
         const QString stored = document->header.number;
-        const std::shared_ptr<const DocumentLayout> shared(layout.release());
+        const std::shared_ptr<const DocumentLayout> shared = documentLayout(layoutName);
         const CopyCounting counting{
             [shared, request](int printCount) {
                 PrintRequest r = request;
