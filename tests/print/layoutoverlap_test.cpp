@@ -1,6 +1,10 @@
+#include "longthaitexts.h"
 #include "printfixtures.h"
 
+#include "shopcore/print/barcodesheet.h"
 #include "shopcore/print/documentlayouts.h"
+#include "shopcore/print/envelope.h"
+#include "shopcore/print/productreports.h"
 #include "shopcore/print/reportlayouter.h"
 #include "tests/support/layoutoverlap.h"
 
@@ -52,34 +56,22 @@ QList<std::pair<QString, PrintDocument>> documents() {
 // The longest names and addresses a shop types: a shop, a customer and a product that need
 // several rows on the narrow roll, an address line with a telephone number.
 PrintDocument withLongThaiTexts(PrintDocument d) {
-    d.shop.name = QStringLiteral("ห้างหุ้นส่วนจำกัด เจริญทรัพย์พาณิชย์วัสดุก่อสร้างและเครื่องใช้ไฟฟ้า");
-    d.shop.address1 = QStringLiteral("เลขที่ 1234/567 หมู่บ้านสวนหลวงพัฒนา ซอยเฉลิมพระเกียรติ 48");
+    d.shop.name = LongThai::ShopName;
+    d.shop.address1 = LongThai::ShopAddress;
     d.shop.address2 = QStringLiteral("แขวงประเวศ เขตประเวศ");
     d.shop.email = QStringLiteral("charoensap.panich@example.co.th");
-    d.header.partyName = QStringLiteral("บริษัท สยามอุตสาหกรรมการเกษตรและอาหารแปรรูป จำกัด (มหาชน)");
+    d.header.partyName = LongThai::CompanyName;
     d.party.name = d.header.partyName;
-    d.party.address1 = QStringLiteral("อาคารสาธรธานี ชั้น 23 เลขที่ 90/45 ถนนสาทรเหนือ");
-    d.party.address2 = QStringLiteral("แขวงสีลม เขตบางรัก");
+    d.party.address1 = LongThai::BuildingAddress;
+    d.party.address2 = LongThai::District;
     d.party.province = QStringLiteral("กรุงเทพมหานคร");
-    d.party.tel = QStringLiteral("02-123-4567 ต่อ 1234, 081-234-5678");
+    d.party.tel = LongThai::Phones;
     d.party.fax = QStringLiteral("02-123-4568");
     d.header.reference = QStringLiteral("PO-2567/000123456");
-    d.header.salesName = QStringLiteral("นางสาวพรรณราย ศรีสุวรรณวัฒนากุล");
-    d.lines.first().productName =
-        QStringLiteral("ปูนซีเมนต์ผสมสำเร็จรูปตราช้างสำหรับงานฉาบผนังภายในและภายนอกอาคาร");
+    d.header.salesName = LongThai::PersonName;
+    d.lines.first().productName = LongThai::ProductName;
     d.lines.first().unit = QStringLiteral("กระสอบใหญ่");
     return d;
-}
-
-// Every check of a laid-out report: no two items overlap, every text inside its rectangle
-// (measured with its font), everything on the paper.
-void expectClean(const LaidOutReport& r) {
-    ASSERT_FALSE(r.pages.isEmpty());
-    for (qsizetype p = 0; p < r.pages.size(); ++p) {
-        EXPECT_EQ(overlapsOn(r.pages[p]), QStringList()) << "page " << p + 1;
-        EXPECT_EQ(overflowsOn(r.pages[p]), QStringList()) << "page " << p + 1;
-        EXPECT_EQ(offThePaper(r, r.pages[p]), QStringList()) << "page " << p + 1;
-    }
 }
 
 TEST(LayoutOverlap, NoItemOfAnyLayoutOverlapsOrOverflowsOnEitherRoll) {
@@ -101,8 +93,35 @@ TEST(LayoutOverlap, NoItemOfAnyLayoutOverlapsOrOverflowsOnEitherRoll) {
                                      .toStdString());
                     PrintDocument d = doc;
                     d.shop.rollSetting = QString::fromLatin1(roll);
-                    expectClean(layoutReport(layout->report({d, variant, paid})));
+                    EXPECT_EQ(problemsOf(layoutReport(layout->report({d, variant, paid}))),
+                              QStringList());
                 }
+    }
+}
+
+// The envelope, the product lists and the barcode sheet with the longest names.
+TEST(LayoutOverlap, NoItemOfTheListsEnvelopeOrLabelsOverlapsOrOverflows) {
+    const PrintDocument d = withLongThaiTexts(documents().last().second);
+    QList<ProductSearchRow> found;
+    QList<ProductListRow> listed;
+    for (int i = 0; i < 60; ++i) {
+        found << ProductSearchRow{QStringLiteral("8851234567895"), d.lines.first().productName,
+                                  99999.5, *Money::parse(QStringLiteral("987654.32")),
+                                  *Money::parse(QStringLiteral("987654.32"))};
+        listed << ProductListRow{QStringLiteral("8851234567895"), d.lines.first().productName,
+                                 *Money::parse(QStringLiteral("987654.32")),
+                                 *Money::parse(QStringLiteral("987654.32")), 99999.5};
+    }
+    const QList<std::pair<const char*, Report>> reports = {
+        {"envelope", envelopeReport(d.party, d.shop)},
+        {"product search list", productSearchReport(found)},
+        {"product list", productListReport(listed)},
+        {"barcode sheet",
+         barcodeSheetReport(QStringLiteral("8851234567895"), d.lines.first().productName)},
+    };
+    for (const auto& [name, report] : reports) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(problemsOf(layoutReport(report)), QStringList());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "layoutoverlap.h"
+#include "longthaitexts.h"
 #include "printedcode.h"
 #include "printfixtures.h"
 
@@ -340,7 +341,7 @@ TEST(TillSlips, OnTheNarrowRollTheHeadGrowsWithItsTexts) {
     doc.shop.posRegistration = QStringLiteral("E051234567890");
     doc.header.time = QStringLiteral("14:05:33");
     doc.header.number = QStringLiteral("DOC2200001");
-    doc.header.partyName = QStringLiteral("บริษัท สยามอุตสาหกรรมการเกษตรและอาหารแปรรูป จำกัด (มหาชน)");
+    doc.header.partyName = LongThai::CompanyName;
     for (const char* roll : {"0", "1"}) {
         SCOPED_TRACE(roll);
         doc.shop.rollSetting = QString::fromLatin1(roll);

@@ -334,13 +334,8 @@ TEST(RentalReportPrints, NoItemOverlapsOrOverflowsWithAPageOfFullRows) {
     };
     for (const auto& [name, build] : reports) {
         SCOPED_TRACE(name);
-        const LaidOutReport r = layoutReport(build(ReportRows::fullRows(build)));
-        ASSERT_FALSE(r.pages.isEmpty());
-        for (qsizetype p = 0; p < r.pages.size(); ++p) {
-            EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p]), QStringList()) << "page " << p + 1;
-            EXPECT_EQ(LayoutOverlap::overflowsOn(r.pages[p]), QStringList()) << "page " << p + 1;
-            EXPECT_EQ(LayoutOverlap::offThePaper(r, r.pages[p]), QStringList()) << "page " << p + 1;
-        }
+        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(build(ReportRows::fullRows(build)))),
+                  QStringList());
     }
 }
 

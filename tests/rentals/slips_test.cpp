@@ -1,6 +1,7 @@
 // The four rental slips as laid-out items, and what the slip store reads for them.
 #include "counterfixture.h"
 #include "layoutoverlap.h"
+#include "longthaitexts.h"
 
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/vatrate.h"
@@ -306,8 +307,8 @@ TEST(RentalSlips, NoItemOfAnySlipOverlapsOrOverflowsWithLongThaiTexts) {
             RentalSlip s = slipOf(kind, QString::fromLatin1(line9));
             s.shop.name = QStringLiteral("ห้างหุ้นส่วนจำกัด เจริญทรัพย์วิดีโอและสื่อบันเทิงครบวงจร");
             s.customer.name = QStringLiteral("นางสาวพรรณราย ศรีสุวรรณวัฒนากุล ณ อยุธยา");
-            s.customer.address1 = QStringLiteral("อาคารสาธรธานี ชั้น 23 เลขที่ 90/45 ถนนสาทรเหนือ");
-            s.customer.tel = QStringLiteral("02-123-4567 ต่อ 1234, 081-234-5678");
+            s.customer.address1 = LongThai::BuildingAddress;
+            s.customer.tel = LongThai::Phones;
             for (int i = 0; i < 20; ++i)
                 s.lines << slipLine("ภาพยนตร์ชุดมหากาพย์ประวัติศาสตร์สงครามโลกครั้งที่สอง ภาคพิเศษ", 2,
                                     1999.75, 500, 120);
@@ -317,13 +318,8 @@ TEST(RentalSlips, NoItemOfAnySlipOverlapsOrOverflowsWithLongThaiTexts) {
                 SCOPED_TRACE((RentalSlipLayoutName(layout) + QStringLiteral(" LINE9 ") +
                               QString::fromLatin1(line9))
                                  .toStdString());
-                const LaidOutReport r = layoutReport(RentalSlipReport(layout, s));
-                ASSERT_FALSE(r.pages.isEmpty());
-                for (qsizetype p = 0; p < r.pages.size(); ++p) {
-                    EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p]), QStringList()) << p + 1;
-                    EXPECT_EQ(LayoutOverlap::overflowsOn(r.pages[p]), QStringList()) << p + 1;
-                    EXPECT_EQ(LayoutOverlap::offThePaper(r, r.pages[p]), QStringList()) << p + 1;
-                }
+                EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(RentalSlipReport(layout, s))),
+                          QStringList());
             }
         }
 }

@@ -67,14 +67,10 @@ TEST(ReportLayouts, NoItemOfAnyReportOverlapsOrOverflowsWithAPageOfFullRows) {
     for (const auto& [name, build] : reports) {
         SCOPED_TRACE(name);
         const LaidOutReport r = layoutReport(build(fullRows(build)));
-        ASSERT_FALSE(r.pages.isEmpty());
-        for (qsizetype p = 0; p < r.pages.size(); ++p) {
-            EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p]), QStringList()) << "page " << p + 1;
-            EXPECT_EQ(LayoutOverlap::overflowsOn(r.pages[p]), QStringList()) << "page " << p + 1;
-            EXPECT_EQ(LayoutOverlap::offThePaper(r, r.pages[p]), QStringList()) << "page " << p + 1;
-            for (const PageItem& i : r.pages[p].items)
+        EXPECT_EQ(LayoutOverlap::problemsOf(r), QStringList());
+        for (const LaidOutPage& page : r.pages)
+            for (const PageItem& i : page.items)
                 EXPECT_FALSE(noise.match(i.text).hasMatch()) << i.name.toStdString();
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The printed papers of the repair program, as laid-out items: receipt and return slips, the
 // withdrawal list and the quotation slip.
+#include "longthaitexts.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/service/serviceslips.h"
 #include "tests/support/layoutoverlap.h"
@@ -480,12 +481,12 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
     d.shop.email = QStringLiteral("shop@example.com");
     // The longest names and addresses a shop types.
     d.shop.name = u("ห้างหุ้นส่วนจำกัด เจริญทรัพย์อิเล็กทรอนิกส์และเครื่องใช้ไฟฟ้าบริการ");
-    d.shop.address1 = u("เลขที่ 1234/567 หมู่บ้านสวนหลวงพัฒนา ซอยเฉลิมพระเกียรติ 48");
-    d.job->custName = u("บริษัท สยามอุตสาหกรรมการเกษตรและอาหารแปรรูป จำกัด (มหาชน)");
+    d.shop.address1 = LongThai::ShopAddress;
+    d.job->custName = LongThai::CompanyName;
     d.customer.name = d.job->custName;
-    d.customer.add1 = u("อาคารสาธรธานี ชั้น 23 เลขที่ 90/45 ถนนสาทรเหนือ");
-    d.customer.add2 = u("แขวงสีลม เขตบางรัก");
-    d.customer.tel = QStringLiteral("02-123-4567 ต่อ 1234, 081-234-5678");
+    d.customer.add1 = LongThai::BuildingAddress;
+    d.customer.add2 = LongThai::District;
+    d.customer.tel = LongThai::Phones;
     d.job->makerName = u("นายสมศักดิ์ ศรีสุวรรณวัฒนากุลชัย");
     d.job->damage = u("เปิดไม่ติด มีเสียงดังที่ภาคจ่ายไฟ จอภาพกะพริบเป็นบางครั้ง และรีโมทใช้ไม่ได้");
     d.settings.logo = true;

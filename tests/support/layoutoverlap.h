@@ -134,4 +134,23 @@ inline QStringList offThePaper(const LaidOutReport& r, const LaidOutPage& page) 
     return out;
 }
 
+// Every finding of the checks above over a whole report, one line each with its page
+// ("page 2: overlap a / b", "page 1: overflow name", "page 1: off the paper logo"): empty when
+// the report prints clean.
+inline QStringList problemsOf(const LaidOutReport& r) {
+    QStringList out;
+    if (r.pages.isEmpty())
+        out << QStringLiteral("no page");
+    for (qsizetype p = 0; p < r.pages.size(); ++p) {
+        const QString page = QStringLiteral("page %1: ").arg(p + 1);
+        for (const QString& o : overlapsOn(r.pages[p]))
+            out << page + QStringLiteral("overlap ") + o;
+        for (const QString& o : overflowsOn(r.pages[p]))
+            out << page + QStringLiteral("overflow ") + o;
+        for (const QString& o : offThePaper(r, r.pages[p]))
+            out << page + QStringLiteral("off the paper ") + o;
+    }
+    return out;
+}
+
 } // namespace LayoutOverlap

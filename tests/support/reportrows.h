@@ -1,5 +1,6 @@
 #pragma once
 
+#include "longthaitexts.h"
 #include "shopcore/print/reportdefinition.h"
 #include "shopcore/reports/reportrules.h"
 
@@ -30,7 +31,7 @@ inline QVariant widestValue(const QString& field, const QString& mask) {
         return QStringLiteral("SALE2000123");
     if (f.contains(QLatin1String("CRE")))
         return QStringLiteral("120 ว.");
-    return QStringLiteral("บริษัท สยามอุตสาหกรรมการเกษตรและอาหารแปรรูป จำกัด (มหาชน)");
+    return LongThai::CompanyName;
 }
 
 // Rows for every field the report's bands print, 60 of them: more than a page.
@@ -45,8 +46,7 @@ inline ReportResult fullRows(const Build& build) {
     ReportResult result;
     for (int i = 0; i < 60; ++i)
         result.rows << row;
-    result.texts = {{QStringLiteral("shopName"),
-                     QStringLiteral("ห้างหุ้นส่วนจำกัด เจริญทรัพย์พาณิชย์วัสดุก่อสร้างและเครื่องใช้ไฟฟ้า")},
+    result.texts = {{QStringLiteral("shopName"), LongThai::ShopName},
                     {QStringLiteral("shopTaxId"), QStringLiteral("0105536092641")},
                     {QStringLiteral("shopBranch"), QStringLiteral("สาขาที่ 00012")}};
     return result;
