@@ -55,15 +55,11 @@ QString format(const QVariant& value, const QString& mask) {
     if (value.isNull() || !value.isValid())
         return QString();
     if (mask.isEmpty()) {
-        // A computed number never prints its binary noise ("121083.37500000001"): a whole
-        // number as it is, any other as the shown two-decimal figure.
+        // A computed number never prints its binary noise ("121083.37500000001").
         if (value.userType() == qMetaTypeId<Money>())
             return value.value<Money>().format(2);
-        if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float) {
-            const double number = value.toDouble();
-            return number == std::trunc(number) ? QuantityText(number)
-                                                : formatNumber(number, QStringLiteral("#,##0.00"));
-        }
+        if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float)
+            return QuantityText(value.toDouble());
         return value.toString();
     }
     if (value.userType() == qMetaTypeId<Money>())

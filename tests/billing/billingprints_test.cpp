@@ -240,7 +240,7 @@ TEST(BillingLayoutsFit, NoItemOverlapsOrOverflowsWithLongThaiTexts) {
     };
     for (const auto& [name, report] : reports) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(report)), QStringList());
+        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(report)), "");
     }
 }
 

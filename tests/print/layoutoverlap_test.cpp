@@ -93,8 +93,7 @@ TEST(LayoutOverlap, NoItemOfAnyLayoutOverlapsOrOverflowsOnEitherRoll) {
                                      .toStdString());
                     PrintDocument d = doc;
                     d.shop.rollSetting = QString::fromLatin1(roll);
-                    EXPECT_EQ(problemsOf(layoutReport(layout->report({d, variant, paid}))),
-                              QStringList());
+                    EXPECT_EQ(problemsOf(layoutReport(layout->report({d, variant, paid}))), "");
                 }
     }
 }
@@ -121,7 +120,7 @@ TEST(LayoutOverlap, NoItemOfTheListsEnvelopeOrLabelsOverlapsOrOverflows) {
     };
     for (const auto& [name, report] : reports) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(problemsOf(layoutReport(report)), QStringList());
+        EXPECT_EQ(problemsOf(layoutReport(report)), "");
     }
 }
 

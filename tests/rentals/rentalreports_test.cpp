@@ -334,8 +334,7 @@ TEST(RentalReportPrints, NoItemOverlapsOrOverflowsWithAPageOfFullRows) {
     };
     for (const auto& [name, build] : reports) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(build(ReportRows::fullRows(build)))),
-                  QStringList());
+        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(build(ReportRows::fullRows(build)))), "");
     }
 }
 

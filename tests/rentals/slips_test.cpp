@@ -318,8 +318,7 @@ TEST(RentalSlips, NoItemOfAnySlipOverlapsOrOverflowsWithLongThaiTexts) {
                 SCOPED_TRACE((RentalSlipLayoutName(layout) + QStringLiteral(" LINE9 ") +
                               QString::fromLatin1(line9))
                                  .toStdString());
-                EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(RentalSlipReport(layout, s))),
-                          QStringList());
+                EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(RentalSlipReport(layout, s))), "");
             }
         }
 }

@@ -67,7 +67,7 @@ TEST(ReportLayouts, NoItemOfAnyReportOverlapsOrOverflowsWithAPageOfFullRows) {
     for (const auto& [name, build] : reports) {
         SCOPED_TRACE(name);
         const LaidOutReport r = layoutReport(build(fullRows(build)));
-        EXPECT_EQ(LayoutOverlap::problemsOf(r), QStringList());
+        EXPECT_EQ(LayoutOverlap::problemsOf(r), "");
         for (const LaidOutPage& page : r.pages)
             for (const PageItem& i : page.items)
                 EXPECT_FALSE(noise.match(i.text).hasMatch()) << i.name.toStdString();

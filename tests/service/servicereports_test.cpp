@@ -372,8 +372,7 @@ TEST(ServiceReportPrints, NoItemOverlapsOrOverflowsWithAPageOfFullRows) {
                              })};
     for (const auto& [name, build] : reports) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(build(ReportRows::fullRows(build)))),
-                  QStringList());
+        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(build(ReportRows::fullRows(build)))), "");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLineF>
 #include <QStringList>
+#include <string>
 
 // Whether the items of a laid-out page overlap or leave the paper: what any printed layout is
 // checked against.
@@ -137,7 +138,7 @@ inline QStringList offThePaper(const LaidOutReport& r, const LaidOutPage& page) 
 // Every finding of the checks above over a whole report, one line each with its page
 // ("page 2: overlap a / b", "page 1: overflow name", "page 1: off the paper logo"): empty when
 // the report prints clean.
-inline QStringList problemsOf(const LaidOutReport& r) {
+inline std::string problemsOf(const LaidOutReport& r) {
     QStringList out;
     if (r.pages.isEmpty())
         out << QStringLiteral("no page");
@@ -150,7 +151,7 @@ inline QStringList problemsOf(const LaidOutReport& r) {
         for (const QString& o : offThePaper(r, r.pages[p]))
             out << page + QStringLiteral("off the paper ") + o;
     }
-    return out;
+    return out.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace LayoutOverlap

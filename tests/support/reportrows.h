@@ -29,6 +29,9 @@ inline QVariant widestValue(const QString& field, const QString& mask) {
         return QStringLiteral("02-123-4567, 081-234-5678");
     if (f.endsWith(QLatin1String("NO")) || f.contains(QLatin1String("CODE")))
         return QStringLiteral("SALE2000123");
+    if (f.endsWith(QLatin1String("_COM")) || f.contains(QLatin1String("RATE")) ||
+        f.contains(QLatin1String("DISC")) || f.contains(QLatin1String("PERC")))
+        return 12.5; // a percent
     if (f.contains(QLatin1String("CRE")))
         return QStringLiteral("120 ว.");
     return LongThai::CompanyName;

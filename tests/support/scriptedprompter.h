@@ -32,7 +32,10 @@ public:
     QStringList texts() const;
     QString last() const { return m_asked.isEmpty() ? QString() : m_asked.last().text; }
     bool scriptDone() const { return m_script.empty(); }
-    void clear() { m_asked.clear(); m_script.clear(); }
+    void clear() {
+        m_asked.clear();
+        m_script.clear();
+    }
 
 private:
     ScriptedPrompter& push(const QString& answer) {
