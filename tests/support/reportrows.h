@@ -17,24 +17,34 @@ using Build = std::function<Report(const ReportResult&)>;
 // The widest value a shop's data puts in a field, by what the field holds.
 inline QVariant widestValue(const QString& field, const QString& mask) {
     const QString f = field.toUpper();
+    const auto has = [&f](std::initializer_list<const char*> parts) {
+        for (const char* part : parts)
+            if (f.contains(QLatin1String(part)))
+                return true;
+        return false;
+    };
     if (!mask.isEmpty() && mask.contains(QLatin1Char('#')) && !mask.contains(QLatin1Char('-')))
         return QVariant::fromValue(*Money::parse(QStringLiteral("9876543.21")));
-    if (f.contains(QLatin1String("DATE")) || f.startsWith(QLatin1String("D_")))
+    if (has({"DATE"}) || f.startsWith(QLatin1String("D_")))
         return QStringLiteral("31/12/2567");
-    if (f == QLatin1String("CUST_CARD") || f.contains(QLatin1String("TAXID")))
+    if (has({"CUST_CARD", "TAXID"}))
         return QStringLiteral("0105536092641");
-    if (f.contains(QLatin1String("BRANCH")))
+    if (has({"BRANCH"}))
         return QStringLiteral("สาขาที่ 00012");
-    if (f.contains(QLatin1String("TEL")))
-        return QStringLiteral("02-123-4567, 081-234-5678");
-    if (f.endsWith(QLatin1String("NO")) || f.contains(QLatin1String("CODE")))
-        return QStringLiteral("SALE2000123");
-    if (f.endsWith(QLatin1String("_COM")) || f.contains(QLatin1String("RATE")) ||
-        f.contains(QLatin1String("DISC")) || f.contains(QLatin1String("PERC")))
+    if (has({"TEL", "FAX"}))
+        return LongThai::Phones;
+    if (f.endsWith(QLatin1String("_COM")) || has({"RATE", "DISC", "PERC"}))
         return 12.5; // a percent
-    if (f.contains(QLatin1String("CRE")))
+    if (has({"QTY", "COUNT"}))
+        return 9999.0;
+    if (has({"CRE"}))
         return QStringLiteral("120 ว.");
-    return LongThai::CompanyName;
+    if (has({"NAME", "ADD", "REM", "DAMAGE", "STATUS", "TYPE", "DETAIL", "ATTRIB", "CAPTION"}))
+        return LongThai::CompanyName;
+    if (has({"GROUP", "GRADE", "FLAG", "KIND", "F_"}))
+        return QStringLiteral("A9"); // a grade or a state
+    // Codes and document numbers.
+    return QStringLiteral("SALE2000123");
 }
 
 // Rows for every field the report's bands print, 60 of them: more than a page.
