@@ -41,7 +41,7 @@ inline QVariant widestValue(const QString& field, const QString& mask) {
         return QStringLiteral("120 ว.");
     if (has({"NAME", "ADD", "REM", "DAMAGE", "STATUS", "TYPE", "DETAIL", "ATTRIB", "CAPTION"}))
         return LongThai::CompanyName;
-    if (has({"GROUP", "GRADE", "FLAG", "KIND", "F_"}))
+    if (has({"GROUP", "GRADE", "FLAG", "KIND", "PROCESS", "F_"}))
         return QStringLiteral("A9"); // a grade or a state
     // Codes and document numbers.
     return QStringLiteral("SALE2000123");
