@@ -1,6 +1,9 @@
 #include "displaymask.h"
 
+#include "shopcore/foundation/thaitext.h"
+
 #include <QStringView>
+#include <cmath>
 
 namespace {
 
@@ -51,8 +54,14 @@ QString formatCode(const QString& code, const QString& mask) {
 QString format(const QVariant& value, const QString& mask) {
     if (value.isNull() || !value.isValid())
         return QString();
-    if (mask.isEmpty())
+    if (mask.isEmpty()) {
+        // A computed number never prints its binary noise ("121083.37500000001").
+        if (value.userType() == qMetaTypeId<Money>())
+            return value.value<Money>().format(2);
+        if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float)
+            return QuantityText(value.toDouble());
         return value.toString();
+    }
     if (value.userType() == qMetaTypeId<Money>())
         return formatMoney(value.value<Money>(), mask);
     if (isNumberMask(mask)) {

@@ -18,7 +18,8 @@ QString formatNumber(double value, const QString& mask);
 // any other code is printed unchanged rather than cut or padded.
 QString formatCode(const QString& code, const QString& mask);
 // A field value of any kind: numbers through the number mask, texts through the code mask,
-// everything unmasked as its text.
+// an unmasked amount as the shown figure, an unmasked number without its binary noise
+// ("121083.375", not "121083.37500000001"), everything else unmasked as its text.
 QString format(const QVariant& value, const QString& mask);
 
 } // namespace DisplayMask

@@ -213,8 +213,12 @@ private:
         const double frameTop = m_style.halfPage ? 22 : 31;
         const double row = m_m.row;
         const double rowTop = frameTop + 0.5;
-        e << frame(QStringLiteral("frame.party"), QRectF(Left, frameTop, 120, 4 * row + 1));
-        e << frame(QStringLiteral("frame.document"), QRectF(132, frameTop, 68, 4 * row + 1));
+        // The half page takes a fifth row for the buyer's tax line.
+        const int frameRows = m_style.halfPage && !buyerTaxLine().isEmpty() ? 5 : 4;
+        band.height += (frameRows - 4) * row;
+        e << frame(QStringLiteral("frame.party"), QRectF(Left, frameTop, 120, frameRows * row + 1));
+        e << frame(QStringLiteral("frame.document"),
+                   QRectF(132, frameTop, 68, frameRows * row + 1));
 
         // The party: code, name, two address lines.
         const double capWidth = m_style.halfPage ? 18 : 23;
@@ -239,15 +243,16 @@ private:
             partyRow(1, QStringLiteral("addressCaption"), QStringLiteral("ที่อยู่"),
                      QStringLiteral("partyLine1"), party.first);
             partyRow(2, {}, {}, QStringLiteral("partyLine2"), party.second);
+            int rows = 3;
             if (const QString tax = buyerTaxLine(); !tax.isEmpty()) {
-                // The second address line gives the buyer's number the right half.
-                e.last().rect.setWidth(valueWidth / 2 - 1);
-                e << ReportElement::label(
-                    QStringLiteral("partyTaxId"),
-                    QRectF(valueLeft + valueWidth / 2, rowTop + 2 * row, valueWidth / 2, row), tax,
-                    small(), RightMiddle);
+                // The buyer's number and place of business on a row of their own, below the
+                // address however long it is.
+                e << ReportElement::label(QStringLiteral("partyTaxId"),
+                                          QRectF(valueLeft, rowTop + 3 * row, valueWidth, row), tax,
+                                          small(), LeftMiddle);
+                ++rows;
             }
-            salesAndReference(e, rowTop + 3 * row, row, valueLeft);
+            salesAndReference(e, rowTop + rows * row, row, valueLeft);
         } else {
             partyRow(0, QStringLiteral("partyCodeCaption"), partyCodeCaption(),
                      QStringLiteral("partyCode"), h.partyCode.trimmed());
@@ -287,10 +292,7 @@ private:
         return band;
     }
 
-    bool taxInvoice() const {
-        return DocumentParts::isTaxInvoice(m_kind) &&
-               (m_style.family == Family::Entry || m_style.family == Family::Pos);
-    }
+    bool taxInvoice() const { return printsAsTaxInvoice(m_doc, m_style); }
     QString buyerTaxLine() const {
         return taxInvoice() ? DocumentParts::buyerTaxLine(m_doc.party) : QString();
     }
@@ -301,11 +303,14 @@ private:
         e << caption(QStringLiteral("salesCaption"),
                      QRectF(Left + 2, y, valueLeft - Left - 2, height),
                      QStringLiteral("พนักงานขาย"));
-        e << data(QStringLiteral("sales"), QRectF(valueLeft, y, 30, height), h.salesCode.trimmed());
-        e << caption(QStringLiteral("referenceCaption"), QRectF(valueLeft + 31, y, 14, height),
+        // The salesperson by name; a sale stored without one shows its code.
+        const QString sales =
+            h.salesName.trimmed().isEmpty() ? h.salesCode.trimmed() : h.salesName.trimmed();
+        e << data(QStringLiteral("sales"), QRectF(valueLeft, y, 44, height), sales);
+        e << caption(QStringLiteral("referenceCaption"), QRectF(valueLeft + 45, y, 13, height),
                      QStringLiteral("อ้างถึง"));
         e << data(QStringLiteral("reference"),
-                  QRectF(valueLeft + 45, y, 129 - valueLeft - 45, height), h.reference.trimmed());
+                  QRectF(valueLeft + 58, y, 129 - valueLeft - 58, height), h.reference.trimmed());
     }
 
     ReportBand columnHeader() const {
@@ -366,6 +371,7 @@ private:
                                   {}, small());
         // One row for a plain line, two with a serial number or detail, three with a second
         // detail.
+        // A name too long for its column takes the rows it needs, the details below it.
         band.beforePrint = [](BandPrinting& p) {
             const bool second =
                 !p.row.value(QStringLiteral("ATTRIB2")).toString().trimmed().isEmpty();
@@ -374,6 +380,17 @@ private:
             p.band.height = millimetresFromBandUnits(second ? 69 : (first ? 51 : 25));
             p.band.setVisible(QStringLiteral("line.detail"), first || second);
             p.band.setVisible(QStringLiteral("line.detail2"), second);
+            ReportElement* name = p.band.element(QStringLiteral("line.name"));
+            const WrappedText rows = wrapText(p.row.value(QStringLiteral("PRO_NAME")).toString(),
+                                              name->font, name->rect.width());
+            if (rows.rows <= 1)
+                return;
+            const double grown = rows.height - name->rect.height();
+            name->wrap = true;
+            name->rect.setHeight(rows.height);
+            p.band.height += grown;
+            for (const char* below : {"line.detail", "line.detail2"})
+                p.band.element(QString::fromLatin1(below))->rect.translate(0, grown);
         };
         return band;
     }
@@ -541,6 +558,12 @@ private:
 };
 
 } // namespace
+
+bool printsAsTaxInvoice(const PrintDocument& document, const FormStyle& style) {
+    if (!DocumentParts::isTaxInvoice(document.kind()))
+        return false;
+    return style.family == Family::Entry || (style.family == Family::Pos && document.isCash());
+}
 
 PageMargins formMargins(const ShopRecord& shop, bool halfPage) {
     const double below = halfPage ? 22 : 12.5;

@@ -27,4 +27,9 @@ struct FormStyle {
 // than nothing.
 PageMargins formMargins(const ShopRecord& shop, bool halfPage);
 
+// Whether the form prints the document as a tax invoice, the original or a copy of it: a sale
+// under VAT on the document-entry forms, and on the till's forms only when paid (a sale on
+// credit prints as a temporary delivery order, which is not one).
+bool printsAsTaxInvoice(const PrintDocument& document, const FormStyle& style);
+
 Report documentFormReport(const PrintRequest& request, const FormStyle& style);

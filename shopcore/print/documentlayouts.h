@@ -12,6 +12,9 @@ public:
     virtual ~DocumentLayout() = default;
     virtual QString name() const = 0;
     virtual Report report(const PrintRequest& request) const = 0;
+    // Whether its prints of the document are counted: the first is the original, the later
+    // ones copies.
+    virtual bool countsPrints(const PrintDocument&) const { return false; }
 };
 
 // The members of the delivery-order family differ only in their FormStyle.
@@ -19,6 +22,9 @@ class DocumentFormLayout : public DocumentLayout {
 public:
     Report report(const PrintRequest& request) const override {
         return documentFormReport(request, style());
+    }
+    bool countsPrints(const PrintDocument& document) const override {
+        return printsAsTaxInvoice(document, style());
     }
     virtual FormStyle style() const = 0;
 };

@@ -180,6 +180,13 @@ int PrintDocumentStore::countPrint(const QString& number) const {
     }
 }
 
+int PrintDocumentStore::nextPrint(const QString& number) const {
+    const QVariant prints =
+        scalar(m_db, QStringLiteral("select prints from docprint where inv_no = :NO"),
+               {{QStringLiteral("NO"), number.trimmed()}}, "PrintDocumentStore::nextPrint");
+    return prints.isValid() ? prints.toInt() + 1 : 1;
+}
+
 int PrintDocumentStore::countPrintOnce(const QString& number) const {
     // Counted in one transaction, so two stations printing at once get 1 and 2.
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);

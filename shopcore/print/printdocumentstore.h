@@ -31,6 +31,9 @@ public:
     // Counts one more print of the document and returns its place: 1 for the first (the
     // original), 2 and on for the copies.
     int countPrint(const QString& number) const;
+    // The place the next print of the document takes, without counting it (what a preview
+    // shows).
+    int nextPrint(const QString& number) const;
 
     // The single shop record (an empty record when the table has none).
     ShopRecord shop() const;

@@ -193,6 +193,14 @@ private:
             if (e.kind == ElementKind::Text || e.kind == ElementKind::Barcode ||
                 e.kind == ElementKind::QrCode)
                 item.text = resolve(e, row);
+            if (e.kind == ElementKind::Text && e.source != TextSource::PageCount) {
+                // A text longer than its box wraps or shrinks inside it, never runs into the
+                // next item.
+                const FittedText fitted =
+                    fitText(item.text, item.font, item.rect.size(), item.wrap);
+                item.font = fitted.font;
+                item.wrap = fitted.wrap;
+            }
             if (e.source == TextSource::PageCount)
                 m_pageCounts.append({m_out.pages.size() - 1, page.items.size(), e.text});
             page.items.append(item);

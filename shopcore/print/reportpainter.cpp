@@ -158,13 +158,20 @@ void paintPage(QPainter& painter, const LaidOutPage& page) {
 }
 
 bool paintReport(const LaidOutReport& report, QPagedPaintDevice& device) {
+    return paintReports({report}, device);
+}
+
+bool paintReports(const QList<LaidOutReport>& reports, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (qsizetype i = 0; i < report.pages.size(); ++i) {
-        if (i > 0 && !device.newPage())
-            return false;
-        paintPage(painter, report.pages[i]);
-    }
+    bool first = true;
+    for (const LaidOutReport& report : reports)
+        for (const LaidOutPage& page : report.pages) {
+            if (!first && !device.newPage())
+                return false;
+            first = false;
+            paintPage(painter, page);
+        }
     return painter.end();
 }

@@ -19,3 +19,6 @@ void paintPage(QPainter& painter, const LaidOutPage& page);
 // Draws every page on the device (a printer or a PDF writer), one sheet per page. False when
 // the device cannot be painted on (no printer, a file that cannot be written).
 bool paintReport(const LaidOutReport& report, QPagedPaintDevice& device);
+// Draws several reports on the same paper one after the other (the copies of a document, each
+// saying whether it is the original or a copy), as one print job.
+bool paintReports(const QList<LaidOutReport>& reports, QPagedPaintDevice& device);

@@ -1,6 +1,7 @@
 #include "documentlayouts.h"
 
 #include "shopcore/foundation/promptpay.h"
+#include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/thaitext.h"
 
 // The till slips: on the shop's roll (80 or 58 mm) as long as the content, the shop, the
@@ -50,77 +51,127 @@ Report slipReport(const PrintDocument& doc, const QString& title) {
     return r;
 }
 
+// The height a text takes in a box of that width: one slip row, or as many rows of the font as
+// its words need (Thai broken between words).
+double heightOf(const QString& text, const ReportFont& font, double width, double row = Row) {
+    const WrappedText w = wrapText(text, font, width);
+    return w.rows <= 1 ? row : w.rows * lineHeightMm(font);
+}
+
+// Adds rows down the column of a band, each as tall as its text needs.
+class SlipRows {
+public:
+    SlipRows(ReportBand& band, const SlipColumn& column, double y)
+        : m_band(band), m_c(column), m_y(y) {}
+
+    double y() const { return m_y; }
+    void skip(double mm) { m_y += mm; }
+
+    // A text across the column.
+    void text(const QString& name, const QString& text, const ReportFont& font,
+              Qt::Alignment align = LeftMiddle, double row = Row) {
+        const double height = heightOf(text, font, m_c.width, row);
+        ReportElement e =
+            ReportElement::label(name, QRectF(m_c.left, m_y, m_c.width, height), text, font, align);
+        e.wrap = true;
+        m_band.elements << e;
+        m_y += height;
+    }
+
+    // Two texts on one row when they fit side by side, else each on its own row.
+    void pair(const QString& leftName, const QString& leftText, const QString& rightName,
+              const QString& rightText, bool sideBySide) {
+        const ReportFont font = slipFont();
+        const double leftWidth = textWidthMm(leftText, font);
+        if (sideBySide && leftWidth + textWidthMm(rightText, font) + 3 <= m_c.width) {
+            m_band.elements << ReportElement::label(
+                leftName, QRectF(m_c.left, m_y, leftWidth + 1, Row), leftText, font);
+            m_band.elements << ReportElement::label(
+                rightName, QRectF(m_c.left + leftWidth + 1, m_y, m_c.width - leftWidth - 1, Row),
+                rightText, font, RightMiddle);
+            m_y += Row;
+            return;
+        }
+        text(leftName, leftText, font);
+        text(rightName, rightText, font, RightMiddle);
+    }
+
+    // A caption at the left and its amount at the right; a long caption takes more rows.
+    void amount(const QString& name, const QString& caption, const QString& value, bool bold) {
+        const ReportFont font = slipFont(bold);
+        const double valueWidth = std::min(m_c.width * 0.45, textWidthMm(value, font) + 2);
+        const double captionWidth = m_c.width - valueWidth;
+        const double height = heightOf(caption, slipFont(), captionWidth);
+        ReportElement cap =
+            ReportElement::label(QStringLiteral("cap.") + name,
+                                 QRectF(m_c.left, m_y, captionWidth, height), caption, slipFont());
+        cap.wrap = true;
+        m_band.elements << cap;
+        m_band.elements << ReportElement::label(
+            name, QRectF(m_c.left + captionWidth, m_y + height - Row, valueWidth, Row), value, font,
+            RightMiddle);
+        m_y += height;
+    }
+
+    void rule(const QString& name) {
+        m_band.elements << ReportElement::line(name, QPointF(m_c.left, m_y + 0.5),
+                                               QPointF(m_c.left + m_c.width, m_y + 0.5));
+        m_y += 1;
+    }
+
+private:
+    ReportBand& m_band;
+    SlipColumn m_c;
+    double m_y;
+};
+
 // Shop name, customer, number and date, from the top of the column.
 ReportBand slipHead(const PrintDocument& doc, const SlipColumn& c) {
-    const double left = c.left;
-    const double width = c.width;
     ReportBand band{BandKind::Title, QStringLiteral("head"), 0};
-    auto& e = band.elements;
-    const QString shop = doc.shop.name.trimmed();
-    const ReportFont shopFont = ReportFont::sans(10, true);
-    const double shopHeight = textWidthMm(shop, shopFont) > width ? 2 * Row + 1 : Row + 1;
-    ReportElement name =
-        ReportElement::label(QStringLiteral("shopName"), QRectF(left, 1, width, shopHeight), shop,
-                             shopFont, CentreMiddle);
-    name.wrap = true;
-    e << name;
-    double y = 1 + shopHeight;
+    SlipRows rows(band, c, 1);
+    rows.text(QStringLiteral("shopName"), doc.shop.name.trimmed(), ReportFont::sans(10, true),
+              CentreMiddle, Row + 1);
     const bool abbreviated = abbreviatedInvoice(doc);
     if (abbreviated) {
-        for (const auto& [itemName, text, bold] :
-             {std::tuple{"shopTaxId", DocumentParts::sellerTaxLine(doc.shop), false},
-              std::tuple{"title", QStringLiteral("ใบกำกับภาษีอย่างย่อ"), true},
-              std::tuple{"posRegistration",
-                         QStringLiteral("เลขทะเบียนเครื่อง ") + doc.shop.posRegistration.trimmed(),
-                         false}}) {
-            const ReportFont font = slipFont(bold);
-            const double height = textWidthMm(text, font) > width ? 2 * Row : Row;
-            ReportElement line =
-                ReportElement::label(QString::fromLatin1(itemName), QRectF(left, y, width, height),
-                                     text, font, CentreMiddle);
-            line.wrap = true;
-            e << line;
-            y += height;
-        }
+        // The number and the place of business each on a row of their own, so that neither
+        // breaks inside.
+        const QString taxId = DocumentParts::shopLines(doc.shop).taxId;
+        if (!taxId.isEmpty())
+            rows.text(QStringLiteral("shopTaxId"), taxId, slipFont(), CentreMiddle);
+        const QString branch = BranchText(doc.shop.branch);
+        if (!branch.isEmpty())
+            rows.text(QStringLiteral("shopBranch"), branch, slipFont(), CentreMiddle);
+        rows.text(QStringLiteral("title"), QStringLiteral("ใบกำกับภาษีอย่างย่อ"), slipFont(true),
+                  CentreMiddle);
+        rows.text(QStringLiteral("posRegistration"),
+                  QStringLiteral("เลขทะเบียนเครื่อง ") + doc.shop.posRegistration.trimmed(),
+                  slipFont(), CentreMiddle);
     }
-    e << ReportElement::label(QStringLiteral("partyName"), QRectF(left, y, width, Row),
-                              doc.header.partyName.trimmed(), slipFont());
-    y += Row;
+    rows.text(QStringLiteral("partyName"), doc.header.partyName.trimmed(), slipFont());
     // The abbreviated invoice gives the time of the sale with its date.
     QString when = doc.header.date.trimmed();
     if (abbreviated && !doc.header.time.trimmed().isEmpty())
         when += QLatin1Char(' ') + doc.header.time.trimmed().left(5);
-    const double split = abbreviated ? 0.45 : 0.6;
-    e << ReportElement::label(QStringLiteral("number"), QRectF(left, y, width * split, Row),
-                              DocumentParts::printedNumber(doc.header.number), slipFont());
-    e << ReportElement::label(QStringLiteral("date"),
-                              QRectF(left + width * split, y, width * (1 - split), Row), when,
-                              slipFont(), RightMiddle);
-    y += Row;
-    e << ReportElement::line(QStringLiteral("rule.head"), QPointF(left, y + 0.5),
-                             QPointF(left + width, y + 0.5));
-    band.height = y + 1;
+    // The narrow roll has no room for both on one row.
+    rows.pair(QStringLiteral("number"), DocumentParts::printedNumber(doc.header.number),
+              QStringLiteral("date"), when, doc.shop.rollWidth() > PaperSize::RollNarrow);
+    rows.rule(QStringLiteral("rule.head"));
+    band.height = rows.y();
     return band;
 }
 
 // Caption and amount rows, then the footer.
 void amountRows(ReportBand& band, const SlipColumn& c, double y,
-                const QList<std::tuple<QString, QString, QString>>& rows, const QString& footer) {
-    const double left = c.left;
-    const double width = c.width;
-    for (const auto& [name, caption, amount] : rows) {
-        band.elements << ReportElement::label(
-            QStringLiteral("cap.") + name, QRectF(left, y, width * 0.45, Row), caption, slipFont());
-        band.elements << ReportElement::label(
-            name, QRectF(left + width * 0.45, y, width * 0.55, Row), amount,
-            slipFont(name == QLatin1String("amountDue") || name == QLatin1String("net")),
-            RightMiddle);
-        y += Row;
-    }
-    y += 1;
-    band.elements << ReportElement::label(QStringLiteral("footer"), QRectF(left, y, width, Row),
-                                          footer, slipFont(), CentreMiddle);
-    band.height = y + Row + 1;
+                const QList<std::tuple<QString, QString, QString>>& amounts,
+                const QString& footer) {
+    SlipRows rows(band, c, y);
+    for (const auto& [name, caption, amount] : amounts)
+        rows.amount(name, caption, amount,
+                    name == QLatin1String("amountDue") || name == QLatin1String("net") ||
+                        name == QLatin1String("total"));
+    rows.skip(1);
+    rows.text(QStringLiteral("footer"), footer, slipFont(), CentreMiddle);
+    band.height = rows.y() + 1;
 }
 
 // A sale left on credit carries the shop's PromptPay code for its amount, so that it can be
@@ -133,21 +184,61 @@ void promptPayRows(ReportBand& band, const SlipColumn& c, const PrintDocument& d
     if (payload.isEmpty())
         return;
     const double side = std::min(c.width, 40.0);
-    double y = band.height;
-    band.elements << ReportElement::label(
-        QStringLiteral("promptPayCaption"), QRectF(c.left, y, c.width, Row),
-        QStringLiteral("ชำระด้วยพร้อมเพย์ ") + doc.header.amountDue.format(2) + QStringLiteral(" บาท"),
-        slipFont(), CentreMiddle);
-    y += Row;
+    SlipRows rows(band, c, band.height);
+    rows.text(QStringLiteral("promptPayCaption"),
+              QStringLiteral("ชำระด้วยพร้อมเพย์ ") + doc.header.amountDue.format(2) +
+                  QStringLiteral(" บาท"),
+              slipFont(), CentreMiddle);
     band.elements << ReportElement::qrCode(
-        QStringLiteral("promptPay"), QRectF(c.left + (c.width - side) / 2, y, side, side), payload);
-    band.height = y + side + 2;
+        QStringLiteral("promptPay"), QRectF(c.left + (c.width - side) / 2, rows.y(), side, side),
+        payload);
+    band.height = rows.y() + side + 2;
+}
+
+// The amounts of the lines as the slip prints them. An abbreviated tax invoice prints every
+// amount with its tax: each line's amount with tax rounded to the satang, the last line taking
+// what the rounding left, so that the lines add up to the gross with tax exactly (and, less the
+// discount with its tax, to the amount due).
+struct SlipAmounts {
+    QList<Money> lines;
+    Money gross;
+    Money discount;
+    Money total;
+};
+
+SlipAmounts slipAmounts(const PrintDocument& doc, const DocumentParts::Totals& t, bool withTax) {
+    SlipAmounts out;
+    if (!withTax || !t.taxed) {
+        for (const PrintLine& l : doc.lines)
+            out.lines << l.price;
+        out.gross = t.gross;
+        out.discount = t.discount;
+        out.total = t.afterDiscount;
+        return out;
+    }
+    const Money rate = Money::fromDouble(t.rate);
+    auto withItsTax = [&](Money net) { return (net + net.percent(rate)).shown(2); };
+    out.total = t.total.shown(2);
+    out.discount = t.discount > Money() ? withItsTax(t.discount) : Money();
+    out.gross = out.total + out.discount;
+    Money placed;
+    for (qsizetype i = 0; i < doc.lines.size(); ++i) {
+        const Money amount =
+            i + 1 < doc.lines.size() ? withItsTax(doc.lines[i].price) : out.gross - placed;
+        out.lines << amount;
+        placed += amount;
+    }
+    return out;
 }
 
 } // namespace
 
 Report tPos_Slip3::report(const PrintRequest& request) const {
     const PrintDocument& doc = request.document;
+    // An abbreviated tax invoice must list what was sold: from a registered till the summary
+    // slip prints its lines as the itemised one does.
+    if (abbreviatedInvoice(doc))
+        return tPos_Slip4().report(request);
     Report r = slipReport(doc, QStringLiteral("ใบเสร็จรับเงิน"));
     const SlipColumn c = columnOf(doc.shop);
     ReportBand head = slipHead(doc, c);
@@ -156,7 +247,7 @@ Report tPos_Slip3::report(const PrintRequest& request) const {
         {{QStringLiteral("amountDue"), QStringLiteral("รวมเงิน"), doc.header.amountDue.format(2)},
          {QStringLiteral("received"), QStringLiteral("รับมา"), request.payment.received.format(2)},
          {QStringLiteral("change"), QStringLiteral("เงินทอน"), request.payment.change.format(2)}},
-        footerOf(doc, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >")));
+        QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"));
     promptPayRows(head, c, doc);
     r.bands << head;
     return r;
@@ -164,7 +255,9 @@ Report tPos_Slip3::report(const PrintRequest& request) const {
 
 Report tPos_Slip4::report(const PrintRequest& request) const {
     const PrintDocument& doc = request.document;
-    Report r = slipReport(doc, QStringLiteral("ใบเสร็จรับเงิน"));
+    const bool abbreviated = abbreviatedInvoice(doc);
+    Report r = slipReport(doc, abbreviated ? QStringLiteral("ใบกำกับภาษีอย่างย่อ")
+                                           : QStringLiteral("ใบเสร็จรับเงิน"));
     const SlipColumn c = columnOf(doc.shop);
     const double left = c.left;
     const double width = c.width;
@@ -187,8 +280,9 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
                                             QPointF(left + width, Row + 0.5));
     r.bands << columns;
 
-    const double lineRow = millimetresFromBandUnits(25) - 0.3;
-    ReportBand line{BandKind::Detail, QStringLiteral("line"), millimetresFromBandUnits(25)};
+    const double single = millimetresFromBandUnits(25);
+    const double lineRow = single - 0.3;
+    ReportBand line{BandKind::Detail, QStringLiteral("line"), single};
     line.elements << ReportElement::value(QStringLiteral("line.qty"),
                                           QRectF(left, 0, qty - 1, lineRow),
                                           QStringLiteral("PRO_QTY"), {}, slipFont(), RightMiddle)
@@ -200,32 +294,46 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
                                           QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"),
                                           slipFont(), RightMiddle);
     line.elements[1].wrap = true;
-    // A name too long for its column takes a second row.
-    line.beforePrint = [name](BandPrinting& p) {
+    // A name too long for its column takes as many rows as its words need.
+    line.beforePrint = [name, single](BandPrinting& p) {
         ReportElement* e = p.band.element(QStringLiteral("line.name"));
-        if (textWidthMm(p.row.value(QStringLiteral("PRO_NAME")).toString(), e->font) > name - 1) {
-            p.band.height = millimetresFromBandUnits(51);
-            e->rect.setHeight(p.band.height - 0.3);
-        }
+        const double height =
+            heightOf(p.row.value(QStringLiteral("PRO_NAME")).toString(), e->font, name - 1, single);
+        p.band.height = std::max(single, height + 0.3);
+        e->rect.setHeight(p.band.height - 0.3);
     };
     r.bands << line;
-    for (const PrintLine& l : doc.lines)
-        r.rows << QVariantMap{{QStringLiteral("PRO_QTY"), QuantityText(l.quantity)},
-                              {QStringLiteral("PRO_NAME"), l.productName.trimmed()},
-                              {QStringLiteral("PRICE"), QVariant::fromValue(l.price)}};
 
     const auto t = DocumentParts::totals(doc, DocumentParts::DiscountRule::CashDiscount);
+    const SlipAmounts a = slipAmounts(doc, t, abbreviated);
+    for (qsizetype i = 0; i < doc.lines.size(); ++i) {
+        const PrintLine& l = doc.lines[i];
+        r.rows << QVariantMap{{QStringLiteral("PRO_QTY"), QuantityText(l.quantity)},
+                              {QStringLiteral("PRO_NAME"), l.productName.trimmed()},
+                              {QStringLiteral("PRICE"), QVariant::fromValue(a.lines[i])}};
+    }
+
     QList<std::tuple<QString, QString, QString>> rows{
-        {QStringLiteral("gross"), QStringLiteral("รวมเงิน"), t.gross.format(2)},
-        {QStringLiteral("discount"), QStringLiteral("ส่วนลด"), t.discount.format(2)},
-        {QStringLiteral("net"), QStringLiteral("เป็นเงิน"), t.afterDiscount.format(2)}};
-    // Under VAT the cash taken covers the tax as well: show it, so that the change adds up.
-    if (t.taxed && t.tax > Money())
+        {QStringLiteral("gross"), QStringLiteral("รวมเงิน"), a.gross.format(2)},
+        {QStringLiteral("discount"), QStringLiteral("ส่วนลด"), a.discount.format(2)}};
+    if (abbreviated && t.taxed) {
+        // Every amount above carries its tax; the tax is said once.
+        rows << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"), a.total.format(2)};
         rows << std::tuple{QStringLiteral("tax"),
-                           QStringLiteral("ภาษี ") + DocumentParts::rateText(t.rate) +
-                               QStringLiteral("%"),
-                           t.tax.format(2)}
-             << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"), t.total.format(2)};
+                           QStringLiteral("ภาษีมูลค่าเพิ่ม ") + DocumentParts::rateText(t.rate) +
+                               QStringLiteral("% (รวมอยู่ในราคาแล้ว)"),
+                           t.tax.format(2)};
+    } else {
+        rows << std::tuple{QStringLiteral("net"), QStringLiteral("เป็นเงิน"), a.total.format(2)};
+        // Under VAT the cash taken covers the tax as well: show it, so that the change adds up.
+        if (t.taxed && t.tax > Money())
+            rows << std::tuple{QStringLiteral("tax"),
+                               QStringLiteral("ภาษี ") + DocumentParts::rateText(t.rate) +
+                                   QStringLiteral("%"),
+                               t.tax.format(2)}
+                 << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"),
+                               t.total.format(2)};
+    }
     rows << std::tuple{QStringLiteral("received"), QStringLiteral("รับมา"),
                        request.payment.received.format(2)}
          << std::tuple{QStringLiteral("change"), QStringLiteral("เงินทอน"),

@@ -85,7 +85,7 @@ Report CostAndSalesReport(const ReportResult& result) {
         {QStringLiteral("คงเหลือ"), QStringLiteral("BALANCE"), AmountMask, 20, RightMiddle},
         {QStringLiteral("ทุนรวม"), QStringLiteral("COST"), AmountMask, 22, RightMiddle},
         {QStringLiteral("ขายรวม"), QStringLiteral("SALES"), AmountMask, 22, RightMiddle},
-        {QStringLiteral("ส่วนต่าง"), QStringLiteral("DIFF"), {}, 22, RightMiddle},
+        {QStringLiteral("ส่วนต่าง"), QStringLiteral("DIFF"), AmountMask, 22, RightMiddle},
     };
     const QStringList summed{QStringLiteral("COST"), QStringLiteral("SALES"),
                              QStringLiteral("DIFF")};

@@ -11,6 +11,11 @@ constexpr double Right = 200;
 constexpr double Width = Right - Left;
 constexpr double Logo = 22; // logo square, mm
 
+// The technician by name; a job stored without one shows the code.
+QString technicianOf(const ServiceJob& job) {
+    return job.makerName.trimmed().isEmpty() ? job.makerNo.trimmed() : job.makerName.trimmed();
+}
+
 const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -470,8 +475,8 @@ Report deliveryForm(const JobSlipData& d) {
     head.data(QStringLiteral("serial"), QRectF(134, cy, 64, row), job.serNo1.trimmed());
     head.data(QStringLiteral("returnDate"), QRectF(134, cy + row, 64, row),
               shownDate(job.recvDate));
-    head.pair(QStringLiteral("technician"), s("ช่าง"), job.makerNo.trimmed(), 134, cy + 2 * row, 12,
-              52, row);
+    head.pair(QStringLiteral("technician"), s("ช่าง"), technicianOf(job), 134, cy + 2 * row, 12, 52,
+              row);
     y += 4 * row + 3;
     r.bands << head.take(y);
 
@@ -589,8 +594,8 @@ Report giveBack(int layout, const JobSlipData& d) {
                   half - 28, row);
     head.pair(QStringLiteral("serial"), serialCaption, job.serNo1.trimmed(), Left + half,
               cy + 2 * row, 24, half - 26, row);
-    head.pair(QStringLiteral("technician"), s("ช่าง"), job.makerNo.trimmed(), Left + 2, cy + 3 * row,
-              24, half - 28, row);
+    head.pair(QStringLiteral("technician"), s("ช่าง"), technicianOf(job), Left + 2, cy + 3 * row, 24,
+              half - 28, row);
     y += 4 * row + 2;
     head.caption(QStringLiteral("repair"), QRectF(Left, y, 28, row), s("การซ่อม"));
     head.wrapped(QStringLiteral("repair"), QRectF(Left + 28, y, Width - 28, row),

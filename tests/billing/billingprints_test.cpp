@@ -1,8 +1,11 @@
 #include "billingfixture.h"
+#include "layoutoverlap.h"
+#include "longthaitexts.h"
 #include "printedcode.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
+#include "shopcore/billing/billinglayouts.h"
 #include "shopcore/billing/billingnotes.h"
 #include "shopcore/billing/receivedbills.h"
 #include "shopcore/foundation/promptpay.h"
@@ -191,6 +194,53 @@ TEST_F(BillingPrints, TheBillingNoteCarriesThePromptPayCodeOfItsTotal) {
         if (!c.payload.isEmpty() && PrintedCode::canDecode()) {
             EXPECT_EQ(PrintedCode::decodedFrom(laid), c.payload);
         }
+    }
+}
+
+// The billing note, the receipt and the list of keys with the longest names and many
+// documents: nothing overlaps, every text inside its rectangle, nothing off the paper.
+TEST(BillingLayoutsFit, NoItemOverlapsOrOverflowsWithLongThaiTexts) {
+    ShopRecord shop;
+    shop.name = LongThai::ShopName;
+    shop.address1 = LongThai::ShopAddress;
+    shop.address2 = QStringLiteral("แขวงประเวศ เขตประเวศ");
+    shop.province = QStringLiteral("กรุงเทพมหานคร");
+    shop.tel = QStringLiteral("02-123-4567, 081-234-5678");
+    shop.taxId = QStringLiteral("0105536092641");
+    PartyRecord customer;
+    customer.code = QStringLiteral("00012");
+    customer.name = LongThai::CompanyName;
+    customer.address1 = LongThai::BuildingAddress;
+    customer.address2 = LongThai::District;
+    customer.tel = LongThai::Phones;
+    const Billing::KeyRow key{QStringLiteral("04707200012"), customer.code, customer.name, 40,
+                              *Money::parse(QStringLiteral("395061728.40"))};
+    QList<Billing::KeyDocument> documents;
+    for (int i = 0; i < 40; ++i)
+        documents << Billing::KeyDocument{
+            QStringLiteral("SALE2%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("31/07/2547"),
+            QStringLiteral("30/09/2547"), *Money::parse(QStringLiteral("9876543.21")), 0};
+    Billing::PaymentDetails payment;
+    payment.cash = *Money::parse(QStringLiteral("9876543.21"));
+    payment.cashDate = QStringLiteral("31/07/2547");
+    payment.cheque = payment.cash;
+    payment.chequeDate = payment.cashDate;
+    payment.bank = QStringLiteral("ธนาคารกรุงศรีอยุธยา");
+    payment.branch = QStringLiteral("สาขาถนนเพชรบุรีตัดใหม่");
+    payment.chequeNumber = QStringLiteral("12345678");
+    const Money total = *Money::parse(QStringLiteral("395061728.40"));
+    QList<Billing::KeyRow> keys;
+    for (int i = 0; i < 60; ++i)
+        keys << key;
+    const QList<std::pair<const char*, Report>> reports = {
+        {"billing note", BillingLayouts::billingNote(shop, key, documents, total)},
+        {"receipt", BillingLayouts::receipt(shop, customer, key, documents, total, payment)},
+        {"key list", BillingLayouts::keyList(QStringLiteral("รายงานการ วางบิล"),
+                                             BillingLayouts::keyListResult(keys, total))},
+    };
+    for (const auto& [name, report] : reports) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(report)), "");
     }
 }
 

@@ -62,10 +62,12 @@ TEST_F(DocumentEntryTest, CaptionsAndButtonsFollowTheKindAndTheEdition) {
         std::array<bool, 3> print;
     };
     const Shown shown[] = {
-        {1, "Pellun", false, {false, false, false}}, {2, "Ortiga", true, {true, true, true}},
-        {2, "Vossik", true, {true, true, true}},     {3, "Vossik", true, {false, false, false}},
-        {4, "Ortiga", true, {false, false, false}},  {4, "Vossik", true, {true, true, true}},
-        {5, "Pellun", true, {true, false, false}},   {6, "Ortiga", true, {true, false, false}},
+        // The till edition adds no sale here but prints stored ones.
+        {1, "Pellun", false, {true, true, true}},   {2, "Pellun", false, {true, true, true}},
+        {2, "Ortiga", true, {true, true, true}},    {2, "Vossik", true, {true, true, true}},
+        {3, "Vossik", true, {false, false, false}}, {4, "Ortiga", true, {false, false, false}},
+        {4, "Vossik", true, {true, true, true}},    {5, "Pellun", true, {true, false, false}},
+        {6, "Ortiga", true, {true, false, false}},
     };
     for (const Shown& s : shown) {
         const EntryButtons b = EntryButtons::of(s.kind, QString::fromLatin1(s.edition));

@@ -7,6 +7,7 @@
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/preview/productlistwindow.h"
 #include "shopcore/print/preview/reportpreview.h"
+#include "shopcore/print/printdocumentstore.h"
 #include "shopcore/print/reportlayouter.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,6 +171,66 @@ TEST(PrintEntryPoints, DocumentsPreviewFromTheDatabaseOrSayWhyNot) {
                                     PrintMode::Preview));
     EXPECT_EQ(prompter.last(), QStringLiteral("ไม่พบใบสำคัญเลขที่ SALE1000099 ในระบบ ..."));
     EXPECT_TRUE(openPreviews().isEmpty());
+}
+
+// A tax invoice counts its prints: looking at it in the preview counts nothing and shows what
+// the next print will be; each copy that reaches a printer or a PDF file counts once and says
+// whether it is the original or a copy.
+TEST(PrintEntryPoints, OnlyPrintedOrSavedCopiesOfATaxInvoiceCount) {
+    TestDatabase t;
+    addSale(t, QStringLiteral("SALE2000007"));
+    const PrintDocumentStore store(t.db());
+    ScriptedPrompter prompter;
+    const auto preview = [&] {
+        EXPECT_TRUE(printEntryDocument(nullptr, prompter, t.db(), QStringLiteral("SALE2000007"), 2,
+                                       PrintVariant::DeliveryOrInvoice, QStringLiteral("1"),
+                                       PrintMode::Preview));
+        QApplication::processEvents(); // the pane draws its pages
+        EXPECT_EQ(openPreviews().size(), 1);
+        return openPreviews().value(0);
+    };
+    const auto copyWord = [](const ReportPreview* p) {
+        return p->report().pages[0].text(QStringLiteral("copyWord"));
+    };
+    for (int look = 0; look < 3; ++look) {
+        ReportPreview* p = preview();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(copyWord(p), QStringLiteral("ต้นฉบับ"));
+        closePreviews();
+    }
+    EXPECT_EQ(store.nextPrint(QStringLiteral("SALE2000007")), 1) << "three looks, no print";
+
+    QTemporaryDir dir;
+    ReportPreview* p = preview();
+    ASSERT_NE(p, nullptr);
+    // Two copies to a file, as the dialog's print button sends them: the original and a copy.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("two.pdf")));
+    printer.setCopyCount(2);
+    p->paint(&printer);
+    EXPECT_EQ(store.nextPrint(QStringLiteral("SALE2000007")), 3);
+    EXPECT_EQ(copyWord(p), QStringLiteral("สำเนาใบกำกับภาษี")) << "the preview shows the next";
+    // Printed again from the same preview, and saved as PDF: one more each.
+    printer.setCopyCount(1);
+    p->paint(&printer);
+    EXPECT_TRUE(p->saveAsPdf(dir.filePath(QStringLiteral("saved.pdf"))));
+    EXPECT_EQ(store.nextPrint(QStringLiteral("SALE2000007")), 5);
+    closePreviews();
+    EXPECT_TRUE(prompter.asked().isEmpty());
+
+    // A document that is no tax invoice counts nothing.
+    Records::insert(
+        t.db(), "Invoice",
+        {{"INV_NO", "SALE1000008"}, {"INV_TYPE", "1"}, {"CUST_NO", "C0001"}, {"CUST_CRE", "สด"}},
+        "test");
+    EXPECT_TRUE(printEntryDocument(nullptr, prompter, t.db(), QStringLiteral("SALE1000008"), 1,
+                                   PrintVariant::DeliveryOrInvoice, QStringLiteral("1"),
+                                   PrintMode::Preview));
+    ASSERT_EQ(openPreviews().size(), 1);
+    openPreviews()[0]->paint(&printer);
+    EXPECT_EQ(store.nextPrint(QStringLiteral("SALE1000008")), 1);
+    closePreviews();
 }
 
 TEST(PrintEntryPoints, PrinterModeWithoutAPrinterSaysSo) {

@@ -1,3 +1,5 @@
+#include "layoutoverlap.h"
+#include "longthaitexts.h"
 #include "printedcode.h"
 #include "printfixtures.h"
 
@@ -186,7 +188,10 @@ TEST(TillSlips, AbbreviatedTaxInvoiceOnlyWithARegistrationNumberUnderVat) {
                 EXPECT_EQ(page.text(QStringLiteral("title")), QStringLiteral("ใบกำกับภาษีอย่างย่อ"));
                 EXPECT_EQ(page.text(QStringLiteral("posRegistration")),
                           QStringLiteral("เลขทะเบียนเครื่อง E051234567890"));
-                EXPECT_EQ(page.text(QStringLiteral("shopTaxId")), SellerLine);
+                // The number and the place of business on rows of their own, neither broken.
+                EXPECT_EQ(page.text(QStringLiteral("shopTaxId")),
+                          QStringLiteral("เลขประจำตัวผู้เสียภาษี  0105536092641"));
+                EXPECT_EQ(page.text(QStringLiteral("shopBranch")), QStringLiteral("สำนักงานใหญ่"));
                 EXPECT_EQ(page.text(QStringLiteral("date")), QStringLiteral("15/01/2547 14:05"));
                 EXPECT_EQ(r.pages.last().text(QStringLiteral("footer")),
                           QStringLiteral("ราคารวมภาษีมูลค่าเพิ่มแล้ว"));
@@ -258,6 +263,118 @@ TEST(TillSlips, ThePrintedPromptPayCodeDecodesFromTheRenderedPage) {
         EXPECT_EQ(PrintedCode::decodedFrom(
                       layoutReport(tPos_Slip3().report({doc, PrintVariant::Receipt, {}}))),
                   PromptPay::transferPayload(doc.shop.promptPay, doc.header.amountDue));
+    }
+}
+
+// What the slips print, read back as amounts.
+Money printed(const LaidOutPage& page, const char* name) {
+    return Money::parse(page.text(QString::fromLatin1(name))).value_or(Money::fromInt(-1));
+}
+
+// An abbreviated tax invoice prints every amount with its tax, and its lines add up to the
+// amount due to the satang however the tax of each line rounds.
+TEST(TillSlips, AbbreviatedInvoiceLinesCarryTheirTaxAndAddUpToTheTotal) {
+    struct Case {
+        const char* name;
+        QList<const char*> prices; // PRICE of each line, before tax
+        const char* discount;      // the cash discount
+        const char* total;         // the amount due with tax, as printed
+    } cases[] = {
+        {"one line", {"1000"}, "0", "1,070.00"},
+        {"thirds of a baht, each rounding up", {"0.3333", "0.3333", "0.3334"}, "0", "1.07"},
+        {"halves of a satang", {"9.35", "9.35"}, "0", "20.01"},
+        {"many small lines", {"0.05", "0.05", "0.05", "0.05", "0.05", "0.05", "0.05"}, "0", "0.37"},
+        {"a cash discount", {"33.3333", "33.3333", "33.3334"}, "10", "96.30"},
+        {"a line returned", {"100", "-25.5"}, "0", "79.72"},
+    };
+    for (const char* layout : {"tPos_Slip3", "tPos_Slip4"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(layout) + ": " + c.name);
+            PrintDocument doc = taxInvoice();
+            doc.shop.posRegistration = QStringLiteral("E051234567890");
+            doc.header.discount = *Money::parse(QString::fromLatin1(c.discount));
+            doc.lines.clear();
+            for (const char* price : c.prices) {
+                PrintLine l = fixtureLine(QStringLiteral("P"), 1, 0);
+                l.price = *Money::parse(QString::fromLatin1(price));
+                doc.lines << l;
+            }
+            const LaidOutReport r = layoutReport(documentLayout(QString::fromLatin1(layout))
+                                                     ->report({doc, PrintVariant::Receipt, {}}));
+            const LaidOutPage& page = r.pages.last();
+            Money lines;
+            const auto amounts = r.itemsNamed(QStringLiteral("line.amount"));
+            ASSERT_EQ(amounts.size(), c.prices.size()) << "the lines are listed";
+            for (const PageItem* i : amounts)
+                lines += *Money::parse(i->text);
+            EXPECT_EQ(page.text(QStringLiteral("total")), QString::fromLatin1(c.total));
+            EXPECT_EQ(lines, printed(page, "gross"));
+            EXPECT_EQ(printed(page, "gross") - printed(page, "discount"), printed(page, "total"));
+            EXPECT_EQ(page.text(QStringLiteral("cap.tax")),
+                      QStringLiteral("ภาษีมูลค่าเพิ่ม 7% (รวมอยู่ในราคาแล้ว)"));
+            EXPECT_FALSE(page.has(QStringLiteral("net"))) << "no price before tax is printed";
+        }
+}
+
+// Without a registration number the summary slip stays a receipt of the amounts only.
+TEST(TillSlips, TheSummarySlipListsItsLinesOnlyAsAnAbbreviatedInvoice) {
+    PrintDocument doc = taxInvoice();
+    doc.lines << fixtureLine(QStringLiteral("P002"), 2, 150);
+    const auto slip = [&](const QString& registration) {
+        PrintDocument d = doc;
+        d.shop.posRegistration = registration;
+        return layoutReport(tPos_Slip3().report({d, PrintVariant::Receipt, {}}));
+    };
+    const LaidOutReport registered = slip(QStringLiteral("E051234567890"));
+    EXPECT_EQ(registered.itemsNamed(QStringLiteral("line.name")).size(), 2);
+    EXPECT_EQ(registered.pages[0].text(QStringLiteral("title")), QStringLiteral("ใบกำกับภาษีอย่างย่อ"));
+    const LaidOutReport receipt = slip({});
+    EXPECT_TRUE(receipt.itemsNamed(QStringLiteral("line.name")).isEmpty());
+    EXPECT_EQ(receipt.pages[0].text(QStringLiteral("footer")),
+              QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"));
+}
+
+// On the narrow roll the number and the date take a row each; a long name takes as many rows
+// as it needs and pushes what follows down.
+TEST(TillSlips, OnTheNarrowRollTheHeadGrowsWithItsTexts) {
+    PrintDocument doc = taxInvoice();
+    doc.shop.posRegistration = QStringLiteral("E051234567890");
+    doc.header.time = QStringLiteral("14:05:33");
+    doc.header.number = QStringLiteral("DOC2200001");
+    doc.header.partyName = LongThai::CompanyName;
+    for (const char* roll : {"0", "1"}) {
+        SCOPED_TRACE(roll);
+        doc.shop.rollSetting = QString::fromLatin1(roll);
+        const LaidOutPage page =
+            layoutReport(tPos_Slip4().report({doc, PrintVariant::Receipt, {}})).pages[0];
+        const PageItem* number = page.item(QStringLiteral("number"));
+        const PageItem* date = page.item(QStringLiteral("date"));
+        const PageItem* party = page.item(QStringLiteral("partyName"));
+        ASSERT_TRUE(number && date && party);
+        if (doc.shop.rollWidth() == PaperSize::RollNarrow)
+            EXPECT_LE(number->rect.bottom(), date->rect.top() + 0.01) << "a row each";
+        else
+            EXPECT_EQ(number->rect.top(), date->rect.top()) << "side by side";
+        EXPECT_LE(party->rect.bottom(), number->rect.top() + 0.01);
+        EXPECT_GE(party->rect.height(), 2 * lineHeightMm(party->font) - 0.01)
+            << "the customer takes the rows it needs";
+        EXPECT_EQ(LayoutOverlap::overflowsOn(page), QStringList());
+    }
+}
+
+// A till sale on credit prints as a temporary delivery order: not a tax invoice, so neither
+// "ต้นฉบับ" nor the buyer's tax line; paid, it is the tax invoice.
+TEST(TillSlips, OnlyATaxInvoiceSaysOriginalOrCopy) {
+    PrintDocument credit = taxInvoice();
+    credit.header.creditTerm = QStringLiteral("30 ว.");
+    for (const char* layout : {"TPosDO8", "TPosDO4s"}) {
+        SCOPED_TRACE(layout);
+        const LaidOutPage onCredit = firstPage(QString::fromLatin1(layout), credit);
+        EXPECT_EQ(onCredit.text(QStringLiteral("title")), QStringLiteral("ใบส่งสินค้าชั่วคราว"));
+        EXPECT_FALSE(onCredit.has(QStringLiteral("copyWord")));
+        EXPECT_FALSE(onCredit.has(QStringLiteral("partyTaxId")));
+        EXPECT_FALSE(documentLayout(QString::fromLatin1(layout))->countsPrints(credit));
+        EXPECT_TRUE(documentLayout(QString::fromLatin1(layout))->countsPrints(taxInvoice()));
     }
 }
 

@@ -1,5 +1,7 @@
 // The rental reports computed from the store, without widgets, and a few printed forms.
+#include "layoutoverlap.h"
 #include "rentalbuilders.h"
+#include "reportrows.h"
 #include "testdatabase.h"
 
 #include "shopcore/foundation/records.h"
@@ -312,6 +314,28 @@ TEST(RentalReportLayouts, MemberAddressOnTwoLinesAndIncomeTotals) {
     EXPECT_EQ(p.text(QStringLiteral("summary.1.QTY")), QStringLiteral("3"));
     EXPECT_EQ(p.text(QStringLiteral("summary.1.FINE_BATH")), QStringLiteral("30.00"));
     EXPECT_EQ(p.text(QStringLiteral("summary.1.SUM_TOTAL")), QStringLiteral("1,260.00"));
+}
+
+// Every rental report with a page and more of full rows: nothing overlaps, every text inside
+// its rectangle.
+TEST(RentalReportPrints, NoItemOverlapsOrOverflowsWithAPageOfFullRows) {
+    const QList<std::pair<const char*, ReportRows::Build>> reports = {
+        {"items out",
+         [](const ReportResult& r) {
+             return RentalStatusListReport(RentalStatusList::itemsOut(), r);
+         }},
+        {"returned late",
+         [](const ReportResult& r) {
+             return RentalStatusListReport(RentalStatusList::returnedLate(), r);
+         }},
+        {"popularity", [](const ReportResult& r) { return RentalPopularityReport(r); }},
+        {"members", [](const ReportResult& r) { return RentalMemberListReport(r); }},
+        {"income", [](const ReportResult& r) { return RentalIncomeReport(r); }},
+    };
+    for (const auto& [name, build] : reports) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(build(ReportRows::fullRows(build)))), "");
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The four rental slips as laid-out items, and what the slip store reads for them.
 #include "counterfixture.h"
+#include "layoutoverlap.h"
+#include "longthaitexts.h"
 
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/vatrate.h"
@@ -314,6 +316,30 @@ TEST(RentalSlips, ManyLinesGoOnToMorePagesEachWithHeaderAndFooter) {
     }
     EXPECT_EQ(details, 32);
     EXPECT_EQ(r.itemsNamed(QStringLiteral("line.seq")).last()->text, QStringLiteral("32"));
+}
+
+// The longest names and addresses on every slip: nothing overlaps, every text stays inside its
+// rectangle, nothing leaves the paper.
+TEST(RentalSlips, NoItemOfAnySlipOverlapsOrOverflowsWithLongThaiTexts) {
+    for (RentalSlipKind kind : {RentalSlipKind::Rent, RentalSlipKind::Return})
+        for (const char* line9 : {"0", "1"}) {
+            RentalSlip s = slipOf(kind, QString::fromLatin1(line9));
+            s.shop.name = QStringLiteral("ห้างหุ้นส่วนจำกัด เจริญทรัพย์วิดีโอและสื่อบันเทิงครบวงจร");
+            s.customer.name = QStringLiteral("นางสาวพรรณราย ศรีสุวรรณวัฒนากุล ณ อยุธยา");
+            s.customer.address1 = LongThai::BuildingAddress;
+            s.customer.tel = LongThai::Phones;
+            for (int i = 0; i < 20; ++i)
+                s.lines << slipLine("ภาพยนตร์ชุดมหากาพย์ประวัติศาสตร์สงครามโลกครั้งที่สอง ภาคพิเศษ", 2,
+                                    1999.75, 500, 120);
+            for (L layout : {L::TPrnRent1, L::TPrnRent2, L::TPrnRent3, L::TPrnRent4}) {
+                if (IsReturnSlip(layout) != (kind == RentalSlipKind::Return))
+                    continue;
+                SCOPED_TRACE((RentalSlipLayoutName(layout) + QStringLiteral(" LINE9 ") +
+                              QString::fromLatin1(line9))
+                                 .toStdString());
+                EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(RentalSlipReport(layout, s))), "");
+            }
+        }
 }
 
 TEST(RentalSlips, LayoutChoiceBySettings) {

@@ -1,4 +1,6 @@
 // The repair program's reports computed on the store, and a few of their printed forms.
+#include "layoutoverlap.h"
+#include "reportrows.h"
 #include "servicefixture.h"
 
 #include "shopcore/print/reportlayouter.h"
@@ -6,6 +8,7 @@
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/service/jobreports.h"
 #include "shopcore/service/servicecharges.h"
+#include "shopcore/service/servicehistory.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +343,37 @@ TEST(PartsReorderPoint, WithdrawalsNotYetPostedCountAgainstWhatIsAvailable) {
     const auto shop = ReorderPointRules().compute(t.db(), {}, nullptr);
     ASSERT_TRUE(shop);
     EXPECT_EQ(column(*shop, "PRO_NO"), QStringList({"D"}));
+}
+
+// Every report and history of the repair program with a page and more of full rows: nothing
+// overlaps, every text inside its rectangle.
+TEST(ServiceReportPrints, NoItemOverlapsOrOverflowsWithAPageOfFullRows) {
+    ReportParameters period;
+    period.from = QStringLiteral("01/01/2567");
+    period.to = QStringLiteral("31/12/2567");
+    QList<std::pair<QString, ReportRows::Build>> reports = {
+        {QStringLiteral("service charges"),
+         [&](const ReportResult& r) { return ServiceChargesReport(period, r); }},
+    };
+    using K = JobReport::Kind;
+    for (K kind :
+         {K::Income, K::Progress, K::NotHandedBack, K::ByCustomer, K::ByTechnician, K::ByItemType})
+        for (QChar category : {QLatin1Char('0'), QLatin1Char('1'), QLatin1Char('2')})
+            reports << std::pair{QStringLiteral("job report %1 %2").arg(int(kind)).arg(category),
+                                 ReportRows::Build([=](const ReportResult& r) {
+                                     return JobReportPrint(kind, category, period, r);
+                                 })};
+    using H = ServiceHistory::Kind;
+    for (H kind : {H::Serial, H::Customer, H::Part})
+        reports << std::pair{QStringLiteral("history %1").arg(int(kind)),
+                             ReportRows::Build([=](const ReportResult& r) {
+                                 return ServiceHistoryReport(
+                                     kind, QStringLiteral("บริษัท สยามอุตสาหกรรมการเกษตร จำกัด"), r);
+                             })};
+    for (const auto& [name, build] : reports) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(build(ReportRows::fullRows(build)))), "");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The printed papers of the repair program, as laid-out items: receipt and return slips, the
 // withdrawal list and the quotation slip.
+#include "longthaitexts.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/service/serviceslips.h"
 #include "tests/support/layoutoverlap.h"
@@ -254,7 +255,7 @@ TEST(ServiceSlips, ReturnLayoutOneIsTheDeliveryNoteForm) {
         EXPECT_EQ(page.text(QStringLiteral("customer.address2")), u("กรุงเทพฯ 10110"));
         EXPECT_EQ(page.text(QStringLiteral("serial")), QStringLiteral("SN12345"));
         EXPECT_EQ(page.text(QStringLiteral("returnDate")), QStringLiteral("10/02/2569"));
-        EXPECT_EQ(page.text(QStringLiteral("technician")), QStringLiteral("M01"));
+        EXPECT_EQ(page.text(QStringLiteral("technician")), u("ช่างเอก")) << "by name, not code";
         EXPECT_EQ(texts(page, QStringLiteral("line.code")),
                   (QStringList{QStringLiteral("A01"), QStringLiteral("0SV")}));
         EXPECT_EQ(texts(page, QStringLiteral("line.amount")),
@@ -479,6 +480,16 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
     d.shop.taxId = QStringLiteral("0105551234567");
     d.shop.fax = QStringLiteral("02-333-4444");
     d.shop.email = QStringLiteral("shop@example.com");
+    // The longest names and addresses a shop types.
+    d.shop.name = u("ห้างหุ้นส่วนจำกัด เจริญทรัพย์อิเล็กทรอนิกส์และเครื่องใช้ไฟฟ้าบริการ");
+    d.shop.address1 = LongThai::ShopAddress;
+    d.job->custName = LongThai::CompanyName;
+    d.customer.name = d.job->custName;
+    d.customer.add1 = LongThai::BuildingAddress;
+    d.customer.add2 = LongThai::District;
+    d.customer.tel = LongThai::Phones;
+    d.job->makerName = u("นายสมศักดิ์ ศรีสุวรรณวัฒนากุลชัย");
+    d.job->damage = u("เปิดไม่ติด มีเสียงดังที่ภาคจ่ายไฟ จอภาพกะพริบเป็นบางครั้ง และรีโมทใช้ไม่ได้");
     d.settings.logo = true;
     d.settings.valueAddedTax = true;
     d.settings.printTop = 20;
@@ -513,6 +524,8 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
                 EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p], true), QStringList())
                     << "page " << p + 1;
                 EXPECT_EQ(LayoutOverlap::offThePaper(r, r.pages[p]), QStringList())
+                    << "page " << p + 1;
+                EXPECT_EQ(LayoutOverlap::overflowsOn(r.pages[p]), QStringList())
                     << "page " << p + 1;
             }
         }

@@ -5,6 +5,7 @@
 
 #include <QLineF>
 #include <QStringList>
+#include <string>
 
 // Whether the items of a laid-out page overlap or leave the paper: what any printed layout is
 // checked against.
@@ -113,6 +114,16 @@ inline QStringList overlapsOn(const LaidOutPage& page, bool fullText = false) {
     return out;
 }
 
+// The names of the texts that do not stay inside their rectangle, measured with their font:
+// wider than it on one row, or wrapped into more rows than it holds.
+inline QStringList overflowsOn(const LaidOutPage& page) {
+    QStringList out;
+    for (const PageItem& i : page.items)
+        if (i.kind == ElementKind::Text && !textFits(i.text, i.font, i.rect.size(), i.wrap))
+            out << i.name;
+    return out;
+}
+
 // Also everything stays on the paper.
 inline QStringList offThePaper(const LaidOutReport& r, const LaidOutPage& page) {
     const QRectF paper(QPointF(0, 0), r.paper.size);
@@ -122,6 +133,25 @@ inline QStringList offThePaper(const LaidOutReport& r, const LaidOutPage& page) 
         if (!within.contains(i.rect.topLeft()) || !within.contains(i.rect.bottomRight()))
             out << i.name;
     return out;
+}
+
+// Every finding of the checks above over a whole report, one line each with its page
+// ("page 2: overlap a / b", "page 1: overflow name", "page 1: off the paper logo"): empty when
+// the report prints clean.
+inline std::string problemsOf(const LaidOutReport& r) {
+    QStringList out;
+    if (r.pages.isEmpty())
+        out << QStringLiteral("no page");
+    for (qsizetype p = 0; p < r.pages.size(); ++p) {
+        const QString page = QStringLiteral("page %1: ").arg(p + 1);
+        for (const QString& o : overlapsOn(r.pages[p]))
+            out << page + QStringLiteral("overlap ") + o;
+        for (const QString& o : overflowsOn(r.pages[p]))
+            out << page + QStringLiteral("overflow ") + o;
+        for (const QString& o : offThePaper(r, r.pages[p]))
+            out << page + QStringLiteral("off the paper ") + o;
+    }
+    return out.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace LayoutOverlap

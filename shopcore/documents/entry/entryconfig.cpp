@@ -62,8 +62,10 @@ EntryButtons EntryButtons::of(int kind, const QString& edition) {
     switch (kind) {
     case 1:
     case 2:
+        // The till edition enters its sales at the till, but prints a stored sale here: the
+        // full tax invoice a buyer asks for later, and its copies.
         b.add = !pellun;
-        b.print = {!pellun, !pellun, !pellun};
+        b.print = {true, true, true};
         break;
     case 3:
         b.print = {false, false, false};

@@ -40,6 +40,15 @@ ReportPreview* previewReport(QWidget* parent, Prompter& prompter, const LaidOutR
     return preview;
 }
 
+ReportPreview* previewCountedReport(QWidget* parent, Prompter& prompter,
+                                    const CopyCounting& counting) {
+    auto* preview =
+        new ReportPreview(counting.layout(counting.nextPrint()), prompter, parent, counting);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->open();
+    return preview;
+}
+
 bool printOnDefaultPrinter(Prompter& prompter, const LaidOutReport& report) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -75,12 +84,29 @@ bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase
             prompter.information(missingDocument(number));
             return false;
         }
-        // Tax invoices on full pages say whether they are the original or a copy.
-        if (DocumentParts::isTaxInvoice(document->kind()) &&
-            dynamic_cast<const DocumentFormLayout*>(layout.get()))
-            document->printCount = PrintDocumentStore(db).countPrint(document->header.number);
         const PrintRequest request{*document, variant, payment};
-        return outputReport(parent, prompter, layoutReport(layout->report(request)), mode);
+        if (!layout->countsPrints(*document))
+            return outputReport(parent, prompter, layoutReport(layout->report(request)), mode);
+        // Tax invoices say whether they are the original or a copy: what went to a printer or
+        // a file is counted, a look at the preview is not.
+        const QString stored = document->header.number;
+        const std::shared_ptr<const DocumentLayout> shared = documentLayout(layoutName);
+        const CopyCounting counting{
+            [shared, request](int printCount) {
+                PrintRequest r = request;
+                r.document.printCount = printCount;
+                return layoutReport(shared->report(r));
+            },
+            [db, stored] { return PrintDocumentStore(db).nextPrint(stored); },
+            [db, stored] { return PrintDocumentStore(db).countPrint(stored); }};
+        if (mode == PrintMode::Preview) {
+            previewCountedReport(parent, prompter, counting);
+            return true;
+        }
+        if (!printOnDefaultPrinter(prompter, counting.layout(counting.nextPrint())))
+            return false;
+        counting.countPrint();
+        return true;
     } catch (const StoreError& e) {
         prompter.information(UserMessage(e));
         return false;

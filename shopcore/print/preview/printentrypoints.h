@@ -11,6 +11,7 @@
 class Prompter;
 class QWidget;
 class ReportPreview;
+struct CopyCounting;
 
 // Where the screens print. Every function reports its failures to the user through the
 // prompter (a document that no longer exists, no printer, a printer that fails, a database
@@ -24,6 +25,10 @@ std::optional<PrintMode> printModeOf(const QString& view1);
 
 // A preview window (window-modal, returned at once; it deletes itself when closed).
 ReportPreview* previewReport(QWidget* parent, Prompter& prompter, const LaidOutReport& report);
+// The same for a document whose prints are counted (reportpreview.h): the preview shows the
+// next print, original or copy, and counts nothing until a copy is printed or saved.
+ReportPreview* previewCountedReport(QWidget* parent, Prompter& prompter,
+                                    const CopyCounting& counting);
 // Straight to the default printer, without a dialog.
 bool printOnDefaultPrinter(Prompter& prompter, const LaidOutReport& report);
 bool outputReport(QWidget* parent, Prompter& prompter, const LaidOutReport& report, PrintMode mode);

@@ -1,19 +1,38 @@
 #include "reportpreview.h"
 
 #include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 #include "shopcore/print/pdfexport.h"
 #include "shopcore/print/reportpainter.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QPaintEngine>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolBar>
 
-ReportPreview::ReportPreview(LaidOutReport report, Prompter& prompter, QWidget* parent)
-    : QPrintPreviewDialog(parent), m_report(std::move(report)), m_prompter(prompter) {
+namespace {
+
+const QString PrinterFailed = QStringLiteral("ไม่สามารถพิมพ์ได้ ตรวจสอบเครื่องพิมพ์ แล้วลองใหม่อีกครั้ง");
+
+// The preview pane draws the pages through a picture engine; a printer or a PDF file has a
+// paint engine of its own.
+bool previewPane(QPrinter* printer) {
+    const QPaintEngine* engine = printer->paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
+}
+
+} // namespace
+
+ReportPreview::ReportPreview(LaidOutReport report, Prompter& prompter, QWidget* parent,
+                             std::optional<CopyCounting> counting)
+    : QPrintPreviewDialog(parent), m_report(std::move(report)), m_prompter(prompter),
+      m_counting(std::move(counting)) {
     setWindowTitle(m_report.title);
     setPaperOf(m_report, *printer());
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::paint);
@@ -30,8 +49,40 @@ ReportPreview::ReportPreview(LaidOutReport report, Prompter& prompter, QWidget* 
 void ReportPreview::paint(QPrinter* printer) {
     // The printer dialog may have changed the paper; the report keeps its own.
     setPaperOf(m_report, *printer);
-    if (!paintReport(m_report, *printer))
-        m_prompter.information(QStringLiteral("ไม่สามารถพิมพ์ได้ ตรวจสอบเครื่องพิมพ์ แล้วลองใหม่อีกครั้ง"));
+    if (!m_counting || previewPane(printer)) {
+        if (!paintReport(m_report, *printer))
+            m_prompter.information(PrinterFailed);
+        return;
+    }
+    try {
+        // Each copy is laid out for its own place, so the second of two says it is a copy.
+        const int copies = std::max(1, printer->copyCount());
+        const QList<LaidOutReport> reports = nextCopies(copies);
+        printer->setCopyCount(1);
+        if (!paintReports(reports, *printer)) {
+            m_prompter.information(PrinterFailed);
+            return;
+        }
+        counted(copies);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+}
+
+QList<LaidOutReport> ReportPreview::nextCopies(int copies) const {
+    const int place = m_counting->nextPrint();
+    QList<LaidOutReport> out;
+    for (int i = 0; i < copies; ++i)
+        out << m_counting->layout(place + i);
+    return out;
+}
+
+void ReportPreview::counted(int copies) {
+    for (int i = 0; i < copies; ++i)
+        m_counting->countPrint();
+    m_report = m_counting->layout(m_counting->nextPrint());
+    if (auto* pane = findChild<QPrintPreviewWidget*>(); pane && isVisible())
+        pane->updatePreview();
 }
 
 QString ReportPreview::suggestedPdfPath(const LaidOutReport& report) {
@@ -59,9 +110,17 @@ void ReportPreview::askForPdfFile() {
 }
 
 bool ReportPreview::saveAsPdf(const QString& path) {
-    const QString error = writePdf(m_report, path);
-    if (error.isEmpty())
+    try {
+        const LaidOutReport report = m_counting ? nextCopies(1).first() : m_report;
+        if (const QString error = writePdf(report, path); !error.isEmpty()) {
+            m_prompter.information(error);
+            return false;
+        }
+        if (m_counting)
+            counted(1);
         return true;
-    m_prompter.information(error);
-    return false;
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return false;
+    }
 }
