@@ -12,6 +12,10 @@
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
 
+QString QuotationText::NoJob(const QString& number) {
+    return QStringLiteral("ไม่พบใบรับซ่อมเลขที่ %1 ...").arg(number);
+}
+
 QString QuotationText::StoredAfterAll(const QString& number) {
     return QStringLiteral("ใบเสนอราคาเลขที่ %1 ถูกบันทึกไว้แล้ว ...").arg(number);
 }
@@ -85,6 +89,13 @@ void RepairQuotation::setText(Field f, const QString& text) {
     if (!writable(f))
         return;
     m_texts.insert(f, text);
+    // A new quotation dated another day takes the rate in force on that day.
+    if (f == Field::Date && m_mode == Mode::Inserting)
+        if (const QString rate = m_proposedTax.follow(text, this->text(Field::Tax));
+            !rate.isEmpty()) {
+            m_texts.insert(Field::Tax, rate);
+            emit shown();
+        }
     if (f == Field::Discount || f == Field::Tax)
         emit linesChanged();
 }
@@ -225,9 +236,16 @@ bool RepairQuotation::searchSerial(const QString& text) {
     return false;
 }
 
-void RepairQuotation::newQuotation() {
+bool RepairQuotation::startNew() {
     if (!enabled(Command::New))
-        return;
+        return false;
+    // The tax system and the rates as they are saved now, though this window was open before.
+    try {
+        m_settings = ServiceSlipStore::settings(m_connection.db());
+        m_vatRates = VatRateStore::read(m_connection.db());
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
     m_quotation.reset();
     m_lines.clear();
     m_removed.clear();
@@ -236,12 +254,68 @@ void RepairQuotation::newQuotation() {
     const QDate today = QDate::currentDate();
     m_texts.insert(Field::Date, ThaiDateText(today));
     // Under value-added tax a quotation starts with the rate in force on the day.
-    if (m_settings.valueAddedTax)
-        m_texts.insert(Field::Tax, VatRateText(VatRateOn(m_vatRates, today)));
+    if (const QString rate = m_proposedTax.start(m_settings.valueAddedTax, m_vatRates, today);
+        !rate.isEmpty())
+        m_texts.insert(Field::Tax, rate);
     setMode(Mode::Inserting);
+    return true;
+}
+
+void RepairQuotation::newQuotation() {
+    if (!startNew())
+        return;
     emit shown();
     emit linesChanged();
     emit customerSearchRequested();
+}
+
+bool RepairQuotation::quoteJob(const QString& servNo) {
+    std::optional<ServiceJob> job;
+    QList<ServiceLine> lines;
+    try {
+        ServiceStore store(m_connection.db());
+        job = store.load(servNo);
+        if (job)
+            lines = store.linesOf(servNo);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return false;
+    }
+    if (!job) {
+        m_prompter.information(QuotationText::NoJob(servNo));
+        return false;
+    }
+    if (!startNew())
+        return false;
+    // The item, its customer, the discount and tax of the job, and the parts and labour found.
+    const ServiceJob& j = *job;
+    m_texts.insert(Field::CustNo, j.custNo);
+    m_texts.insert(Field::CustName, j.custName);
+    m_texts.insert(Field::Type, j.type);
+    m_texts.insert(Field::Brand, j.brand);
+    m_texts.insert(Field::Model, j.model);
+    m_texts.insert(Field::Serial, j.serNo1);
+    m_texts.insert(Field::Fault, j.damage);
+    m_texts.insert(Field::Colour, j.color);
+    m_texts.insert(Field::Size, j.serNo2);
+    m_texts.insert(Field::Place, j.locate);
+    m_texts.insert(Field::Discount, EntryFigureText(j.discount));
+    m_texts.insert(Field::Tax, VatRateText(j.tax));
+    try {
+        fillCustomer(j.custNo);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    for (ServiceLine l : lines) {
+        l.autoId.reset();
+        l.servNo.clear();
+        l.stkPost = 0;
+        m_lines << l;
+    }
+    emit shown();
+    emit linesChanged();
+    emit focusRequested(Field::Type);
+    return true;
 }
 
 void RepairQuotation::edit() {

@@ -25,3 +25,28 @@ void widenBy(QWidget* window, int width) {
     const int wanted = frame->width() + width;
     frame->resize(qMax(frame->minimumWidth(), qMin(wanted, room)), frame->height());
 }
+
+void keepInside(QWidget* window, bool grow) {
+    QWidget* frame = window;
+    QRect room;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        frame = sub;
+        if (const QWidget* area = sub->parentWidget())
+            room = area->rect();
+    } else if (const QScreen* screen = window->screen()) {
+        room = screen->availableGeometry();
+    }
+    if (room.isEmpty())
+        return;
+    QSize size = frame->size();
+    if (grow)
+        size = size.expandedTo(frame->sizeHint());
+    frame->resize(size.boundedTo(room.size()).expandedTo(frame->minimumSize()));
+    // A window's own frame (title bar, borders) counts when it stands alone on the screen.
+    const QRect outer = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
+    const int x =
+        qBound(room.left(), outer.x(), qMax(room.left(), room.right() + 1 - outer.width()));
+    const int y =
+        qBound(room.top(), outer.y(), qMax(room.top(), room.bottom() + 1 - outer.height()));
+    frame->move(frame->pos() + QPoint(x - outer.x(), y - outer.y()));
+}

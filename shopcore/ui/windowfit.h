@@ -9,3 +9,8 @@ void fitToContents(QWidget* window);
 // Widens (or narrows, for a negative width) a window, or the frame it sits in inside a main
 // window, by `width` pixels: a panel opened beside the rest takes new room, not theirs.
 void widenBy(QWidget* window, int width);
+
+// Keeps a window (or the frame it sits in inside a main window) wholly inside the workspace (or
+// the screen): no larger than it and moved back from its right and bottom edges. With `grow`
+// it first takes the size its contents ask for, as after a panel was shown.
+void keepInside(QWidget* window, bool grow = false);
