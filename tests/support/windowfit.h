@@ -86,10 +86,11 @@ inline void expectWindowReadable(QMdiSubWindow* sub, const QWidget* viewport) {
             << b->text().toStdString() << " out of sight";
         // A caption cut at the button's edge (check boxes and radio buttons included).
         if (!b->text().isEmpty() && (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
-                                     qobject_cast<QRadioButton*>(b)))
+                                     qobject_cast<QRadioButton*>(b))) {
             EXPECT_GE(b->width(), b->minimumSizeHint().width())
                 << title << ": caption of " << b->text().toStdString() << " cut, " << b->width()
                 << " of " << b->minimumSizeHint().width() << " px";
+        }
     }
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (!shown(l, window) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull() ||
@@ -153,11 +154,12 @@ inline void expectEveryWindowFits(const Edition& edition, const QList<MenuEntry>
                 continue;
             const std::string caption = action->text().toStdString();
             SCOPED_TRACE(caption);
-            if (entry.command.kind != MenuCommand::Kind::Window)
+            if (entry.command.kind != MenuCommand::Kind::Window) {
                 if (QPointer<QMdiSubWindow> open = byScreen.value(entry.command.screen)) {
                     delete open;
                     QApplication::processEvents();
                 }
+            }
             const QList<QMdiSubWindow*> before = w->workspace()->subWindowList();
             prompter.clear();
             action->trigger();
