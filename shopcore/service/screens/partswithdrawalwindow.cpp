@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int MemoWidth = 200; // REM2
-constexpr int RowsInSight = 5; // of the lines and of the product list
+constexpr int RowsInSight = 4; // of the lines and of the product list
 
 QTableWidgetItem* cell(const QString& text, bool number = false) {
     auto* item = new QTableWidgetItem(text);
