@@ -11,6 +11,7 @@
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/ui/activation.h"
+#include "shopcore/ui/windowfit.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -174,6 +175,7 @@ void ReportWindow::build() {
                 view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
                 break;
             }
+        keepHeadingsWhole(view);
         connect(view, &QTableView::clicked, this,
                 [this, i](const QModelIndex& index) { cellClicked(i, index); });
         m_grids << view;
