@@ -26,7 +26,7 @@ using Command = RegisterWorkflow::Command;
 // What the search panel adds to the window's width: room for a 13-digit code and a name.
 constexpr int SearchPanelWidth = 460;
 // Rows of the grid of records in sight at least.
-constexpr int RecordRowsInSight = 6;
+constexpr int RecordRowsInSight = 3;
 
 RegisterScreen::RegisterScreen(RegisterConfig config, const QSqlDatabase& db, Prompter& prompter,
                                QWidget* parent)
