@@ -132,6 +132,22 @@ void RepairQuotation::fillCustomer(const QString& code) {
     m_texts.insert(Field::Tel, c ? c->tel : QString());
 }
 
+void RepairQuotation::fillItem(const ServiceJob& h) {
+    m_texts.insert(Field::CustNo, h.custNo);
+    m_texts.insert(Field::CustName, h.custName);
+    m_texts.insert(Field::Type, h.type);
+    m_texts.insert(Field::Brand, h.brand);
+    m_texts.insert(Field::Model, h.model);
+    m_texts.insert(Field::Serial, h.serNo1);
+    m_texts.insert(Field::Fault, h.damage);
+    m_texts.insert(Field::Colour, h.color);
+    m_texts.insert(Field::Size, h.serNo2);
+    m_texts.insert(Field::Place, h.locate);
+    m_texts.insert(Field::Discount, EntryFigureText(h.discount));
+    m_texts.insert(Field::Tax, VatRateText(h.tax));
+    fillCustomer(h.custNo);
+}
+
 void RepairQuotation::show(const std::optional<QString>& number) {
     m_quotation.reset();
     m_lines.clear();
@@ -146,19 +162,7 @@ void RepairQuotation::show(const std::optional<QString>& number) {
             m_lines = store.linesOf(q.servNo);
             m_texts.insert(Field::Number, q.servNo);
             m_texts.insert(Field::Date, q.servDate);
-            m_texts.insert(Field::CustNo, q.custNo);
-            m_texts.insert(Field::CustName, q.custName);
-            m_texts.insert(Field::Type, q.type);
-            m_texts.insert(Field::Brand, q.brand);
-            m_texts.insert(Field::Model, q.model);
-            m_texts.insert(Field::Serial, q.serNo1);
-            m_texts.insert(Field::Fault, q.damage);
-            m_texts.insert(Field::Colour, q.color);
-            m_texts.insert(Field::Size, q.serNo2);
-            m_texts.insert(Field::Place, q.locate);
-            m_texts.insert(Field::Discount, EntryFigureText(q.discount));
-            m_texts.insert(Field::Tax, VatRateText(q.tax));
-            fillCustomer(q.custNo);
+            fillItem(q);
         }
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
@@ -288,21 +292,8 @@ bool RepairQuotation::quoteJob(const QString& servNo) {
     if (!startNew())
         return false;
     // The item, its customer, the discount and tax of the job, and the parts and labour found.
-    const ServiceJob& j = *job;
-    m_texts.insert(Field::CustNo, j.custNo);
-    m_texts.insert(Field::CustName, j.custName);
-    m_texts.insert(Field::Type, j.type);
-    m_texts.insert(Field::Brand, j.brand);
-    m_texts.insert(Field::Model, j.model);
-    m_texts.insert(Field::Serial, j.serNo1);
-    m_texts.insert(Field::Fault, j.damage);
-    m_texts.insert(Field::Colour, j.color);
-    m_texts.insert(Field::Size, j.serNo2);
-    m_texts.insert(Field::Place, j.locate);
-    m_texts.insert(Field::Discount, EntryFigureText(j.discount));
-    m_texts.insert(Field::Tax, VatRateText(j.tax));
     try {
-        fillCustomer(j.custNo);
+        fillItem(*job);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
     }

@@ -156,6 +156,8 @@ private:
     void show(const std::optional<QString>& number);
     void clearTexts();
     void fillCustomer(const QString& code);
+    // The customer, item, discount and tax of a quotation's header or of a job.
+    void fillItem(const ServiceJob& header);
     std::optional<ServiceJob> headerFromBoxes();
     bool saveNew(ServiceJob& header);
     bool settleUnconfirmed(ServiceJob& header);

@@ -161,6 +161,7 @@ inline void expectEveryWindowFits(const Edition& edition, const QList<MenuEntry>
                 }
             }
             const QList<QMdiSubWindow*> before = w->workspace()->subWindowList();
+            const QWidgetList topBefore = QApplication::topLevelWidgets();
             prompter.clear();
             action->trigger();
             QApplication::processEvents();
@@ -168,6 +169,17 @@ inline void expectEveryWindowFits(const Edition& edition, const QList<MenuEntry>
             for (QMdiSubWindow* s : w->workspace()->subWindowList())
                 if (!before.contains(s))
                     sub = s;
+            // An entry that prints a list opens its preview, a window of its own.
+            QWidget* preview = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!topBefore.contains(top) && top->isVisible())
+                    preview = top;
+            if (!sub && preview) {
+                delete preview;
+                QApplication::processEvents();
+                ++checked;
+                continue;
+            }
             if (!sub) {
                 if (knownMissing.contains(entry.id))
                     continue;
