@@ -17,7 +17,9 @@ using S = ServiceScreen;
 void registerServiceScreens(WindowRegistry& registry) {
     // Login with the repair program's caption; the main window applies the repair levels.
     registry.add(S::Users, [](const WindowContext& c) -> QWidget* { return new UsersWindow(c); });
-    registry.add(S::Jobs, createRepairJobWindow);
+    registry.add(S::Jobs, [](const WindowContext& c) {
+        return createRepairJobWindow(c, static_cast<int>(S::Quotation));
+    });
     registry.add(S::Withdrawal, createPartsWithdrawalWindow);
     registry.add(S::Quotation, createRepairQuotationWindow);
     // Spare parts bought in, in the kind the menu entry set; kept to one.

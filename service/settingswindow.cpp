@@ -6,6 +6,7 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
 #include "shopcore/ui/closewindow.h"
+#include "shopcore/ui/entryfactory.h"
 #include "shopcore/ui/entrykeys.h"
 #include "shopcore/ui/windowcontext.h"
 
@@ -76,6 +77,7 @@ SettingsWindow::SettingsWindow(SettingsFormDesign design, std::unique_ptr<Connec
         auto* line = new QLineEdit(this);
         if (e.width > 0)
             line->setMaxLength(e.width);
+        EntryFactory::widenFor(line, e.number ? 6 : e.width);
         form->addRow(e.caption, line);
         m_entries.insert(e.field, line);
         order << line;

@@ -86,6 +86,9 @@ struct RegisterConfig {
     QStringList zeroWhenEmpty; // float fields set to 0 on save when empty
 
     SearchPanelStyle search;
+    // A grid of the records (code and name, the search's captions) under the entries, in code
+    // order around the record shown; a click shows that record.
+    bool recordsGrid = false;
 
     bool addCommand = true;    // "เ&พิ่ม"
     bool deleteCommand = true; // "ล&บ"

@@ -41,6 +41,9 @@ RegisterWorkflow::RegisterWorkflow(RegisterConfig config, const QSqlDatabase& db
     m_config.nameField = m_config.nameField.toUpper();
     m_rows = std::make_unique<RegisterRowsModel>(m_store, m_config.search.codeColumn,
                                                  m_config.search.nameColumn);
+    if (m_config.recordsGrid)
+        m_records = std::make_unique<RegisterRowsModel>(m_store, m_config.search.codeColumn,
+                                                        m_config.search.nameColumn);
 }
 
 RegisterWorkflow::~RegisterWorkflow() = default;
@@ -136,7 +139,20 @@ void RegisterWorkflow::show(const std::optional<QVariantMap>& record) {
     m_balance.clear();
     if (m_record && m_config.balance && !isEditing())
         m_balance = Money::fromDouble(m_config.balance(m_store.db(), *m_record)).format(2);
+    // The grid of records follows the record shown (added, saved or deleted ones included).
+    if (m_records)
+        attempt([&] { m_records->reload(RegisterOrder::Code, m_record); });
     showTexts();
+}
+
+void RegisterWorkflow::recordRowClicked(int row) {
+    if (!m_records || isEditing() || row < 0 || row >= m_records->rowCount())
+        return;
+    const QVariantMap r = m_records->record(row);
+    attempt([&] {
+        if (auto stored = m_store.find(textOf(r.value(m_config.codeField))))
+            show(stored);
+    });
 }
 
 void RegisterWorkflow::showTexts() {

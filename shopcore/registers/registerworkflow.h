@@ -101,6 +101,11 @@ public:
     void searchRowClicked(int row);
     void finishSearch();
 
+    // The grid of records under the entries (configured with recordsGrid; nullptr without).
+    RegisterRowsModel* recordRows() const { return m_records.get(); }
+    // A row of that grid clicked while browsing: its record is shown.
+    void recordRowClicked(int row);
+
 signals:
     void stateChanged();                    // mode, buttons, search panel
     void recordShown();                     // every entry and the balance
@@ -146,4 +151,5 @@ private:
     QString m_searchText;
     QString m_remembered;
     std::unique_ptr<RegisterRowsModel> m_rows;
+    std::unique_ptr<RegisterRowsModel> m_records;
 };

@@ -254,15 +254,13 @@ bool PartsWithdrawal::choose(const QString& code) {
     return false;
 }
 
-QList<QPair<QString, QString>> PartsWithdrawal::productRows() const {
-    QList<QPair<QString, QString>> out;
+QList<ServiceStore::ProductRow> PartsWithdrawal::productRows() const {
     try {
-        for (const ServiceStore::ProductRow& r : ServiceStore(m_connection.db()).products(m_byName))
-            out << qMakePair(r.code, r.name);
+        return ServiceStore(m_connection.db()).products(m_byName);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
+        return {};
     }
-    return out;
 }
 
 void PartsWithdrawal::quantityEntered() {

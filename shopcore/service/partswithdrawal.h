@@ -1,6 +1,7 @@
 #pragma once
 
 #include "servicerecords.h"
+#include "servicestore.h"
 
 #include "shopcore/documents/lineamount.h"
 
@@ -75,7 +76,8 @@ public:
     bool lookUp();
     // A product chosen in the product list, by its code.
     bool choose(const QString& code);
-    QList<QPair<QString, QString>> productRows() const;
+    // Code, name and selling price of every product, in the order of the search.
+    QList<ServiceStore::ProductRow> productRows() const;
     // Enter in the quantity: the price of the quantity's level.
     void quantityEntered();
     // Stores the line in the job's changes; false (after a message) when refused.

@@ -93,6 +93,7 @@ bool RepairJob::enabled(Command c) const {
     case Command::Technician:
     case Command::PrintReceipt:
     case Command::PrintReturn:
+    case Command::Quote:
         return !editing() && hasJob;
     case Command::Delete:
         return !editing() && hasJob && m_level == 1;
@@ -105,6 +106,8 @@ bool RepairJob::visible(Command c) const {
         return m_level <= 3 && !m_numbers.isEmpty();
     if (c == Command::Delete)
         return m_level == 1;
+    if (c == Command::Quote)
+        return m_level >= 1 && m_level <= 4;
     return true;
 }
 
@@ -133,6 +136,13 @@ void RepairJob::setText(Field f, const QString& text) {
     if (!editing())
         return;
     m_texts.insert(f, text);
+    // A new job dated another day takes the rate in force on that day.
+    if (f == Field::TakenIn && m_mode == Mode::Add)
+        if (const QString rate = m_proposedTax.follow(text, this->text(Field::Tax));
+            !rate.isEmpty()) {
+            m_texts.insert(Field::Tax, rate);
+            emit textChanged(Field::Tax);
+        }
 }
 
 void RepairJob::setKind(ItemKind kind) {
@@ -286,6 +296,21 @@ void RepairJob::refresh() {
                                      : std::optional<QString>(m_numbers.last()));
 }
 
+void RepairJob::followLines() {
+    if (!m_job || m_mode == Mode::Add)
+        return;
+    if (!editing()) {
+        show(m_job->servNo);
+        return;
+    }
+    try {
+        m_linesSum = ServiceStore(m_connection.db()).linesSum(m_job->servNo);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    emit jobShown();
+}
+
 void RepairJob::searchNumber(const QString& text) {
     if (editing())
         return;
@@ -318,9 +343,17 @@ void RepairJob::add() {
     m_texts.insert(Field::Number, RepairText::TempNumber);
     const QDate today = QDate::currentDate();
     m_texts.insert(Field::TakenIn, ThaiDateText(today));
+    // The tax system and the rates as they are saved now, though this window was open before.
+    try {
+        m_settings = ServiceSettings::read(m_connection.db());
+        m_vatRates = VatRateStore::read(m_connection.db());
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
     // Under value-added tax a new job starts with the rate in force on the day.
-    if (m_settings.valueAddedTax)
-        m_texts.insert(Field::Tax, VatRateText(VatRateOn(m_vatRates, today)));
+    if (const QString rate = m_proposedTax.start(m_settings.valueAddedTax, m_vatRates, today);
+        !rate.isEmpty())
+        m_texts.insert(Field::Tax, rate);
     if (!m_technicians.isEmpty())
         m_texts.insert(Field::Technician, m_technicians.first().name);
     setMode(Mode::Add);

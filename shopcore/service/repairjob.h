@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proposedtax.h"
 #include "servicerecords.h"
 #include "servicerules.h"
 #include "servicesettings.h"
@@ -93,6 +94,7 @@ public:
         Reload,
         ProductList,
         CustomerSearch,
+        Quote,
         Close
     };
 
@@ -105,7 +107,8 @@ public:
     Mode mode() const { return m_mode; }
     bool editing() const { return m_mode != Mode::Normal; }
     bool enabled(Command command) const;
-    // Edit is hidden above level 3 and while there is no job; Delete is for level 1 only.
+    // Edit is hidden above level 3 and while there is no job; Delete is for level 1 only; a
+    // quotation of the job is for the levels that may make quotations (1 to 4).
     bool visible(Command command) const;
     bool writable(Field field) const;
 
@@ -140,6 +143,9 @@ public:
     void prior();
     void next();
     void refresh();
+    // The charge follows the job's lines as they are stored now (the withdrawal screen adds
+    // them): the job shown is read again while browsing, only its lines while editing.
+    void followLines();
     void showNumber(const QString& servNo);
     // Moves to the first job whose number begins with the text.
     void searchNumber(const QString& text);
@@ -202,4 +208,5 @@ private:
     bool m_connectionSuspect = false;
     std::optional<ServiceJob> m_unconfirmed;
     std::optional<ServiceJob> m_readAtStart; // the job as stored when its editing began
+    ProposedTax m_proposedTax;
 };

@@ -12,6 +12,10 @@
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
 
+QString QuotationText::NoJob(const QString& number) {
+    return QStringLiteral("ไม่พบใบรับซ่อมเลขที่ %1 ...").arg(number);
+}
+
 QString QuotationText::StoredAfterAll(const QString& number) {
     return QStringLiteral("ใบเสนอราคาเลขที่ %1 ถูกบันทึกไว้แล้ว ...").arg(number);
 }
@@ -85,6 +89,13 @@ void RepairQuotation::setText(Field f, const QString& text) {
     if (!writable(f))
         return;
     m_texts.insert(f, text);
+    // A new quotation dated another day takes the rate in force on that day.
+    if (f == Field::Date && m_mode == Mode::Inserting)
+        if (const QString rate = m_proposedTax.follow(text, this->text(Field::Tax));
+            !rate.isEmpty()) {
+            m_texts.insert(Field::Tax, rate);
+            emit shown();
+        }
     if (f == Field::Discount || f == Field::Tax)
         emit linesChanged();
 }
@@ -121,6 +132,22 @@ void RepairQuotation::fillCustomer(const QString& code) {
     m_texts.insert(Field::Tel, c ? c->tel : QString());
 }
 
+void RepairQuotation::fillItem(const ServiceJob& h) {
+    m_texts.insert(Field::CustNo, h.custNo);
+    m_texts.insert(Field::CustName, h.custName);
+    m_texts.insert(Field::Type, h.type);
+    m_texts.insert(Field::Brand, h.brand);
+    m_texts.insert(Field::Model, h.model);
+    m_texts.insert(Field::Serial, h.serNo1);
+    m_texts.insert(Field::Fault, h.damage);
+    m_texts.insert(Field::Colour, h.color);
+    m_texts.insert(Field::Size, h.serNo2);
+    m_texts.insert(Field::Place, h.locate);
+    m_texts.insert(Field::Discount, EntryFigureText(h.discount));
+    m_texts.insert(Field::Tax, VatRateText(h.tax));
+    fillCustomer(h.custNo);
+}
+
 void RepairQuotation::show(const std::optional<QString>& number) {
     m_quotation.reset();
     m_lines.clear();
@@ -135,19 +162,7 @@ void RepairQuotation::show(const std::optional<QString>& number) {
             m_lines = store.linesOf(q.servNo);
             m_texts.insert(Field::Number, q.servNo);
             m_texts.insert(Field::Date, q.servDate);
-            m_texts.insert(Field::CustNo, q.custNo);
-            m_texts.insert(Field::CustName, q.custName);
-            m_texts.insert(Field::Type, q.type);
-            m_texts.insert(Field::Brand, q.brand);
-            m_texts.insert(Field::Model, q.model);
-            m_texts.insert(Field::Serial, q.serNo1);
-            m_texts.insert(Field::Fault, q.damage);
-            m_texts.insert(Field::Colour, q.color);
-            m_texts.insert(Field::Size, q.serNo2);
-            m_texts.insert(Field::Place, q.locate);
-            m_texts.insert(Field::Discount, EntryFigureText(q.discount));
-            m_texts.insert(Field::Tax, VatRateText(q.tax));
-            fillCustomer(q.custNo);
+            fillItem(q);
         }
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
@@ -225,9 +240,16 @@ bool RepairQuotation::searchSerial(const QString& text) {
     return false;
 }
 
-void RepairQuotation::newQuotation() {
+bool RepairQuotation::startNew() {
     if (!enabled(Command::New))
-        return;
+        return false;
+    // The tax system and the rates as they are saved now, though this window was open before.
+    try {
+        m_settings = ServiceSlipStore::settings(m_connection.db());
+        m_vatRates = VatRateStore::read(m_connection.db());
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
     m_quotation.reset();
     m_lines.clear();
     m_removed.clear();
@@ -236,12 +258,55 @@ void RepairQuotation::newQuotation() {
     const QDate today = QDate::currentDate();
     m_texts.insert(Field::Date, ThaiDateText(today));
     // Under value-added tax a quotation starts with the rate in force on the day.
-    if (m_settings.valueAddedTax)
-        m_texts.insert(Field::Tax, VatRateText(VatRateOn(m_vatRates, today)));
+    if (const QString rate = m_proposedTax.start(m_settings.valueAddedTax, m_vatRates, today);
+        !rate.isEmpty())
+        m_texts.insert(Field::Tax, rate);
     setMode(Mode::Inserting);
+    return true;
+}
+
+void RepairQuotation::newQuotation() {
+    if (!startNew())
+        return;
     emit shown();
     emit linesChanged();
     emit customerSearchRequested();
+}
+
+bool RepairQuotation::quoteJob(const QString& servNo) {
+    std::optional<ServiceJob> job;
+    QList<ServiceLine> lines;
+    try {
+        ServiceStore store(m_connection.db());
+        job = store.load(servNo);
+        if (job)
+            lines = store.linesOf(servNo);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+        return false;
+    }
+    if (!job) {
+        m_prompter.information(QuotationText::NoJob(servNo));
+        return false;
+    }
+    if (!startNew())
+        return false;
+    // The item, its customer, the discount and tax of the job, and the parts and labour found.
+    try {
+        fillItem(*job);
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+    for (ServiceLine l : lines) {
+        l.autoId.reset();
+        l.servNo.clear();
+        l.stkPost = 0;
+        m_lines << l;
+    }
+    emit shown();
+    emit linesChanged();
+    emit focusRequested(Field::Type);
+    return true;
 }
 
 void RepairQuotation::edit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proposedtax.h"
 #include "servicerecords.h"
 #include "serviceslips.h"
 
@@ -22,6 +23,7 @@ inline const QString SaveFailed =
     QStringLiteral("ไม่สามารถบันทึกข้อมูล ขณะนี้ได้ อาจเกิดจาก User อื่นกำลัง Lock ข้อมูล อยู่ ");
 inline const QString BadDate = QStringLiteral("ข้อมูลวันที่ผิด...");
 QString StoredAfterAll(const QString& number);
+QString NoJob(const QString& number);
 } // namespace QuotationText
 
 // The captions of the quotation screen that follow the kind of repair shop (CATAGORY).
@@ -99,6 +101,10 @@ public:
     QString printNumber() const { return m_printNumber; }
 
     void newQuotation();
+    // A new quotation of a repair job: its customer, item, discount and tax, and its parts and
+    // labour lines, held until saved like any new quotation; false (after a message when the
+    // job is not found) when none was started.
+    bool quoteJob(const QString& servNo);
     void edit();
     bool save();
     void cancel();
@@ -145,10 +151,13 @@ signals:
     void customerSearchRequested();
 
 private:
+    bool startNew();
     void setMode(Mode mode);
     void show(const std::optional<QString>& number);
     void clearTexts();
     void fillCustomer(const QString& code);
+    // The customer, item, discount and tax of a quotation's header or of a job.
+    void fillItem(const ServiceJob& header);
     std::optional<ServiceJob> headerFromBoxes();
     bool saveNew(ServiceJob& header);
     bool settleUnconfirmed(ServiceJob& header);
@@ -171,4 +180,5 @@ private:
     std::optional<ServiceJob> m_unconfirmed; // a new quotation whose save may be stored
     bool m_panelOpen = false;
     QHash<LineField, QString> m_line;
+    ProposedTax m_proposedTax;
 };

@@ -30,6 +30,7 @@ RegisterConfig brandRegister() {
     c.missingCodeMessage = QStringLiteral("ข้อมูลไม่ครบ ....");
     c.search = nearestSearch(QStringLiteral("ยี่ห้อ ที่ต้องการค้นหา"), QStringLiteral("ยี่ห้อ"),
                              QStringLiteral("ยี่ห้อ"));
+    c.recordsGrid = true;
     return c;
 }
 
@@ -58,5 +59,6 @@ RegisterConfig technicianRegister() {
     c.zeroWhenEmpty = {QStringLiteral("MAK_COM")};
     c.search = nearestSearch(QStringLiteral("ชื่อ ที่ต้องการค้นหา"), QStringLiteral("รหัสช่าง"),
                              QStringLiteral("ชื่อช่าง"));
+    c.recordsGrid = true;
     return c;
 }

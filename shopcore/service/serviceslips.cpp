@@ -41,16 +41,6 @@ QString amount(Money m) {
     return m.format(2);
 }
 
-// "##,###,#00.00": at least two digits before the point.
-QString amountTwoDigits(Money m) {
-    QString text = m.format(2);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    if (point - (negative ? 1 : 0) < 2)
-        text.insert(negative ? 1 : 0, QLatin1Char('0'));
-    return text;
-}
-
 QString percentText(double percent) {
     return VatRateText(percent);
 }
@@ -785,16 +775,18 @@ Report quotation(const QuotationSlipData& d) {
             foot.data(name, QRectF(166, fy, 34, row), value, RightMiddle);
         fy += row;
     };
-    money(QStringLiteral("sum"), s("รวมเงิน"), amountTwoDigits(m.sum));
-    money(QStringLiteral("discount"), s("ส่วนลด"), amountTwoDigits(m.discount));
+    money(QStringLiteral("sum"), s("รวมเงิน"), amount(m.sum));
+    money(QStringLiteral("discount"), s("ส่วนลด"), amount(m.discount));
     foot.data(QStringLiteral("discountPercent"), QRectF(150, fy - row, 14, row),
               percentText(q.discount) + QLatin1Char('%'), RightMiddle);
-    // Without a shop tax id the tax is neither captioned nor shown.
-    money(QStringLiteral("tax"), s("ภาษีมูลค่าเพิ่ม"), amountTwoDigits(m.tax), taxed && shopTaxId,
-          shopTaxId);
-    foot.data(QStringLiteral("taxPercent"), QRectF(150, fy - row, 14, row),
-              QString::number(q.tax) + (taxed ? QStringLiteral("%") : QString()), RightMiddle);
-    money(QStringLiteral("total"), s("รวมทั้งสิ้น"), amountTwoDigits(m.total));
+    // The tax line, caption, rate and amount together, only where tax is charged by a shop
+    // with a tax id: never an amount without its caption.
+    const bool taxLine = taxed && shopTaxId;
+    money(QStringLiteral("tax"), s("ภาษีมูลค่าเพิ่ม"), amount(m.tax), taxLine, taxLine);
+    if (taxLine)
+        foot.data(QStringLiteral("taxPercent"), QRectF(150, fy - row, 14, row),
+                  percentText(q.tax) + QLatin1Char('%'), RightMiddle);
+    money(QStringLiteral("total"), s("รวมทั้งสิ้น"), amount(m.total));
     foot.data(QStringLiteral("words"), QRectF(Left, 1, 114, row),
               DocumentParts::amountInWords(m.total));
     foot.caption(QStringLiteral("remark"), QRectF(Left, 1 + row, 20, row), s("หมายเหตุ"));

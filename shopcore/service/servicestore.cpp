@@ -1,4 +1,5 @@
 #include "servicestore.h"
+#include "servicerules.h"
 
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/foundation/dialect.h"
@@ -180,6 +181,17 @@ void ServiceStore::saveWithdrawal(const QString& servNo, const QString& rem2,
     for (ServiceLine& line : saved) {
         line.servNo = servNo;
         line.autoId = Records::insert(m_db, Lines, line.values(), "ServiceStore::saveWithdrawal");
+    }
+    // The job's charge and its technician's share follow its lines at once, with the discount,
+    // tax and commission percents the job was saved with: the reports read them from the job.
+    if (const std::optional<ServiceJob> job = load(servNo)) {
+        const JobCharge c = JobChargeOf(linesSum(servNo), job->discount, job->tax);
+        const Commission share = CommissionOf(job->makerPerc, c.total);
+        Records::update(m_db, Job,
+                        {{QStringLiteral("SUM"), c.sum.toDouble()},
+                         {QStringLiteral("TOTAL"), c.total.toDouble()},
+                         {QStringLiteral("FOR_MAKER"), share.amount.toDouble()}},
+                        bind("SERV_NO", servNo), "ServiceStore::saveWithdrawal");
     }
     tx.commit();
     added = saved;

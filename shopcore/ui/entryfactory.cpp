@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace EntryFactory {
 
@@ -64,6 +65,14 @@ void setEditable(QWidget* entry, bool editable) {
         box->setEnabled(editable);
     else if (QLineEdit* line = lineOf(entry))
         line->setReadOnly(!editable);
+}
+
+void widenFor(QLineEdit* line, int characters) {
+    constexpr int Fewest = 4;
+    constexpr int Most = 40;
+    const int shown = characters > 0 ? std::clamp(characters, Fewest, Most) : Most;
+    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QLatin1Char('0')) * shown +
+                          2 * line->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 8);
 }
 
 } // namespace EntryFactory

@@ -18,5 +18,8 @@ QString text(QWidget* entry);
 void setText(QWidget* entry, const QString& text, int maxLength = 0);
 // Entries show the record while browsing and take typing only while editing.
 void setEditable(QWidget* entry, bool editable);
+// Gives a line entry room to show what it holds: its field's width in characters, up to a
+// long line's worth, so that a short code box stays short and a remark is readable.
+void widenFor(QLineEdit* line, int characters);
 
 } // namespace EntryFactory

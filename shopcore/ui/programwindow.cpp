@@ -1,4 +1,5 @@
 #include "programwindow.h"
+#include "windowfit.h"
 
 #include "registerscreen.h"
 #include "skin.h"
@@ -140,6 +141,10 @@ WindowContext ProgramWindow::windowContext() {
     context.files = m_files;
     context.programName = m_workflow->config().programName;
     context.applySkin = [this](const QString& value) { applySkinSetting(value); };
+    context.openWindow = [this](int screen) -> QWidget* {
+        QMdiSubWindow* sub = openWindow(screen);
+        return sub ? sub->widget() : nullptr;
+    };
     return context;
 }
 
@@ -165,10 +170,9 @@ QMdiSubWindow* ProgramWindow::openWindow(int screen) {
     // that nothing reaches a frame that is itself being destroyed.
     connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     sub->show();
-    // A window wider or taller than the workspace starts at its top left corner, so that its
-    // first fields are in sight rather than cut off at the left.
-    if (sub->x() < 0 || sub->y() < 0)
-        sub->move(std::max(0, sub->x()), std::max(0, sub->y()));
+    // The workspace places new windows one below the other: one that would run past its right
+    // or bottom edge moves back in, and one larger than the workspace takes its size.
+    keepInside(window);
     window->setFocus();
     return sub;
 }

@@ -5,6 +5,7 @@
 #include "entrykeys.h"
 #include "registersearchpanel.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/registers/registerrowsmodel.h"
 #include "shopcore/registers/registerworkflow.h"
 #include "windowfit.h"
 
@@ -12,9 +13,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,6 +25,8 @@ using Command = RegisterWorkflow::Command;
 
 // What the search panel adds to the window's width: room for a 13-digit code and a name.
 constexpr int SearchPanelWidth = 460;
+// Rows of the grid of records in sight at least.
+constexpr int RecordRowsInSight = 3;
 
 RegisterScreen::RegisterScreen(RegisterConfig config, const QSqlDatabase& db, Prompter& prompter,
                                QWidget* parent)
@@ -191,6 +196,26 @@ void RegisterScreen::build() {
     left->setContentsMargins(0, 0, 0, 0);
     left->addLayout(form);
     left->addLayout(navigator);
+    if (RegisterRowsModel* rows = w->recordRows()) {
+        m_records = new QTableView(m_formArea);
+        m_records->setObjectName(QStringLiteral("recordsGrid"));
+        m_records->setModel(rows);
+        m_records->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_records->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_records->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_records->verticalHeader()->hide();
+        m_records->horizontalHeader()->setStretchLastSection(true);
+        m_records->setMinimumHeight(RecordRowsInSight *
+                                        m_records->verticalHeader()->defaultSectionSize() +
+                                    m_records->horizontalHeader()->sizeHint().height());
+        left->addWidget(m_records, 1);
+        connect(m_records, &QTableView::clicked, this,
+                [w](const QModelIndex& index) { w->recordRowClicked(index.row()); });
+        connect(rows, &QAbstractItemModel::modelReset, this, [this, rows] {
+            if (rows->currentRow() >= 0)
+                m_records->selectRow(rows->currentRow());
+        });
+    }
     auto* body = new QHBoxLayout;
     body->addWidget(m_formArea, 1);
     body->addWidget(m_search, 1);
@@ -232,6 +257,8 @@ void RegisterScreen::followState() {
     const bool editing = m_workflow->isEditing() || m_workflow->config().typingStartsEdit;
     for (QWidget* entry : std::as_const(m_entries))
         EntryFactory::setEditable(entry, editing);
+    if (m_records)
+        m_records->setEnabled(!m_workflow->isEditing());
     const bool searchWasOpen = m_search->isVisibleTo(this);
     m_search->follow();
     const bool searchOpen = m_search->isVisibleTo(this);

@@ -11,6 +11,7 @@ class Connection;
 class Prompter;
 class QLabel;
 class QPushButton;
+class QTableView;
 class QToolButton;
 class RegisterSearchPanel;
 
@@ -54,6 +55,7 @@ private:
     QLabel* m_balance = nullptr;
     QWidget* m_formArea = nullptr; // entries and navigator, left of the search panel
     RegisterSearchPanel* m_search = nullptr;
+    QTableView* m_records = nullptr; // the grid of records, where configured
     QList<std::pair<RegisterWorkflow::Command, QWidget*>> m_commands;
     std::function<void(const QVariantMap&)> m_envelopePrinter;
     std::function<void(const QVariantMap&)> m_barcodePrinter;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class AccessMenus;
 class Prompter;
 struct ProgramState;
@@ -19,4 +21,7 @@ struct WindowContext {
     QString programName; // "Mervand", shown in the captions of shared windows
     // Applies a stored skin setting to the running program at once.
     std::function<void(const QString& skinValue)> applySkin;
+    // Opens another window of the program (by its screen) as its menu command would, and gives
+    // the new window, or nullptr when none opened.
+    std::function<QWidget*(int screen)> openWindow;
 };

@@ -1,7 +1,10 @@
 #include "windowfit.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTableView>
 
 void fitToContents(QWidget* window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
@@ -24,4 +27,69 @@ void widenBy(QWidget* window, int width) {
     }
     const int wanted = frame->width() + width;
     frame->resize(qMax(frame->minimumWidth(), qMin(wanted, room)), frame->height());
+}
+
+void keepInside(QWidget* window, bool grow) {
+    QWidget* frame = window;
+    QRect room;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        frame = sub;
+        if (const QWidget* area = sub->parentWidget())
+            room = area->rect();
+    } else if (const QScreen* screen = window->screen()) {
+        room = screen->availableGeometry();
+    }
+    if (room.isEmpty())
+        return;
+    QSize size = frame->size();
+    if (grow)
+        size = size.expandedTo(frame->sizeHint());
+    // Never below what its contents need: a squeezed window cuts its captions.
+    frame->resize(size.boundedTo(room.size()).expandedTo(frame->minimumSizeHint()));
+    // A window's own frame (title bar, borders) counts when it stands alone on the screen.
+    const QRect outer = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
+    const int x =
+        qBound(room.left(), outer.x(), qMax(room.left(), room.right() + 1 - outer.width()));
+    const int y =
+        qBound(room.top(), outer.y(), qMax(room.top(), room.bottom() + 1 - outer.height()));
+    frame->move(frame->pos() + QPoint(x - outer.x(), y - outer.y()));
+}
+
+namespace {
+
+void widenToHeadings(QTableView* view) {
+    QHeaderView* header = view->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        if (header->sectionResizeMode(c) == QHeaderView::Interactive ||
+            header->sectionResizeMode(c) == QHeaderView::Fixed)
+            header->resizeSection(c, qMax(header->sectionSize(c), header->sectionSizeHint(c)));
+}
+
+class HeadingsKeeper : public QObject {
+public:
+    explicit HeadingsKeeper(QTableView* view) : QObject(view), m_view(view) {
+        view->installEventFilter(this);
+        if (QAbstractItemModel* model = view->model()) {
+            connect(model, &QAbstractItemModel::headerDataChanged, this,
+                    [this] { widenToHeadings(m_view); });
+            connect(model, &QAbstractItemModel::modelReset, this,
+                    [this] { widenToHeadings(m_view); });
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_view &&
+            (event->type() == QEvent::Show || event->type() == QEvent::FontChange ||
+             event->type() == QEvent::StyleChange))
+            widenToHeadings(m_view);
+        return false;
+    }
+
+private:
+    QTableView* m_view;
+};
+
+} // namespace
+
+void keepHeadingsWhole(QTableView* view) {
+    new HeadingsKeeper(view);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QTableView;
 class QWidget;
 
 // Resizes a window (or the frame it sits in inside a main window) to what its contents need
@@ -9,3 +10,12 @@ void fitToContents(QWidget* window);
 // Widens (or narrows, for a negative width) a window, or the frame it sits in inside a main
 // window, by `width` pixels: a panel opened beside the rest takes new room, not theirs.
 void widenBy(QWidget* window, int width);
+
+// Keeps a window (or the frame it sits in inside a main window) wholly inside the workspace (or
+// the screen): no larger than it and moved back from its right and bottom edges. With `grow`
+// it first takes the size its contents ask for, as after a panel was shown.
+void keepInside(QWidget* window, bool grow = false);
+
+// Keeps every column of a grid at least as wide as its heading in the font the grid shows (a
+// skin's included): widened when the grid is shown and whenever its headings change.
+void keepHeadingsWhole(QTableView* view);

@@ -40,9 +40,10 @@ TEST(DocumentEntryEndToEnd, ATaxInvoiceTypedOnTheScreenPrintsToPdf) {
     typeAndEnter(w->partyCodeEdit(), QStringLiteral("00001"));
     QTest::keyClick(w->staffList(), Qt::Key_Return);
     typeAndEnter(w->lineCodeEdit(), QStringLiteral("8850004"));
+    // The quantity follows the code; the serial number and the second description after it.
+    typeAndEnter(w->quantityEdit(), QStringLiteral("3"));
     QTest::keyClick(w->serialEdit(), Qt::Key_Return);
     QTest::keyClick(w->detailEdit(), Qt::Key_Return);
-    typeAndEnter(w->quantityEdit(), QStringLiteral("3"));
     QTest::keyClick(w->priceEdit(), Qt::Key_Return);
     QTest::keyClick(w->lineDiscountEdit(), Qt::Key_Return);
     QTest::keyClick(w->lineOkButton(), Qt::Key_Return);

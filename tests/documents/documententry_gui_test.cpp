@@ -72,13 +72,16 @@ TEST_F(DocumentEntryScreenTest, AWholeTaxInvoiceByKeyboardAlone) {
     EXPECT_EQ(w.lineNameEdit()->text(), QStringLiteral("น้ำดื่ม 600 มล."));
     EXPECT_EQ(w.onHandEdit()->text(), QStringLiteral("100"));
     EXPECT_EQ(w.indicatorLabel()->text(), QStringLiteral(" ปรับ Stock สินค้า"));
-    EXPECT_EQ(focused(), w.serialEdit());
-    type(w.serialEdit(), QStringLiteral("SN-1"));
-    enter(w.detailEdit());
+    // The quantity follows the code, as a scanner's Enter expects; the serial number and the
+    // second description come after it.
     EXPECT_EQ(focused(), w.quantityEdit());
     QTest::keyClick(w.quantityEdit(), Qt::Key_A, Qt::ControlModifier);
     type(w.quantityEdit(), QStringLiteral("12"));
     EXPECT_EQ(w.priceEdit()->text(), QStringLiteral("9.00")) << "the price of the 10-piece level";
+    EXPECT_EQ(focused(), w.serialEdit());
+    type(w.serialEdit(), QStringLiteral("SN-1"));
+    enter(w.detailEdit());
+    EXPECT_EQ(focused(), w.priceEdit());
     enter(w.priceEdit());
     type(w.lineDiscountEdit(), QString());
     EXPECT_EQ(focused(), w.lineOkButton());

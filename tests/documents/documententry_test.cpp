@@ -196,6 +196,45 @@ TEST_F(DocumentEntryTest, KindFourAddsTaxButStoresNoTaxRate) {
     EXPECT_DOUBLE_EQ(stored(t.db(), "order1", "stk_post", *number).toDouble(), 2.0);
 }
 
+TEST_F(DocumentEntryTest, TheQuantityFollowsTheCodeAndTheSerialComesAfterIt) {
+    using F = DocumentEntry::Focus;
+    struct Case {
+        int kind;
+        QList<F> afterQuantity; // Enter by Enter from the quantity on
+    };
+    const Case cases[] = {
+        {1, {F::LineSerial, F::LineDetail, F::LinePrice, F::LineDiscount}},
+        {3, {F::LinePrice, F::LineDiscount}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EntryDesk desk(t, c.kind);
+        desk.start(c.kind == 1 ? QStringLiteral("00001") : QStringLiteral("S0001"));
+        desk->typeLineCode(QStringLiteral("8850001"));
+        desk->enterLineCode();
+        EXPECT_EQ(desk->focus(), F::LineQuantity) << "a scanned code, then its quantity";
+        desk->setPanelText(&P::quantity, QStringLiteral("2"));
+        desk->enterQuantity();
+        for (F expected : c.afterQuantity) {
+            EXPECT_EQ(desk->focus(), expected);
+            switch (desk->focus()) {
+            case F::LineSerial:
+                desk->enterSerial();
+                break;
+            case F::LineDetail:
+                desk->enterDetail();
+                break;
+            case F::LinePrice:
+                desk->enterPrice();
+                break;
+            default:
+                break;
+            }
+        }
+        EXPECT_EQ(desk->panel().quantity, QStringLiteral("2")) << "the typed quantity stays";
+    }
+}
+
 TEST_F(DocumentEntryTest, FreeTextLinesTakeOneAtOneAndNoStockCode) {
     EntryDesk desk(t, 1);
     desk.start(QStringLiteral("00001"));

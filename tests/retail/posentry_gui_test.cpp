@@ -2,13 +2,18 @@
 #include "retail/mainwindow.h"
 
 #include "scriptedprompter.h"
+#include "shopcore/documents/pos/poslinesmodel.h"
 #include "shopcore/documents/screens/tpos2.h"
 #include "shopcore/foundation/programstate.h"
 #include "testdatabase.h"
+#include "windowfit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +84,46 @@ TEST(PosEntry, TheTillFillsTheWorkspaceAndOtherWindowsKeepTheirSize) {
     ASSERT_NE(other, till);
     EXPECT_FALSE(other->isMaximized());
     EXPECT_TRUE(till->isMaximized());
+}
+
+TEST(PosEntry, PricesAndAmountsUpToTenMillionAreReadWholeInEverySkin) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    for (const QString& skin :
+         {QString(), QStringLiteral("mxskin35.skn"), QStringLiteral("mxskin49.skn")}) {
+        SCOPED_TRACE(skin.isEmpty() ? "no skin" : skin.toStdString());
+        app->setStyleSheet(WindowFit::skinSheet(skin));
+        TestDatabase t;
+        ScriptedPrompter prompter;
+        ProgramState state;
+        state.edition = QStringLiteral("Pellun");
+        TMAIN w(t.alias(), prompter, state);
+        w.resize(WindowFit::ScreenWidth,
+                 WindowFit::ScreenHeight - WindowFit::DesktopPanel - WindowFit::TitleBar);
+        w.show();
+        w.applyAccessLevel(5);
+        w.action(C::PosSaleVat)->trigger();
+        ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+        auto* till = qobject_cast<Tpos2*>(w.workspace()->subWindowList().first()->widget());
+        ASSERT_NE(till, nullptr);
+        DocumentLine line;
+        line.proNo = QStringLiteral("8850001000017");
+        line.proName = QStringLiteral("ตู้เย็น");
+        line.proQty = 1;
+        line.unitPrice = Money::fromDouble(9999999.99);
+        line.price = Money::fromDouble(9999999.99);
+        till->sale().lines()->append(line);
+        QApplication::processEvents();
+        QTableView* view = till->linesView();
+        for (int c : {int(PosLinesModel::UnitPrice), int(PosLinesModel::Amount)}) {
+            const QModelIndex cell = view->model()->index(0, c);
+            ASSERT_EQ(cell.data().toString(), QStringLiteral("9,999,999.99"));
+            EXPECT_GE(view->horizontalHeader()->sectionSize(c),
+                      static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c))
+                << "column " << c << " cuts 9,999,999.99";
+        }
+    }
+    app->setStyleSheet(QString());
 }
 
 } // namespace

@@ -13,9 +13,11 @@ using P = PartsWithdrawal::PanelField;
 
 // A shop with one job taken in and the withdrawal screen's behaviour open on it.
 struct WithdrawalDesk {
-    explicit WithdrawalDesk(const TestDatabase& t)
-        : connection(t.connect(QStringLiteral("withdrawal"))), desk(*connection, prompter) {
-        {
+    // On the job given, or on a job taken in for it.
+    explicit WithdrawalDesk(const TestDatabase& t, const QString& onJob = QString())
+        : connection(t.connect(QStringLiteral("withdrawal"))), desk(*connection, prompter),
+          job(onJob) {
+        if (job.isEmpty()) {
             JobStation s(t);
             s.prompter.type(QStringLiteral("000001"));
             job = s.takeIn(QStringLiteral("สมชาย"));
@@ -208,6 +210,52 @@ TEST(PartsWithdrawal, AFailedSaveKeepsTheChangesForAnotherTry) {
     EXPECT_TRUE(w.desk.working());
     EXPECT_EQ(w.desk.lines().size(), 1);
     EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service1")), 0);
+}
+
+TEST(PartsWithdrawal, TheJobsChargeFollowsTheWithdrawnLinesAtOnce) {
+    TestDatabase t;
+    ServiceShop::technician(t.db(), QStringLiteral("T1"), QStringLiteral("ช่างเอ"), 5);
+    ServiceShop::product(t.db(), QStringLiteral("P1"), QStringLiteral("สายพาน"), 50, 100);
+    ServiceShop::product(t.db(), QStringLiteral("0LABOUR"), QStringLiteral("ค่าแรง"), 0, 300);
+    // The job screen stays open on the job, 10 % off and 7 % tax, while parts are withdrawn.
+    JobStation s(t);
+    s.prompter.type(QStringLiteral("000001"));
+    s.job.add();
+    s.job.setText(RepairJob::Field::CustName, QStringLiteral("สมชาย"));
+    s.job.setText(RepairJob::Field::Discount, QStringLiteral("10"));
+    s.job.setText(RepairJob::Field::Tax, QStringLiteral("7"));
+    ASSERT_TRUE(s.job.save());
+    const QString job = s.job.currentNumber();
+
+    WithdrawalDesk w(t, job);
+    // The product list gives each product's price.
+    const QList<ServiceStore::ProductRow> rows = w.desk.productRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(1).code, QStringLiteral("P1"));
+    EXPECT_EQ(rows.at(1).price.format(2), QStringLiteral("100.00"));
+    ASSERT_TRUE(w.desk.start());
+    ASSERT_TRUE(w.addLine(QStringLiteral("P1"), QStringLiteral("2")));
+    ASSERT_TRUE(w.addLine(QStringLiteral("0LABOUR"), QStringLiteral("1")));
+    ASSERT_TRUE(w.desk.save());
+
+    // 500.00 - 10 % = 450.00, + 7 % = 481.50; the technician's 5 % of it.
+    const QSqlDatabase db = t.db();
+    EXPECT_DOUBLE_EQ(ServiceShop::field(db, job, "SUM").toDouble(), 500.0);
+    EXPECT_DOUBLE_EQ(ServiceShop::field(db, job, "TOTAL").toDouble(), 481.5);
+    EXPECT_DOUBLE_EQ(ServiceShop::field(db, job, "FOR_MAKER").toDouble(), 24.075);
+    EXPECT_EQ(s.job.charge().total, Money()) << "read before the withdrawal";
+    s.job.followLines();
+    EXPECT_EQ(s.job.charge().total.format(2), QStringLiteral("481.50"));
+    // While the job is being edited only the charge follows; the typed boxes stay.
+    s.job.edit();
+    s.job.setText(RepairJob::Field::Remark, QStringLiteral("รอคุยกับลูกค้า"));
+    ASSERT_TRUE(w.desk.start());
+    ASSERT_TRUE(w.addLine(QStringLiteral("P1"), QStringLiteral("1")));
+    ASSERT_TRUE(w.desk.save());
+    s.job.followLines();
+    EXPECT_TRUE(s.job.editing());
+    EXPECT_EQ(s.job.text(RepairJob::Field::Remark), QStringLiteral("รอคุยกับลูกค้า"));
+    EXPECT_EQ(s.job.charge().sum.format(2), QStringLiteral("600.00"));
 }
 
 } // namespace

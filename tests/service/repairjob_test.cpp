@@ -382,3 +382,40 @@ TEST(RepairJob, ANewJobTakesTheVatRateInForceOnTheDay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RepairJob, ANewJobTakesTheTaxSystemSavedMeanwhileAndTheRateOfItsDate) {
+    TestDatabase t;
+    const QDate today = QDate::currentDate();
+    VatRateStore::write(t.db(), {{QDate(), 7}, {today.addDays(-10), 10}});
+    JobStation s(t);
+    // Flat-rate tax: no tax is proposed.
+    s.job.add();
+    EXPECT_EQ(s.job.text(RepairJob::Field::Tax), QStringLiteral("0"));
+    s.job.cancel();
+    // Value-added tax chosen in the settings while this window was open.
+    ServiceShop::setting(t.db(), "F_PER1", QStringLiteral("1"));
+    s.job.add();
+    EXPECT_EQ(s.job.text(RepairJob::Field::Tax), QStringLiteral("10"));
+    struct Step {
+        const char* name;
+        QDate takenIn;
+        const char* typedTax; // typed over the proposed rate first, or nullptr
+        const char* tax;
+    };
+    const Step steps[] = {
+        {"taken in before the new rate", today.addDays(-20), nullptr, "7"},
+        {"and back to today", today, nullptr, "10"},
+        {"a rate typed over stays", today.addDays(-20), "5", "5"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.typedTax)
+            s.job.setText(RepairJob::Field::Tax, QString::fromLatin1(step.typedTax));
+        s.job.setText(RepairJob::Field::TakenIn, ThaiDateText(step.takenIn));
+        EXPECT_EQ(s.job.text(RepairJob::Field::Tax), QString::fromLatin1(step.tax));
+    }
+}
+
+} // namespace

@@ -387,4 +387,53 @@ TEST(RepairQuotation, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
     }
 }
 
+TEST(RepairQuotation, AQuotationOfAJobTakesItsItemAndItsPartsAndLabour) {
+    TestDatabase t;
+    shop(t.db());
+    QString job;
+    {
+        JobStation s(t);
+        s.prompter.type(QStringLiteral("000001"));
+        s.job.add();
+        s.job.setText(RepairJob::Field::CustNo, QStringLiteral("C01"));
+        s.job.setText(RepairJob::Field::CustName, QStringLiteral("สมชาย"));
+        s.job.setText(RepairJob::Field::Type, QStringLiteral("โน้ตบุ๊ก"));
+        s.job.setText(RepairJob::Field::Brand, QStringLiteral("ยี่ห้อเอ"));
+        s.job.setText(RepairJob::Field::Serial, QStringLiteral("SN-77"));
+        s.job.setText(RepairJob::Field::Fault, QStringLiteral("เปิดไม่ติด"));
+        s.job.setText(RepairJob::Field::Discount, QStringLiteral("5"));
+        s.job.setText(RepairJob::Field::Tax, QStringLiteral("7"));
+        ASSERT_TRUE(s.job.save());
+        job = s.job.currentNumber();
+    }
+    ServiceShop::line(t.db(), job, QStringLiteral("A01"), 1, 1000, 1);
+    ServiceShop::line(t.db(), job, QStringLiteral("0SV"), 1, 500, 0);
+
+    QuotationStation q(t);
+    ASSERT_TRUE(q.quotation.quoteJob(job));
+    EXPECT_EQ(q.quotation.mode(), RepairQuotation::Mode::Inserting);
+    EXPECT_EQ(q.quotation.text(F::Number), QuotationText::TempNumber);
+    EXPECT_EQ(q.quotation.text(F::Date), ThaiDateText(QDate::currentDate()));
+    EXPECT_EQ(q.quotation.text(F::CustName), QStringLiteral("สมชาย"));
+    EXPECT_EQ(q.quotation.text(F::Add1), QStringLiteral("1 ถนนสุขุมวิท")) << "from the register";
+    EXPECT_EQ(q.quotation.text(F::Type), QStringLiteral("โน้ตบุ๊ก"));
+    EXPECT_EQ(q.quotation.text(F::Serial), QStringLiteral("SN-77"));
+    EXPECT_EQ(q.quotation.text(F::Fault), QStringLiteral("เปิดไม่ติด"));
+    ASSERT_EQ(q.quotation.lines().size(), 2);
+    // Lines 1,000.00 and 500.00, discount 5, tax 7.
+    EXPECT_EQ(q.quotation.charge().total.format(2), QStringLiteral("1,524.75"));
+    q.prompter.type(QStringLiteral("000001"));
+    ASSERT_TRUE(q.quotation.save());
+    const QString no = q.quotation.quotation()->servNo;
+    EXPECT_EQ(no, QStringLiteral("QUOT5000001"));
+    EXPECT_EQ(quotationLines(t.db(), no), 2);
+    EXPECT_DOUBLE_EQ(header(t.db(), no, "TOTAL").toDouble(), 1524.75);
+    EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service1")), 2) << "the job keeps its own";
+
+    // A job that is no longer there starts nothing and says so.
+    EXPECT_FALSE(q.quotation.quoteJob(QStringLiteral("SERV1999999")));
+    EXPECT_EQ(q.prompter.last(), QuotationText::NoJob(QStringLiteral("SERV1999999")));
+    EXPECT_FALSE(q.quotation.editing());
+}
+
 } // namespace

@@ -16,10 +16,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -252,6 +254,62 @@ TEST_F(ServiceMainWindowTest, ALoginIntoAShopWithoutItsNameOpensTheShopData) {
                           {{QStringLiteral("OF_NAME"), QStringLiteral("ร้านซ่อมดี")}}, "test");
     w.loggedIn();
     EXPECT_TRUE(w.workspace()->subWindowList().isEmpty());
+}
+
+TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdrawnParts) {
+    ServiceShop::customer(t.db(), QStringLiteral("C01"), QStringLiteral("สมชาย"));
+    ServiceShop::product(t.db(), QStringLiteral("0LABOUR"), QStringLiteral("ค่าแรง"), 0, 300);
+    ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.show();
+    state.accessLevel = 1;
+    w.applyAccessLevel(1);
+    auto* jobs = qobject_cast<TPservice*>(openFromMenu(w, C::Jobs));
+    ASSERT_NE(jobs, nullptr);
+    QPushButton* quote = jobs->button(RepairJob::Command::Quote);
+    EXPECT_TRUE(quote->isVisibleTo(jobs));
+    EXPECT_FALSE(quote->isEnabled()) << "no job yet";
+    QTest::keyClick(jobs->button(RepairJob::Command::Add), Qt::Key_Space);
+    jobs->box(RepairJob::Field::CustNo)->setFocus();
+    typeText(jobs->box(RepairJob::Field::CustNo), QStringLiteral("C01"));
+    QTest::keyClick(jobs->box(RepairJob::Field::CustNo), Qt::Key_Return);
+    prompter.type(QStringLiteral("000001"));
+    QTest::keyClick(jobs->button(RepairJob::Command::Save), Qt::Key_Space);
+    const QString job = jobs->job().currentNumber();
+    ASSERT_FALSE(job.isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+
+    // Labour withdrawn in the withdrawal window; the job window, back in front, counts it.
+    auto* parts = qobject_cast<PartsWithdrawalWindow*>(openFromMenu(w, C::Withdrawal));
+    ASSERT_NE(parts, nullptr);
+    QMdiSubWindow* jobFrame = nullptr;
+    for (QMdiSubWindow* sub : w.workspace()->subWindowList())
+        if (sub->widget() == jobs)
+            jobFrame = sub;
+    ASSERT_NE(jobFrame, nullptr);
+    ASSERT_TRUE(parts->desk().job().has_value());
+    EXPECT_EQ(parts->desk().job()->servNo, job) << "the withdrawal opens on the job shown";
+    ASSERT_TRUE(parts->desk().start());
+    parts->desk().newLine();
+    parts->desk().setPanelText(PartsWithdrawal::PanelField::Code, QStringLiteral("0LABOUR"));
+    ASSERT_TRUE(parts->desk().lookUp());
+    ASSERT_TRUE(parts->desk().saveLine());
+    ASSERT_TRUE(parts->desk().save());
+    EXPECT_EQ(jobs->totalLabel()->text(), QStringLiteral("0.00"));
+    w.workspace()->setActiveSubWindow(jobFrame);
+    QApplication::processEvents();
+    EXPECT_EQ(jobs->totalLabel()->text(), QStringLiteral("300.00"));
+
+    // "ทำใบเสนอราคา": a new quotation window holding the job's customer and lines.
+    ASSERT_TRUE(quote->isEnabled());
+    const int before = int(w.workspace()->subWindowList().size());
+    QTest::keyClick(quote, Qt::Key_Space);
+    ASSERT_EQ(int(w.workspace()->subWindowList().size()), before + 1);
+    auto* quotation =
+        qobject_cast<RepairQuotationWindow*>(w.workspace()->activeSubWindow()->widget());
+    ASSERT_NE(quotation, nullptr);
+    EXPECT_EQ(quotation->quotation().mode(), RepairQuotation::Mode::Inserting);
+    EXPECT_EQ(quotation->box(RepairQuotation::Field::CustName)->text(), QStringLiteral("สมชาย"));
+    EXPECT_EQ(quotation->linesTable()->rowCount(), 1);
+    EXPECT_EQ(quotation->totalLabel()->text(), QStringLiteral("300.00"));
 }
 
 } // namespace

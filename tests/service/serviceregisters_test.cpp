@@ -1,6 +1,7 @@
 // Brands and technicians through the register pattern.
 #include "servicefixture.h"
 
+#include "shopcore/registers/registerrowsmodel.h"
 #include "shopcore/registers/registerworkflow.h"
 #include "shopcore/service/serviceregisters.h"
 
@@ -48,6 +49,38 @@ TEST(ServiceRegisters, ABrandNeedsItsNameAndFillsTheJobsList) {
     ASSERT_TRUE(w.save());
     JobStation s(t);
     EXPECT_EQ(s.job.brands(), QStringList{QStringLiteral("โตชิบา")});
+}
+
+TEST(ServiceRegisters, BothRegistersShowAGridOfTheirRecordsThatFollowsTheRecordShown) {
+    TestDatabase t;
+    for (const auto& [config, codeField, nameField] :
+         {std::tuple{technicianRegister(), "MAK_NO", "MAK_NAME"},
+          std::tuple{brandRegister(), "BRAND", "BRAND"}}) {
+        SCOPED_TRACE(config.title.toStdString());
+        ScriptedPrompter prompter;
+        RegisterWorkflow w(config, t.db(), prompter);
+        w.open();
+        ASSERT_NE(w.recordRows(), nullptr);
+        EXPECT_EQ(w.recordRows()->rowCount(), 0);
+        for (const char* code : {"B2", "A1"}) {
+            w.add();
+            w.setText(QString::fromLatin1(codeField), QString::fromLatin1(code));
+            w.setText(QString::fromLatin1(nameField), QString::fromLatin1(code));
+            ASSERT_TRUE(w.save());
+        }
+        // In code order, the record just saved chosen.
+        ASSERT_EQ(w.recordRows()->rowCount(), 2);
+        EXPECT_EQ(w.recordRows()->currentRow(), 0);
+        EXPECT_EQ(w.text(QString::fromLatin1(codeField)), QStringLiteral("A1"));
+        w.recordRowClicked(1);
+        EXPECT_EQ(w.text(QString::fromLatin1(codeField)), QStringLiteral("B2"));
+        EXPECT_EQ(w.recordRows()->currentRow(), 1);
+        // Not while a record is being edited.
+        w.edit();
+        w.recordRowClicked(0);
+        EXPECT_EQ(w.text(QString::fromLatin1(codeField)), QStringLiteral("B2"));
+        w.cancel();
+    }
 }
 
 } // namespace

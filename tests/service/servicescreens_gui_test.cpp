@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,6 +109,11 @@ TEST_F(ServiceScreens, AJobTakenInGivenPartsFinishedAndHandedBackByKeyboard) {
     typeText(p->memo(), QStringLiteral("เปลี่ยนสายพาน"));
     press(p->button(B::AddLine));
     ASSERT_EQ(focused(), p->lookupBox());
+    // The product list with each price, and the job's lines still in sight beside the panel.
+    ASSERT_EQ(p->productGrid()->rowCount(), 1);
+    EXPECT_EQ(p->productGrid()->item(0, 2)->text(), QStringLiteral("150.00"));
+    for (QTableWidget* grid : {p->linesGrid(), p->productGrid()})
+        EXPECT_GE(grid->height(), 4 * grid->verticalHeader()->defaultSectionSize());
     typeEnter(QStringLiteral("P1"));
     EXPECT_EQ(p->panelBox(PartsWithdrawalWindow::P::Name)->text(), QStringLiteral("สายพาน"));
     EXPECT_EQ(p->availableLabel()->text(), QStringLiteral("5"));

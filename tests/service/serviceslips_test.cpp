@@ -433,7 +433,7 @@ TEST(ServiceSlips, QuotationSlipVariations) {
         {"air-conditioners: no colour", '1', 7, true, true, false, true, true, true, "หมายเลข",
          "ขนาด/BTU"},
         {"others: no fault", '2', 7, true, true, true, false, true, true, "เลขเครื่อง/SN:", "ขนาด"},
-        {"no tax", '0', 0, true, true, true, true, false, true, "เลขทะเบียน", "ขนาด/CC"},
+        {"no tax", '0', 0, true, true, true, true, false, false, "เลขทะเบียน", "ขนาด/CC"},
         {"no shop tax id", '0', 7, false, true, true, true, false, false, "เลขทะเบียน", "ขนาด/CC"},
         {"customer deleted", '0', 7, true, false, true, true, true, true, "เลขทะเบียน", "ขนาด/CC"},
     };
@@ -451,7 +451,8 @@ TEST(ServiceSlips, QuotationSlipVariations) {
         EXPECT_EQ(page.has(QStringLiteral("fault")), c.fault);
         EXPECT_EQ(page.has(QStringLiteral("caption.tax")), c.taxCaption);
         EXPECT_EQ(page.has(QStringLiteral("tax")), c.taxAmount);
-        EXPECT_EQ(page.text(QStringLiteral("taxPercent")).endsWith(QLatin1Char('%')), c.tax > 0);
+        // Caption, rate and amount of the tax go together.
+        EXPECT_EQ(page.has(QStringLiteral("taxPercent")), c.taxCaption);
         EXPECT_EQ(page.text(QStringLiteral("caption.serial")), u(c.serialCaption));
         EXPECT_EQ(page.text(QStringLiteral("caption.size")), u(c.sizeCaption));
         if (!c.customer) {
@@ -460,15 +461,16 @@ TEST(ServiceSlips, QuotationSlipVariations) {
             EXPECT_EQ(page.text(QStringLiteral("customer.address2")), QString());
         }
     }
-    // Small amounts keep two digits before the point.
+    // Small amounts and no discount print as the other slips print them.
     QuotationSlipData d = quotationData();
     d.lines = {line("A01", "น็อต", 1, 5, 0)};
     d.quotation.discount = 0;
     d.quotation.tax = 0;
     d.charge = QuotationChargeOf(Money::fromInt(5), 0, 0);
     const LaidOutPage page = layoutReport(ServiceSlips::quotation(d)).pages.value(0);
-    EXPECT_EQ(page.text(QStringLiteral("sum")), QStringLiteral("05.00"));
-    EXPECT_EQ(page.text(QStringLiteral("discount")), QStringLiteral("00.00"));
+    EXPECT_EQ(page.text(QStringLiteral("sum")), QStringLiteral("5.00"));
+    EXPECT_EQ(page.text(QStringLiteral("discount")), QStringLiteral("0.00"));
+    EXPECT_EQ(page.text(QStringLiteral("total")), QStringLiteral("5.00"));
 }
 
 TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {

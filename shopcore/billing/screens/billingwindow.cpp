@@ -8,7 +8,7 @@
 #include "shopcore/ui/closewindow.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,16 +88,19 @@ void BillingWindow::build(QWidget* top, const QList<QPushButton*>& buttons) {
     }
     head->addWidget(kindBox);
 
-    auto* buttonColumn = new QVBoxLayout;
+    // The buttons two by two: one column of them is taller than a small screen leaves for the
+    // head in the skins.
+    auto* buttonColumns = new QGridLayout;
     m_process = new QPushButton(QStringLiteral("ประมวลผล"), this);
     m_process->setObjectName(QStringLiteral("process"));
-    buttonColumn->addWidget(m_process);
-    for (QPushButton* b : buttons)
-        buttonColumn->addWidget(b);
     m_close = new QPushButton(QStringLiteral("เลิก"), this);
     m_close->setObjectName(QStringLiteral("close"));
-    buttonColumn->addWidget(m_close);
-    head->addLayout(buttonColumn);
+    QList<QPushButton*> all = {m_process};
+    all += buttons;
+    all << m_close;
+    for (int i = 0; i < all.size(); ++i)
+        buttonColumns->addWidget(all.at(i), i / 2, i % 2);
+    head->addLayout(buttonColumns);
     head->addStretch();
     layout->addLayout(head);
 
@@ -151,7 +154,8 @@ void BillingWindow::build(QWidget* top, const QList<QPushButton*>& buttons) {
 
     m_paymentBox = new QGroupBox(m_captions.paymentPanel, this);
     m_paymentBox->setObjectName(QStringLiteral("payment"));
-    auto* form = new QFormLayout(m_paymentBox);
+    // Two columns of entries, so that the window fits a small screen in the skins.
+    auto* form = new QGridLayout(m_paymentBox);
     const auto entry = [this](const QString& name, int width) {
         auto* e = new QLineEdit(m_paymentBox);
         e->setObjectName(name);
@@ -166,12 +170,16 @@ void BillingWindow::build(QWidget* top, const QList<QPushButton*>& buttons) {
     m_chequeNumber = entry(QStringLiteral("chequeNumber"), 7);
     m_chequeDate = entry(QStringLiteral("chequeDate"), 0);
     m_chequeDate->setInputMask(OptionalDateMask);
-    form->addRow(QStringLiteral("เงินสด"), m_cash);
-    form->addRow(QStringLiteral("เช็ค "), m_cheque);
-    form->addRow(QStringLiteral("ธนาคาร"), m_bank);
-    form->addRow(QStringLiteral("สาขา"), m_branch);
-    form->addRow(QStringLiteral("เลขที่เช็ค"), m_chequeNumber);
-    form->addRow(QStringLiteral("สั่งจ่ายวันที่"), m_chequeDate);
+    const QList<std::pair<QString, QLineEdit*>> entries = {
+        {QStringLiteral("เงินสด"), m_cash},           {QStringLiteral("เช็ค "), m_cheque},
+        {QStringLiteral("ธนาคาร"), m_bank},          {QStringLiteral("สาขา"), m_branch},
+        {QStringLiteral("เลขที่เช็ค"), m_chequeNumber}, {QStringLiteral("สั่งจ่ายวันที่"), m_chequeDate}};
+    for (int i = 0; i < entries.size(); ++i) {
+        auto* caption = new QLabel(entries.at(i).first, m_paymentBox);
+        caption->setBuddy(entries.at(i).second);
+        form->addWidget(caption, i % 3, (i / 3) * 2);
+        form->addWidget(entries.at(i).second, i % 3, (i / 3) * 2 + 1);
+    }
     side->addWidget(m_paymentBox);
     side->addStretch();
     lower->addLayout(side, 2);

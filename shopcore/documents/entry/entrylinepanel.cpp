@@ -69,7 +69,7 @@ void DocumentEntry::editLine(int row) {
             m_panel.onHand = m_panel.quantity;
             moveFocus(Focus::LineName);
         } else {
-            moveFocus(m_texts.serialShown ? Focus::LineSerial : Focus::LineQuantity);
+            moveFocus(Focus::LineQuantity);
         }
     });
 }
@@ -168,7 +168,9 @@ void DocumentEntry::takeProduct() {
     m_panel.price = priceText(sale ? product->prices.price[0] : product->cost);
     if (m_kind != 1 && m_kind != 2)
         m_panel.quantity = QStringLiteral("1");
-    moveFocus(m_texts.serialShown ? Focus::LineSerial : Focus::LineQuantity);
+    // The quantity follows the code, as a scanner's Enter expects; the serial number and the
+    // second description come after it.
+    moveFocus(Focus::LineQuantity);
 }
 
 void DocumentEntry::startFreeText() {
@@ -201,7 +203,7 @@ void DocumentEntry::enterSerial() {
 }
 
 void DocumentEntry::enterDetail() {
-    moveFocus(Focus::LineQuantity);
+    moveFocus(Focus::LinePrice);
     emit changed();
 }
 
@@ -223,7 +225,7 @@ void DocumentEntry::enterQuantity() {
         if (!m_panel.open)
             return;
         applyQuantityBreak();
-        moveFocus(Focus::LinePrice);
+        moveFocus(m_texts.serialShown && !m_panel.freeText ? Focus::LineSerial : Focus::LinePrice);
     });
 }
 

@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,20 +97,27 @@ QWidget* Tmobile::buildToolbar() {
         m_print[i] =
             toolButton(m_entry->texts().printCaptions[i], QStringLiteral("print%1").arg(i + 1));
     m_close = toolButton(EntryText::Close, QStringLiteral("close"));
-    m_first = toolButton(QStringLiteral("|<"), QStringLiteral("first"));
-    m_prior = toolButton(QStringLiteral("<"), QStringLiteral("prior"));
-    m_next = toolButton(QStringLiteral(">"), QStringLiteral("next"));
-    m_last = toolButton(QStringLiteral(">|"), QStringLiteral("last"));
-    m_refresh = toolButton(QStringLiteral("↻"), QStringLiteral("refresh"));
+    // The navigator's small buttons, as in the registers: a skin's wide push buttons would
+    // push the refresh button out of a small screen.
+    const auto navigator = [](const QString& caption, const QString& name) {
+        auto* b = new QToolButton;
+        b->setText(caption);
+        b->setObjectName(name);
+        return b;
+    };
+    m_first = navigator(QStringLiteral("|<"), QStringLiteral("first"));
+    m_prior = navigator(QStringLiteral("<"), QStringLiteral("prior"));
+    m_next = navigator(QStringLiteral(">"), QStringLiteral("next"));
+    m_last = navigator(QStringLiteral(">|"), QStringLiteral("last"));
+    m_refresh = navigator(QStringLiteral("↻"), QStringLiteral("refresh"));
     for (QPushButton* b : {m_add, m_edit, m_save, m_notSave, m_search})
         row->addWidget(b);
     for (QPushButton* b : m_print)
         row->addWidget(b);
     row->addWidget(m_close);
     row->addStretch();
-    for (QPushButton* b : {m_first, m_prior, m_next, m_last, m_refresh}) {
+    for (QToolButton* b : {m_first, m_prior, m_next, m_last, m_refresh}) {
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMaximumWidth(40);
         row->addWidget(b);
     }
 
@@ -122,11 +130,11 @@ QWidget* Tmobile::buildToolbar() {
     for (int i = 0; i < 3; ++i)
         connect(m_print[i], &QPushButton::clicked, e, [e, i] { e->print(i); });
     connect(m_close, &QPushButton::clicked, this, [this] { closeWindowOf(this); });
-    connect(m_first, &QPushButton::clicked, e, &DocumentEntry::first);
-    connect(m_prior, &QPushButton::clicked, e, &DocumentEntry::prior);
-    connect(m_next, &QPushButton::clicked, e, &DocumentEntry::next);
-    connect(m_last, &QPushButton::clicked, e, &DocumentEntry::last);
-    connect(m_refresh, &QPushButton::clicked, e, &DocumentEntry::refresh);
+    connect(m_first, &QToolButton::clicked, e, &DocumentEntry::first);
+    connect(m_prior, &QToolButton::clicked, e, &DocumentEntry::prior);
+    connect(m_next, &QToolButton::clicked, e, &DocumentEntry::next);
+    connect(m_last, &QToolButton::clicked, e, &DocumentEntry::last);
+    connect(m_refresh, &QToolButton::clicked, e, &DocumentEntry::refresh);
     return m_toolbar;
 }
 
@@ -377,7 +385,7 @@ void Tmobile::refresh() {
                                (i != 1 || e.secondPrintEnabled()));
     }
     m_close->setEnabled(!e.panel().open);
-    for (QPushButton* nav : {m_first, m_prior, m_next, m_last, m_refresh})
+    for (QToolButton* nav : {m_first, m_prior, m_next, m_last, m_refresh})
         nav->setEnabled(!editing);
 
     // Header.

@@ -11,6 +11,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableView;
@@ -114,7 +115,7 @@ private:
     QWidget* m_toolbar;
     QPushButton *m_add, *m_edit, *m_save, *m_notSave, *m_search, *m_close;
     std::array<QPushButton*, 3> m_print{};
-    QPushButton *m_first, *m_prior, *m_next, *m_last, *m_refresh;
+    QToolButton *m_first, *m_prior, *m_next, *m_last, *m_refresh;
     QStackedWidget* m_pages;
 
     QFrame* m_headerPanel;

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +60,8 @@ Tpos2::Tpos2(std::unique_ptr<PosSale> sale, const LocalFiles& files, QWidget* pa
     // The figures take what they need, the code thirteen digits, the name the rest.
     m_lines->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::Code, QHeaderView::Fixed);
+    m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::UnitPrice, QHeaderView::Fixed);
+    m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::Amount, QHeaderView::Fixed);
     m_lines->horizontalHeader()->setSectionResizeMode(PosLinesModel::Name, QHeaderView::Stretch);
     middle->addWidget(m_lines, 3);
     auto* side = new QVBoxLayout;
@@ -337,10 +340,17 @@ void Tpos2::connectFields() {
 
 void Tpos2::fitCodeColumn() {
     // Thirteen digits of an EAN-13 code and the cell's margins; the name takes the rest.
-    const int digits = m_lines->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000"));
     const int margin =
         2 * (m_lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1) + 8;
-    m_lines->horizontalHeader()->resizeSection(PosLinesModel::Code, digits + margin);
+    const auto fit = [this, margin](int column, const QString& widest) {
+        m_lines->horizontalHeader()->resizeSection(
+            column, std::max(m_lines->fontMetrics().horizontalAdvance(widest) + margin,
+                             m_lines->horizontalHeader()->sectionSizeHint(column)));
+    };
+    fit(PosLinesModel::Code, QStringLiteral("0000000000000"));
+    // A price or an amount up to 9,999,999.99 is read whole, in any skin.
+    fit(PosLinesModel::UnitPrice, MoneyColumnWidest);
+    fit(PosLinesModel::Amount, MoneyColumnWidest);
 }
 
 void Tpos2::showEvent(QShowEvent* event) {

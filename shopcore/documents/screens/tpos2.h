@@ -26,6 +26,8 @@ public:
     ~Tpos2() override;
 
     PosSale& sale() { return *m_sale; }
+    // The widest price or amount the lines grid shows whole.
+    static inline const QString MoneyColumnWidest = QStringLiteral("9,999,999.99");
 
     QLineEdit* customerCodeEdit() const { return m_customerCode; }
     QLineEdit* customerNameEdit() const { return m_customerName; }

@@ -10,6 +10,8 @@
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/reportperiod.h"
+#include "shopcore/ui/activation.h"
+#include "shopcore/ui/windowfit.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -26,7 +28,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +91,7 @@ ReportWindow::ReportWindow(ReportWindowConfig config, const AliasEntry& alias, P
     setObjectName(m_config.objectName);
     build();
     refreshTitle();
+    FollowActivation(this, [this] { activated(); });
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -173,6 +175,7 @@ void ReportWindow::build() {
                 view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
                 break;
             }
+        keepHeadingsWhole(view);
         connect(view, &QTableView::clicked, this,
                 [this, i](const QModelIndex& index) { cellClicked(i, index); });
         m_grids << view;
@@ -439,27 +442,6 @@ void ReportWindow::activated() {
     refreshPicker();
     refreshTitle();
     refreshPrints();
-}
-
-void ReportWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // In the program's workspace the frame around the window is what becomes active.
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame || m_followsFrame)
-        return;
-    m_followsFrame = true;
-    connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                    activated();
-            });
-}
-
-void ReportWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !m_followsFrame && isWindow() &&
-        isActiveWindow())
-        activated();
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {

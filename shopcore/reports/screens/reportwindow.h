@@ -81,8 +81,6 @@ public:
     void activated();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -117,7 +115,6 @@ private:
     RowFilter m_filter;
     bool m_processed = false;
     bool m_running = false;
-    bool m_followsFrame = false; // activation comes from its frame in the program's workspace
     int m_progressDelay = 400;
 
     QLineEdit* m_from = nullptr;

@@ -6,6 +6,7 @@
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/ui/closewindow.h"
 #include "shopcore/ui/entrykeys.h"
+#include "shopcore/ui/windowfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int MemoWidth = 200; // REM2
+constexpr int RowsInSight = 4; // of the lines and of the product list
 
 QTableWidgetItem* cell(const QString& text, bool number = false) {
     auto* item = new QTableWidgetItem(text);
@@ -117,6 +119,9 @@ void PartsWithdrawalWindow::build() {
     m_lines->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // A few lines of the job always in sight, also while the line panel is open below.
+    m_lines->setMinimumHeight(RowsInSight * m_lines->verticalHeader()->defaultSectionSize() +
+                              m_lines->horizontalHeader()->sizeHint().height());
     layout->addWidget(m_lines, 1);
     layout->addWidget(buildPanel());
 
@@ -188,6 +193,8 @@ QWidget* PartsWithdrawalWindow::buildPanel() {
     m_products->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_products->setSelectionMode(QAbstractItemView::SingleSelection);
     m_products->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_products->setMinimumHeight(RowsInSight * m_products->verticalHeader()->defaultSectionSize() +
+                                 m_products->horizontalHeader()->sizeHint().height());
     grid->addWidget(m_products, 2, 0, 1, 4);
     const QList<QPair<P, QString>> boxes = {{P::Name, QStringLiteral("ชื่อ")},
                                             {P::Quantity, QStringLiteral("จำนวน")},
@@ -256,11 +263,12 @@ void PartsWithdrawalWindow::fillProducts() {
          QStringLiteral("ราคา")});
     if (!m_panel->isVisible() && !m_desk->panelOpen())
         return;
-    const QList<QPair<QString, QString>> rows = m_desk->productRows();
+    const QList<ServiceStore::ProductRow> rows = m_desk->productRows();
     m_products->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        m_products->setItem(r, 0, cell(rows[r].first));
-        m_products->setItem(r, 1, cell(rows[r].second));
+        m_products->setItem(r, 0, cell(rows[r].code));
+        m_products->setItem(r, 1, cell(rows[r].name));
+        m_products->setItem(r, 2, cell(rows[r].price.format(2), true));
     }
 }
 
@@ -312,8 +320,11 @@ void PartsWithdrawalWindow::showPanel() {
     m_filling = true;
     (m_desk->searchByName() ? m_byName : m_byCode)->setChecked(true);
     m_filling = false;
-    if (open && !wasOpen)
+    if (open && !wasOpen) {
         fillProducts();
+        // The panel takes new room below the lines rather than squeezing them.
+        keepInside(this, true);
+    }
     m_lookup->setText(m_desk->panelText(m_desk->searchByName() ? P::Name : P::Code));
     for (auto it = m_panelBoxes.cbegin(); it != m_panelBoxes.cend(); ++it)
         it.value()->setText(m_desk->panelText(it.key()));

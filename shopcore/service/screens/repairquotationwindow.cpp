@@ -297,7 +297,9 @@ QWidget* RepairQuotationWindow::buildLinePanel() {
 
 QWidget* RepairQuotationWindow::buildButtons() {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
+    auto* rows = new QVBoxLayout(bar);
+    auto* row = new QHBoxLayout;
+    rows->addLayout(row);
     const QList<QPair<Command, QString>> commands = {
         {Command::New, QStringLiteral("เ&พิ่มใบเสนอราคาใหม่")},
         {Command::Edit, QStringLiteral("แ&ก้ไข")},
@@ -316,15 +318,19 @@ QWidget* RepairQuotationWindow::buildButtons() {
                                                    {Navigate::Next, QStringLiteral(">")},
                                                    {Navigate::Last, QStringLiteral(">|")},
                                                    {Navigate::Refresh, QStringLiteral("Refresh")}};
+    // The navigator and Close on a second row: one row of all of them is wider than a small
+    // screen in the skins.
+    auto* second = new QHBoxLayout;
+    rows->addLayout(second);
     for (const auto& [move, text] : moves) {
         auto* b = new QPushButton(text, bar);
         m_navigator.insert(move, b);
-        row->addWidget(b);
+        second->addWidget(b);
     }
-    row->addStretch();
+    second->addStretch();
     auto* close = new QPushButton(QStringLiteral("เ&ลิก"), bar);
     m_buttons.insert(Command::Close, close);
-    row->addWidget(close);
+    second->addWidget(close);
 
     RepairQuotation* q = m_quotation.get();
     connect(m_buttons.value(Command::New), &QPushButton::clicked, q,

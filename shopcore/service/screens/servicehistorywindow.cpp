@@ -8,6 +8,7 @@
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/screens/reportrowsmodel.h"
 #include "shopcore/ui/windowcontext.h"
+#include "shopcore/ui/windowfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,6 +75,7 @@ QTableView* gridOf(ReportRowsModel* model, QWidget* parent, const QString& name)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->horizontalHeader()->setStretchLastSection(true);
+    keepHeadingsWhole(view);
     return view;
 }
 

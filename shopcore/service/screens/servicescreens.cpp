@@ -27,7 +27,7 @@ std::unique_ptr<Connection> connectionFor(const WindowContext& c, const QString&
 
 } // namespace
 
-QWidget* createRepairJobWindow(const WindowContext& c) {
+QWidget* createRepairJobWindow(const WindowContext& c, int quotationScreen) {
     auto connection = connectionFor(c, QStringLiteral("service_job"));
     if (!connection)
         return nullptr;
@@ -42,6 +42,11 @@ QWidget* createRepairJobWindow(const WindowContext& c) {
                 prompter->information(*message);
         });
     }
+    if (quotationScreen >= 0 && c.openWindow)
+        window->setQuotationMaker([open = c.openWindow, quotationScreen](const QString& servNo) {
+            if (auto* q = qobject_cast<RepairQuotationWindow*>(open(quotationScreen)))
+                q->quotation().quoteJob(servNo);
+        });
     return window;
 }
 

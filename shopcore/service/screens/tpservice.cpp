@@ -4,6 +4,7 @@
 
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
+#include "shopcore/ui/activation.h"
 #include "shopcore/ui/closewindow.h"
 #include "shopcore/ui/entrykeys.h"
 
@@ -57,6 +58,9 @@ TPservice::TPservice(std::unique_ptr<Connection> connection, Prompter& prompter,
     });
     connect(j, &RepairJob::customerSearchRequested, this, &TPservice::openCustomerPage);
     connect(j, &RepairJob::closeRequested, this, [this] { closeWindowOf(this); });
+    // Lines withdrawn in the withdrawal window count in the charge as soon as this window is
+    // back in front.
+    FollowActivation(this, [this] { m_job->followLines(); });
     m_job->open();
     const JobCaptions c = m_job->captions();
     m_captions.value(Field::Appointment)->setText(c.appointment);
@@ -74,6 +78,11 @@ TPservice::~TPservice() = default;
 
 void TPservice::setDrawerOpener(std::function<void()> open) {
     m_openDrawer = std::move(open);
+}
+
+void TPservice::setQuotationMaker(std::function<void(const QString&)> quote) {
+    m_quote = std::move(quote);
+    followState();
 }
 
 void TPservice::setCurrentJobFollower(std::function<void(const QString&)> follow) {
@@ -307,6 +316,7 @@ QWidget* TPservice::buildButtons() {
         {Command::PrintReceipt, QStringLiteral("พิมพ์ใบ&รับซ่อม")},
         {Command::PrintReturn, QStringLiteral("พิมพ์ใบคืน")},
         {Command::CustomerSearch, QStringLiteral("ค้นหาลูกค้า")},
+        {Command::Quote, QStringLiteral("ทำใบเสนอราคา")},
         {Command::Close, QStringLiteral("เ&ลิก")}};
     int column = 0;
     for (const auto& [command, caption] : buttons) {
@@ -341,6 +351,10 @@ QWidget* TPservice::buildButtons() {
     on(Command::PrintReceipt, [this] { print(true); });
     on(Command::PrintReturn, [this] { print(false); });
     on(Command::CustomerSearch, [this] { openCustomerPage(true); });
+    on(Command::Quote, [this] {
+        if (m_quote)
+            m_quote(m_job->currentNumber());
+    });
     on(Command::Close, [this] { closeWindowOf(this); });
     return bar;
 }
@@ -368,7 +382,7 @@ void TPservice::showJob() {
 void TPservice::followState() {
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
         it.value()->setEnabled(m_job->enabled(it.key()));
-        it.value()->setVisible(m_job->visible(it.key()));
+        it.value()->setVisible(m_job->visible(it.key()) && (it.key() != Command::Quote || m_quote));
     }
     for (QPushButton* b : m_navigation)
         b->setEnabled(m_job->enabled(Command::Navigate));

@@ -44,6 +44,9 @@ public:
 
     // Opens the cash drawer before the return slip (the run's drawer port, set by the program).
     void setDrawerOpener(std::function<void()> open);
+    // Opens a quotation of the job shown (the program's quotation window); without one the
+    // quotation command is hidden.
+    void setQuotationMaker(std::function<void(const QString&)> quote);
     // Called with the job shown whenever it changes (the withdrawal screen opens on it).
     void setCurrentJobFollower(std::function<void(const QString&)> follow);
 
@@ -92,4 +95,5 @@ private:
     bool m_filling = false;
     std::function<void()> m_openDrawer;
     std::function<void(const QString&)> m_follow;
+    std::function<void(const QString&)> m_quote;
 };
