@@ -6,13 +6,6 @@
 
 namespace {
 
-// Report entries whose windows on the rental tables are not wired yet. Empty this list as
-// they are: each then has to open its window like every other entry.
-// ("สินค้าที่ซื้อ / นำเข้า", "ภาษีซื้อ" and the report menu's "ทะเบียนสินค้า".)
-const QList<int> NotWiredYet = {static_cast<int>(RentalCommand::PurchaseReport),
-                                static_cast<int>(RentalCommand::PurchaseTaxReport),
-                                static_cast<int>(RentalCommand::ItemSearch)};
-
 TEST(RentalWindowFit, EveryWindowFitsTheSmallScreenInEverySkin) {
     WindowFit::expectEveryWindowFits(
         {"rental",
@@ -20,7 +13,7 @@ TEST(RentalWindowFit, EveryWindowFitsTheSmallScreenInEverySkin) {
              return std::make_unique<Rental::TMAIN>(t.alias(), prompter, state);
          },
          1},
-        RentalMenu::entries(), 9, NotWiredYet);
+        RentalMenu::entries(), 9);
 }
 
 } // namespace
