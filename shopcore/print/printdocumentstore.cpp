@@ -135,7 +135,95 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
     if (party.next())
         doc.party = partyOf(rowOf(party));
     doc.shop = shop();
+    keepIssued(doc);
     return doc;
+}
+
+namespace {
+
+// The particulars a document shows, as DocIssued keeps them.
+QVariantMap issuedValues(const PrintDocument& doc) {
+    const PartyRecord& p = doc.party;
+    const ShopRecord& s = doc.shop;
+    const auto v = [](const QString& text) { return QVariant(text); };
+    return {{QStringLiteral("INV_NO"), doc.header.number.trimmed()},
+            {QStringLiteral("CUST_NO"), v(doc.header.partyCode.trimmed())},
+            {QStringLiteral("CUST_NAME"), v(doc.header.partyName)},
+            {QStringLiteral("CUST_ADD1"), v(p.address1)},
+            {QStringLiteral("CUST_ADD2"), v(p.address2)},
+            {QStringLiteral("CUST_ADD4"), v(p.province)},
+            {QStringLiteral("CUST_ZIP"), v(p.zip)},
+            {QStringLiteral("CUST_TEL"), v(p.tel)},
+            {QStringLiteral("CUST_FAX"), v(p.fax)},
+            {QStringLiteral("CUST_CARD"), v(p.taxId)},
+            {QStringLiteral("CUST_BRANCH"), v(p.branch)},
+            {QStringLiteral("OF_NAME"), v(s.name)},
+            {QStringLiteral("OF_ADD1"), v(s.address1)},
+            {QStringLiteral("OF_ADD2"), v(s.address2)},
+            {QStringLiteral("OF_ADD4"), v(s.province)},
+            {QStringLiteral("OF_ZIP"), v(s.zip)},
+            {QStringLiteral("OF_TEL"), v(s.tel)},
+            {QStringLiteral("OF_FAX"), v(s.fax)},
+            {QStringLiteral("OF_EMAIL"), v(s.email)},
+            {QStringLiteral("OF_TAXID"), v(s.taxId)},
+            {QStringLiteral("OF_BRANCH"), v(s.branch)},
+            {QStringLiteral("VAT_RATE"),
+             doc.header.taxRate > 0 ? doc.header.taxRate : doc.header.vatRate}};
+}
+
+void applyIssued(PrintDocument& doc, const QVariantMap& r) {
+    doc.header.partyName = textOf(r, "CUST_NAME");
+    PartyRecord& p = doc.party;
+    p.address1 = textOf(r, "CUST_ADD1");
+    p.address2 = textOf(r, "CUST_ADD2");
+    p.province = textOf(r, "CUST_ADD4");
+    p.zip = textOf(r, "CUST_ZIP");
+    p.tel = textOf(r, "CUST_TEL");
+    p.fax = textOf(r, "CUST_FAX");
+    p.taxId = textOf(r, "CUST_CARD");
+    p.branch = textOf(r, "CUST_BRANCH");
+    ShopRecord& s = doc.shop;
+    s.name = textOf(r, "OF_NAME");
+    s.address1 = textOf(r, "OF_ADD1");
+    s.address2 = textOf(r, "OF_ADD2");
+    s.province = textOf(r, "OF_ADD4");
+    s.zip = textOf(r, "OF_ZIP");
+    s.tel = textOf(r, "OF_TEL");
+    s.fax = textOf(r, "OF_FAX");
+    s.email = textOf(r, "OF_EMAIL");
+    s.taxId = textOf(r, "OF_TAXID");
+    s.branch = textOf(r, "OF_BRANCH").trimmed();
+    doc.header.vatRate = real(r, "VAT_RATE");
+}
+
+} // namespace
+
+void PrintDocumentStore::keepIssued(PrintDocument& doc) const {
+    const QString number = doc.header.number.trimmed();
+    const QVariantMap key{{QStringLiteral("INV_NO"), number}};
+    QSqlQuery kept = runSql(m_db, QStringLiteral("select * from docissued where inv_no = :INV_NO"),
+                            key, "PrintDocumentStore::keepIssued");
+    if (kept.next()) {
+        const QVariantMap r = rowOf(kept);
+        // A document since changed to another party was issued anew to it.
+        if (textOf(r, "CUST_NO").trimmed() == doc.header.partyCode.trimmed()) {
+            applyIssued(doc, r);
+            return;
+        }
+    }
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    Records::remove(m_db, QStringLiteral("DocIssued"), key, "PrintDocumentStore::keepIssued");
+    try {
+        Records::insert(m_db, QStringLiteral("DocIssued"), issuedValues(doc),
+                        "PrintDocumentStore::keepIssued");
+    } catch (const StoreError& e) {
+        // Another station kept the same document's particulars at the same moment: they are
+        // the same registers read a moment apart.
+        if (e.kind() != StoreError::Kind::DuplicateKey)
+            throw;
+        return;
+    }
+    tx.commit();
 }
 
 ShopRecord PrintDocumentStore::shop() const {
