@@ -1,4 +1,5 @@
 #include "promptpay.h"
+#include "taxinvoicerules.h"
 
 namespace {
 
@@ -29,20 +30,24 @@ QString field(const QString& tag, const QString& value) {
 }
 
 // The receiver's sub-tag and value inside tag 29: "01" mobile as 0066 and the number without
-// its leading 0, padded to 13; "02" the identification number; "03" the e-wallet.
+// its leading 0, padded to 13; "02" the identification number; "03" the e-wallet. A mobile
+// number may come in the international form "+66 81 ...", "66 81 ..." or "0066 81 ...": the
+// last is 13 digits long like an identification number, which never starts with 0066.
 std::optional<std::pair<QString, QString>> receiverField(const QString& receiver) {
     const QString d = digitsOf(receiver);
     if (!allDigits(d))
         return std::nullopt;
-    if (d.size() == 13)
-        return std::pair{QStringLiteral("02"), d};
-    if (d.size() == 15)
-        return std::pair{QStringLiteral("03"), d};
     QString national;
     if (d.size() == 10 && d.startsWith(QLatin1Char('0')))
         national = d.mid(1);
     else if (d.size() == 11 && d.startsWith(QLatin1String("66")))
         national = d.mid(2);
+    else if (d.size() == 13 && d.startsWith(QLatin1String("0066")))
+        national = d.mid(4);
+    else if (d.size() == 13)
+        return IsValidTaxId(d) ? std::optional(std::pair{QStringLiteral("02"), d}) : std::nullopt;
+    else if (d.size() == 15)
+        return std::pair{QStringLiteral("03"), d};
     else
         return std::nullopt;
     const QString value = QStringLiteral("66") + national;
@@ -94,8 +99,18 @@ quint16 crc16(const QByteArray& data) {
 QString receiverProblem(const QString& receiver) {
     if (receiverField(receiver))
         return {};
+    const QString d = digitsOf(receiver);
+    if (d.size() == 13 && allDigits(d) && !d.startsWith(QLatin1String("0066")))
+        return QStringLiteral("หมายเลขพร้อมเพย์ %1 ไม่ถูกต้อง เลขประจำตัว 13 หลัก หลักสุดท้ายต้องเป็น %2 "
+                              "ตรวจสอบเลขอีกครั้ง")
+            .arg(d)
+            .arg(TaxIdCheckDigit(d.left(12)));
     return QStringLiteral("หมายเลขพร้อมเพย์ต้องเป็นเบอร์มือถือ 10 หลัก หรือเลขประจำตัว 13 หลัก "
                           "หรือเลข e-Wallet 15 หลัก");
+}
+
+QString storedReceiver(const QString& receiver) {
+    return digitsOf(receiver);
 }
 
 QString billerProblem(const QString& billerId) {

@@ -13,10 +13,14 @@ namespace PromptPay {
 // CRC-16/CCITT-FALSE (polynomial 0x1021, start 0xFFFF, no reflection, no final XOR).
 quint16 crc16(const QByteArray& data);
 
-// The receiver as stored: a mobile number ("081-234-5678", "+66812345678"), a 13-digit tax or
-// citizen identification number, or a 15-digit e-wallet number; blanks and dashes ignored.
-// A Thai sentence about a receiver that is none of these, or empty.
+// The receiver as stored: a mobile number ("081-234-5678", "+66812345678", "0066812345678"),
+// a 13-digit tax or citizen identification number with its check digit right, or a 15-digit
+// e-wallet number; blanks and dashes ignored. A Thai sentence about a receiver that is none of
+// these, or empty.
 QString receiverProblem(const QString& receiver);
+// The receiver as the shop record keeps it: its digits alone (at most 15 for every form
+// receiverProblem accepts).
+QString storedReceiver(const QString& receiver);
 // A Thai sentence about a biller identifier (15 digits: the tax identification number and a
 // two-digit suffix), or empty.
 QString billerProblem(const QString& billerId);

@@ -102,6 +102,10 @@ bool ShopSettingsWorkflow::save() {
         m_prompter.information(problem);
         return false;
     }
+    // The receiver is kept as its digits, so that a 15-digit e-wallet typed with blanks fits.
+    if (const QString receiver = m_values.value(QStringLiteral("PP_ID")).toString();
+        !receiver.trimmed().isEmpty())
+        m_values.insert(QStringLiteral("PP_ID"), PromptPay::storedReceiver(receiver));
     EditGuard::Result result;
     try {
         // The rates first: a refusal there leaves everything as it was.
@@ -168,6 +172,8 @@ QString ShopSettingsWorkflow::problemOfValues() const {
     const auto text = [this](const char* field) {
         return m_values.value(QString::fromLatin1(field)).toString().trimmed();
     };
+    if (const QString p = TaxIdProblem(text("OF_TAXID")); !p.isEmpty())
+        return p;
     if (const QString p = BranchCodeProblem(text("OF_BRANCH")); !p.isEmpty())
         return p;
     if (!text("PP_ID").isEmpty())

@@ -36,8 +36,11 @@ TEST_F(TaxSettings, PlacesOfBusinessAndPromptPayAreCheckedAndSaved) {
         const char* bad;
         const char* good;
     } cases[] = {
+        {"OF_TAXID", "0105536092642", "0105536092641"}, // the shop's own, check digit 1
         {"OF_BRANCH", "001", "00000"},
         {"PP_ID", "08123", "081-234-5678"},
+        // An identification number with a wrong check digit; a 15-digit e-wallet in groups.
+        {"PP_ID", "0105536092642", "1400 0081 2345 678"},
         {"PP_BILLER", "0105536092641", "010553609264100"},
     };
     for (const Case& c : cases) {
@@ -53,7 +56,9 @@ TEST_F(TaxSettings, PlacesOfBusinessAndPromptPayAreCheckedAndSaved) {
     EXPECT_TRUE(flow.save());
     const QVariantMap stored = ShopSettingsStore::read(t.db());
     EXPECT_EQ(stored.value(QStringLiteral("OF_BRANCH")), QVariant(QStringLiteral("00000")));
-    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("081-234-5678")));
+    // Kept whole, as its digits: not cut to 13 and read as an identification number.
+    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("140000812345678")));
+    EXPECT_EQ(stored.value(QStringLiteral("OF_TAXID")), QVariant(QStringLiteral("0105536092641")));
     EXPECT_EQ(stored.value(QStringLiteral("PP_BILLER")),
               QVariant(QStringLiteral("010553609264100")));
     EXPECT_EQ(stored.value(QStringLiteral("POS_REGNO")), QVariant(QStringLiteral("E051234567890")));
@@ -189,7 +194,8 @@ TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
     QTest::keyClicks(branch, QStringLiteral("00000"));
     QLineEdit* promptPay = w.entry(QStringLiteral("PP_ID"));
     promptPay->setFocus();
-    QTest::keyClicks(promptPay, QStringLiteral("0812345678"));
+    // A 15-digit e-wallet typed in its groups fits the field whole.
+    QTest::keyClicks(promptPay, QStringLiteral("1400 0081 2345 678"));
 
     w.vatRateFrom()->setFocus();
     w.vatRateFrom()->setCursorPosition(0);
@@ -207,7 +213,7 @@ TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
     EXPECT_EQ(VatRateStore::read(t.db()), saved);
     const QVariantMap stored = ShopSettingsStore::read(t.db());
     EXPECT_EQ(stored.value(QStringLiteral("OF_BRANCH")), QVariant(QStringLiteral("00000")));
-    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("0812345678")));
+    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("140000812345678")));
     EXPECT_FALSE(w.vatRateFrom()->isEnabled()) << "browsing again";
 }
 

@@ -271,11 +271,13 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     auto* form = new QFormLayout;
     QLineEdit* branch = addEntry(QStringLiteral("OF_BRANCH"), 5, tab);
     QLineEdit* registration = addEntry(QStringLiteral("POS_REGNO"), 20, tab);
-    QLineEdit* promptPay = addEntry(QStringLiteral("PP_ID"), 13, tab);
+    // Room for a 15-digit e-wallet typed in groups with blanks or dashes; kept as its digits.
+    QLineEdit* promptPay = addEntry(QStringLiteral("PP_ID"), 20, tab);
     QLineEdit* biller = addEntry(QStringLiteral("PP_BILLER"), 15, tab);
     form->addRow(QStringLiteral("สำนักงานใหญ่ / สาขาที่  ( 00000 = สำนักงานใหญ่ )"), branch);
     form->addRow(QStringLiteral("เลขทะเบียนเครื่อง POS  ( ใบกำกับภาษีอย่างย่อ )"), registration);
-    form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ หรือเลขประจำตัว 13 หลัก )"), promptPay);
+    form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ เลขประจำตัว 13 หลัก หรือ e-Wallet 15 หลัก )"),
+                 promptPay);
     form->addRow(QStringLiteral("รหัสผู้รับชำระ ( Biller ID )"), biller);
     EntryKeys::chain({branch, registration, promptPay, biller}, true);
 
