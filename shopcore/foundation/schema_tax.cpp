@@ -1,4 +1,5 @@
 #include "schema.h"
+#include "vatrate.h"
 
 // The value-added tax rates by starting day and the count of prints of each document.
 namespace Schema {
@@ -13,7 +14,9 @@ QList<TableDef> taxTables() {
                    date("VAT_UNTIL")},
                   {},
                   {},
-                  {QVariantMap{{QStringLiteral("VAT_RATE"), 7.0}}}};
+                  {QVariantMap{{QStringLiteral("VAT_RATE"), InitialVatPercent},
+                               {QStringLiteral("VAT_REF"), InitialVatReference},
+                               {QStringLiteral("VAT_UNTIL"), InitialVatUntil}}}};
     // How many times each document was printed: the first print is the original, every later
     // one a copy.
     t << TableDef{QStringLiteral("DocPrint"),

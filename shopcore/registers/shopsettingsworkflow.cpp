@@ -185,19 +185,28 @@ QString ShopSettingsWorkflow::problemOfValues() const {
     return {};
 }
 
-bool ShopSettingsWorkflow::setVatRate(const QString& fromText, const QString& rateText) {
+QString ShopSettingsWorkflow::vatRateNote() const {
+    return VatRateExpiryNote(m_rates, QDate::currentDate());
+}
+
+bool ShopSettingsWorkflow::setVatRate(const QString& fromText, const QString& rateText,
+                                      const QString& reference, const QString& untilText) {
     if (!ratesEditable()) {
         if (m_editing)
             m_prompter.information(ratesLevelMessage());
         return false;
     }
-    // A day text without digits (the empty entry mask) is the rate since the beginning.
+    // A day text without digits (the empty entry mask) is the rate since the beginning, or
+    // a rate not limited to a period.
+    const auto dayOf = [this](const QString& text, QDate& day) {
+        if (!text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            return true;
+        day = ThaiDateToDate(text, m_prompter);
+        return day.isValid();
+    };
     QDate from;
-    if (fromText.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
-        from = ThaiDateToDate(fromText, m_prompter);
-        if (!from.isValid())
-            return false;
-    }
+    if (!dayOf(fromText, from))
+        return false;
     if (rateText.trimmed().isEmpty()) {
         m_prompter.information(QStringLiteral("ใส่อัตราภาษีมูลค่าเพิ่ม เป็นร้อยละ เช่น 7"));
         return false;
@@ -207,13 +216,22 @@ bool ShopSettingsWorkflow::setVatRate(const QString& fromText, const QString& ra
         m_prompter.information(r.refusal);
         return false;
     }
-    const double percent = r.value->toDouble();
+    QDate until;
+    if (!dayOf(untilText, until))
+        return false;
+    if (until.isValid() && from.isValid() && until < from) {
+        m_prompter.information(QStringLiteral("วันที่ใช้ถึง %1 อยู่ก่อนวันที่เริ่มใช้ %2")
+                                   .arg(ThaiDateText(until), ThaiDateText(from)));
+        return false;
+    }
+    const VatRate entered{from, r.value->toDouble(), reference.trimmed(), until, {}};
     for (VatRate& rate : m_rates)
         if (rate.from == from) {
-            rate.percent = percent;
+            if (!(rate == entered))
+                rate = entered;
             return true;
         }
-    m_rates << VatRate{from, percent};
+    m_rates << entered;
     std::sort(m_rates.begin(), m_rates.end(), [](const VatRate& a, const VatRate& b) {
         if (a.from.isValid() != b.from.isValid())
             return !a.from.isValid();

@@ -63,7 +63,12 @@ public:
     // Sets the rate from a day (a dd/mm/yyyy text; blank: the rate since the beginning): a new
     // row, or a new rate for a row of that day. Refused with a message when the rates are not
     // editable, the day or the rate is not valid.
-    bool setVatRate(const QString& fromText, const QString& rateText);
+    // The decree's reference and the last day it set the rate for (a dd/mm/yyyy text; blank:
+    // not limited) go with the row.
+    bool setVatRate(const QString& fromText, const QString& rateText,
+                    const QString& reference = {}, const QString& untilText = {});
+    // The note of the rate tab when the newest row's period has ended, or empty.
+    QString vatRateNote() const;
     // Removes a row by its index in vatRates(); the rate since the beginning stays.
     bool removeVatRate(int index);
 

@@ -1,4 +1,5 @@
 #include "shopcore/foundation/promptpay.h"
+#include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/vatrate.h"
@@ -71,6 +72,51 @@ TEST(VatRateStore, ANewStoreHasSevenSinceTheBeginningAndKeepsWhatIsWritten) {
     // A table with a problem is refused and the stored one stays.
     EXPECT_THROW(VatRateStore::write(t.db(), {{day(2026, 10, 1), 8.5}}), StoreError);
     EXPECT_EQ(VatRateStore::read(t.db()), Planned);
+}
+
+// The rows keep the day they were last entered or changed; writing the table again leaves that
+// day on the rows it did not change.
+TEST(VatRateStore, EachRowKeepsTheDayItWasLastChanged) {
+    TestDatabase t;
+    EXPECT_FALSE(VatRateStore::read(t.db()).first().changed.isValid()) << "as installed";
+    VatRateStore::write(t.db(), Planned);
+    runSql(t.db(), QStringLiteral("UPDATE vatrate SET vat_changed = '2025-01-02'"), "test");
+    VatRateTable edited = VatRateStore::read(t.db());
+    edited[1].percent = 9;
+    edited[2].reference = QStringLiteral("ประกาศทดสอบ");
+    VatRateStore::write(t.db(), edited);
+    const VatRateTable stored = VatRateStore::read(t.db());
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored[0].changed, day(2025, 1, 2));
+    EXPECT_EQ(stored[1].changed, QDate::currentDate());
+    EXPECT_EQ(stored[2].changed, QDate::currentDate());
+    EXPECT_EQ(stored[2].reference, QStringLiteral("ประกาศทดสอบ"));
+    // An end before the first day is refused.
+    edited[1].until = day(2026, 9, 1);
+    EXPECT_THROW(VatRateStore::write(t.db(), edited), StoreError);
+}
+
+TEST(VatRates, ANoteWhenTheNewestRowWasSetForAPeriodThatHasEnded) {
+    const VatRate next{day(2026, 10, 1), 7, QStringLiteral("ฉบับต่อไป"), day(2027, 9, 30), {}};
+    struct Case {
+        const char* name;
+        VatRateTable rates;
+        QDate today;
+        bool note;
+    } cases[] = {
+        {"the decree's last day", InitialVatRates(), day(2026, 9, 30), false},
+        {"the day after it", InitialVatRates(), day(2026, 10, 1), true},
+        {"a newer row entered", InitialVatRates() << next, day(2026, 12, 13), false},
+        {"the newer row's period ended too", InitialVatRates() << next, day(2027, 10, 1), true},
+        {"rows without an end", Planned, day(2040, 1, 1), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!VatRateExpiryNote(c.rates, c.today).isEmpty(), c.note) << c.name;
+    EXPECT_EQ(VatRateExpiryNote(InitialVatRates(), day(2026, 12, 13)),
+              QStringLiteral("อัตราภาษีมูลค่าเพิ่มล่าสุด ร้อยละ 7 ตามพระราชกฤษฎีกาลดอัตราภาษีมูลค่าเพิ่ม "
+                             "(ร้อยละ 7) กำหนดใช้ถึงวันที่ 30/09/2569 ซึ่งพ้นมาแล้ว "
+                             "กรุณาตรวจสอบอัตราที่ใช้ตั้งแต่วันที่ 01/10/2569 ตามประกาศของกรมสรรพากร "
+                             "แล้วเพิ่มอัตรานั้นในตารางนี้"));
 }
 
 TEST(TaxId, TheCheckDigit) {

@@ -3,6 +3,7 @@
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/vatrate.h"
 #include "testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,8 @@ TEST(Upgrade, AVersionNineStoreKeepsTheRatesItsPurchasesAndRentalsWereWorkedOutA
             rateOf(t, "SELECT vat_rate FROM v_rent WHERE auto = 2")};
     };
     EXPECT_EQ(rates(), (std::vector<double>{8.5, 10, 0, 7, 10}));
+    // The starting 7 % carries the period its decree set it for.
+    EXPECT_EQ(VatRateStore::read(t.db()).first(), InitialVatRates().first());
     // A 15-digit e-wallet fits the receiver now; the kept particulars have their table.
     runSql(t.db(), QStringLiteral("UPDATE kelmsys SET pp_id = '140000812345678', pp_ref2 = '1'"),
            "test");

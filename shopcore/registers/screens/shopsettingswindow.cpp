@@ -282,8 +282,10 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     EntryKeys::chain({branch, registration, promptPay, biller}, true);
 
     auto* rates = new QGroupBox(QStringLiteral("  อัตราภาษีมูลค่าเพิ่ม  "), tab);
-    m_rateTable = new QTableWidget(0, 2, rates);
-    m_rateTable->setHorizontalHeaderLabels({QStringLiteral("เริ่มใช้วันที่"), QStringLiteral("อัตรา %")});
+    m_rateTable = new QTableWidget(0, 5, rates);
+    m_rateTable->setHorizontalHeaderLabels({QStringLiteral("เริ่มใช้วันที่"), QStringLiteral("อัตรา %"),
+                                            QStringLiteral("ใช้ถึงวันที่"), QStringLiteral("แก้ไขล่าสุด"),
+                                            QStringLiteral("ตามประกาศ")});
     m_rateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rateTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rateTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -294,6 +296,15 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     m_rateFrom->setToolTip(QStringLiteral("ว่างไว้ = อัตราที่ใช้ตั้งแต่เริ่มต้น"));
     m_rateValue = new QLineEdit(rates);
     m_rateValue->setMaxLength(6);
+    m_rateUntil = new QLineEdit(rates);
+    m_rateUntil->setInputMask(QStringLiteral("99/99/9999;_"));
+    m_rateUntil->setToolTip(QStringLiteral("วันสุดท้ายที่ประกาศกำหนดอัตรานี้ ว่างไว้ = ไม่กำหนด"));
+    m_rateReference = new QLineEdit(rates);
+    m_rateReference->setMaxLength(80);
+    m_rateReference->setPlaceholderText(QStringLiteral("เช่น พระราชกฤษฎีกา (ฉบับที่ ...)"));
+    m_rateNote = new QLabel(rates);
+    m_rateNote->setWordWrap(true);
+    m_rateNote->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_setRate = button(QStringLiteral("กำหนดอัตรา"), rates);
     m_removeRate = button(QStringLiteral("ลบอัตรา"), rates);
     m_rateLevel = new QLabel(ShopSettingsWorkflow::ratesLevelMessage(), rates);
@@ -302,19 +313,29 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     entryRow->addWidget(m_rateFrom);
     entryRow->addWidget(new QLabel(QStringLiteral("อัตรา %"), rates));
     entryRow->addWidget(m_rateValue);
+    entryRow->addWidget(new QLabel(QStringLiteral("ใช้ถึงวันที่"), rates));
+    entryRow->addWidget(m_rateUntil);
     entryRow->addWidget(m_setRate);
     entryRow->addWidget(m_removeRate);
+    auto* referenceRow = new QHBoxLayout;
+    referenceRow->addWidget(new QLabel(QStringLiteral("ตามประกาศ"), rates));
+    referenceRow->addWidget(m_rateReference, 1);
     auto* ratesLayout = new QVBoxLayout(rates);
     ratesLayout->addWidget(m_rateTable);
+    ratesLayout->addWidget(m_rateNote);
     ratesLayout->addLayout(entryRow);
+    ratesLayout->addLayout(referenceRow);
     ratesLayout->addWidget(m_rateLevel);
     EntryKeys::onEnter(m_rateFrom, [this] { m_rateValue->setFocus(); });
     EntryKeys::onEnter(m_rateValue, [this] { m_setRate->click(); });
+    EntryKeys::onEnter(m_rateUntil, [this] { m_rateReference->setFocus(); });
+    EntryKeys::onEnter(m_rateReference, [this] { m_setRate->click(); });
 
     connect(m_setRate, &QPushButton::clicked, this, [this] {
-        if (m_flow->setVatRate(m_rateFrom->text(), m_rateValue->text())) {
-            m_rateFrom->clear();
-            m_rateValue->clear();
+        if (m_flow->setVatRate(m_rateFrom->text(), m_rateValue->text(), m_rateReference->text(),
+                               m_rateUntil->text())) {
+            for (QLineEdit* e : {m_rateFrom, m_rateValue, m_rateUntil, m_rateReference})
+                e->clear();
             showRates();
         }
     });
@@ -340,7 +361,16 @@ void ShopSettingsWindow::showRates() {
         auto* rate = new QTableWidgetItem(VatRateText(r.percent));
         rate->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_rateTable->setItem(i, 1, rate);
+        const auto day = [](const QDate& d) {
+            return new QTableWidgetItem(d.isValid() ? ThaiDateText(d) : QStringLiteral("-"));
+        };
+        m_rateTable->setItem(i, 2, day(r.until));
+        m_rateTable->setItem(i, 3, day(r.changed));
+        m_rateTable->setItem(i, 4, new QTableWidgetItem(r.reference));
     }
+    const QString note = m_flow->vatRateNote();
+    m_rateNote->setText(note);
+    m_rateNote->setVisible(!note.isEmpty());
 }
 
 void ShopSettingsWindow::showRecord() {
@@ -385,7 +415,8 @@ void ShopSettingsWindow::showButtons() {
     // The rates: while editing, for a user of level 1 only.
     const bool rates = m_flow->ratesEditable();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{m_rateFrom, m_rateValue, m_setRate, m_removeRate})
+         std::initializer_list<QWidget*>{m_rateFrom, m_rateValue, m_rateUntil, m_rateReference,
+                                         m_setRate, m_removeRate})
         w->setEnabled(rates);
     m_rateLevel->setVisible(editing && !rates);
 }
