@@ -43,6 +43,10 @@ QString ShopSettingsWorkflow::ratesLevelMessage() {
     return QStringLiteral("อัตราภาษีมูลค่าเพิ่ม แก้ไขได้เฉพาะผู้ใช้ระดับ 1 ( Admin ) เท่านั้น");
 }
 
+QString ShopSettingsWorkflow::loggedOutMessage() {
+    return QStringLiteral("ออกจากระบบ (Logout) แล้ว ไม่สามารถบันทึกได้ กรุณา Login ก่อน");
+}
+
 bool ShopSettingsWorkflow::read() {
     try {
         m_values = ShopSettingsStore::read(m_db);
@@ -98,6 +102,15 @@ bool ShopSettingsWorkflow::save() {
             return false;
         }
     }
+    if (m_currentLevel && accessLevel() == 0) {
+        m_prompter.information(loggedOutMessage());
+        return false;
+    }
+    // Rates changed by a level 1 user who has since logged out and in at another level.
+    if (m_rates != m_ratesAtStart && accessLevel() != 1) {
+        m_prompter.information(ratesLevelMessage());
+        return false;
+    }
     if (const QString problem = problemOfValues(); !problem.isEmpty()) {
         m_prompter.information(problem);
         return false;
@@ -109,8 +122,10 @@ bool ShopSettingsWorkflow::save() {
     EditGuard::Result result;
     try {
         // The rates first: a refusal there leaves everything as it was.
-        if (m_accessLevel == 1 && m_rates != m_ratesAtStart)
+        if (m_rates != m_ratesAtStart) {
             VatRateStore::write(m_db, m_rates);
+            m_rates = VatRateStore::read(m_db); // with the days the rows were changed
+        }
         result = ShopSettingsStore::writeIfUnchanged(m_db, m_values, m_readAtStart);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));

@@ -3,6 +3,8 @@
 #include "scriptedprompter.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
+#include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/vatrate.h"
 #include "shopcore/registers/registers.h"
 #include "shopcore/registers/registerworkflow.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
@@ -88,7 +90,7 @@ TEST_F(TaxSettings, OnlyLevelOneChangesTheRates) {
     EXPECT_TRUE(
         flow.setVatRate(QStringLiteral("01/10/2571"), QStringLiteral("9"))); // that day again
     const VatRateTable expected = {
-        {QDate(), 7}, {QDate(2026, 10, 1), 8.5}, {QDate(2028, 10, 1), 9}};
+        InitialVatRates().first(), {QDate(2026, 10, 1), 8.5}, {QDate(2028, 10, 1), 9}};
     EXPECT_EQ(flow.vatRates(), expected);
     // Refused: a day that is none, a rate above 100 or no rate; the row since the beginning
     // cannot be removed.
@@ -149,6 +151,45 @@ TEST(CustomerTaxId, TheCheckDigitAndTheBranchAreCheckedOnSaving) {
     EXPECT_EQ(prompter.texts(), QStringList());
 }
 
+// The window's level is asked at every save: a logout, or a login at another level, since the
+// editing began takes the rights it gave.
+TEST_F(TaxSettings, ASaveChecksTheLevelOfWhoeverIsLoggedInNow) {
+    ProgramState state;
+    state.accessLevel = 1;
+    flow.setCurrentLevel([&state] { return state.accessLevel; });
+    ASSERT_TRUE(flow.open());
+    flow.edit();
+    ASSERT_TRUE(flow.setVatRate(QStringLiteral("01/10/2569"), QStringLiteral("8.5"),
+                                QStringLiteral("ประกาศทดสอบ"), QStringLiteral("30/09/2570")));
+    flow.set(QStringLiteral("OF_BRANCH"), QStringLiteral("00001"));
+    struct Step {
+        int level;
+        QString message; // empty: saved
+    } steps[] = {{0, ShopSettingsWorkflow::loggedOutMessage()},
+                 {2, ShopSettingsWorkflow::ratesLevelMessage()},
+                 {1, {}}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.level);
+        state.accessLevel = s.level;
+        prompter.clear();
+        EXPECT_EQ(flow.save(), s.message.isEmpty());
+        if (!s.message.isEmpty()) {
+            EXPECT_EQ(prompter.texts(), QStringList{s.message});
+            EXPECT_EQ(VatRateStore::read(t.db()), InitialVatRates()) << "nothing stored";
+            EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("OF_BRANCH")).toString(),
+                      QString());
+        }
+    }
+    const VatRateTable saved = {
+        InitialVatRates().first(),
+        {QDate(2026, 10, 1), 8.5, QStringLiteral("ประกาศทดสอบ"), QDate(2027, 9, 30), {}}};
+    EXPECT_EQ(VatRateStore::read(t.db()), saved);
+    // Logged out, the rates cannot be changed either.
+    flow.edit();
+    state.accessLevel = 0;
+    EXPECT_FALSE(flow.ratesEditable());
+}
+
 // The settings window on screen: the rates tab lets only a level 1 user set a rate.
 class TaxSettingsGui : public ::testing::Test {
 protected:
@@ -186,6 +227,12 @@ TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
     EXPECT_EQ(w.vatRateTable()->item(0, 1)->text(), QStringLiteral("7"));
     EXPECT_FALSE(w.vatRateFrom()->isEnabled()) << "not before editing";
 
+    // The rate a store starts with was set by its decree up to 30/09/2569, which has passed.
+    EXPECT_EQ(w.vatRateTable()->item(0, 2)->text(), QStringLiteral("30/09/2569"));
+    EXPECT_EQ(w.vatRateTable()->item(0, 3)->text(), QStringLiteral("-")) << "changed: unknown";
+    EXPECT_TRUE(w.vatRateNote()->isVisible());
+    EXPECT_EQ(w.vatRateNote()->text(), VatRateExpiryNote(InitialVatRates(), QDate::currentDate()));
+
     QTest::mouseClick(w.editButton(), Qt::LeftButton);
     showTax(w);
     ASSERT_TRUE(w.vatRateFrom()->isEnabled());
@@ -207,10 +254,14 @@ TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
     ASSERT_EQ(w.vatRateTable()->rowCount(), 2);
     EXPECT_EQ(w.vatRateTable()->item(1, 0)->text(), QStringLiteral("01/10/2569"));
     EXPECT_EQ(w.vatRateTable()->item(1, 1)->text(), QStringLiteral("8.5"));
+    EXPECT_FALSE(w.vatRateNote()->isVisible()) << "the newest row has no end";
 
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
-    const VatRateTable saved = {{QDate(), 7}, {QDate(2026, 10, 1), 8.5}};
+    const VatRateTable saved = {InitialVatRates().first(), {QDate(2026, 10, 1), 8.5}};
     EXPECT_EQ(VatRateStore::read(t.db()), saved);
+    EXPECT_EQ(w.vatRateTable()->item(1, 3)->text(), ThaiDateText(QDate::currentDate()))
+        << "the day the row was entered";
+    EXPECT_EQ(w.vatRateTable()->item(0, 3)->text(), QStringLiteral("-")) << "not changed";
     const QVariantMap stored = ShopSettingsStore::read(t.db());
     EXPECT_EQ(stored.value(QStringLiteral("OF_BRANCH")), QVariant(QStringLiteral("00000")));
     EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("140000812345678")));

@@ -50,6 +50,8 @@ ShopSettingsWindow::ShopSettingsWindow(const WindowContext& context, QWidget* pa
     m_tabs->addTab(buildSystemTab(), QStringLiteral("ระบบ"));
     m_tabs->addTab(buildTaxTab(), QStringLiteral("ภาษี / พร้อมเพย์"));
     m_flow->setAccessLevel(context.state ? context.state->accessLevel : 0);
+    if (ProgramState* state = context.state)
+        m_flow->setCurrentLevel([state] { return state->accessLevel; });
 
     m_edit = button(QStringLiteral("แ&ก้ไข"), this);
     m_refresh = button(QStringLiteral("Refresh"), this);
