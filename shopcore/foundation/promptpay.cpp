@@ -130,16 +130,25 @@ QString transferPayload(const QString& receiver, std::optional<Money> amount) {
 }
 
 QString billPaymentPayload(const QString& billerId, const QString& reference1,
-                           std::optional<Money> amount) {
+                           std::optional<Money> amount, const QString& reference2) {
     const QString biller = digitsOf(billerId);
     const QString reference = reference1.trimmed();
-    if (!billerProblem(biller).isEmpty() || !validReference(reference) || !amountUsable(amount))
+    const QString second = reference2.trimmed();
+    if (!billerProblem(biller).isEmpty() || !validReference(reference) ||
+        (!second.isEmpty() && !validReference(second)) || !amountUsable(amount))
         return {};
-    return finished(
-        field(QStringLiteral("30"), field(QStringLiteral("00"), BillPaymentApplication) +
-                                        field(QStringLiteral("01"), biller) +
-                                        field(QStringLiteral("02"), reference)),
-        amount);
+    QString account = field(QStringLiteral("00"), BillPaymentApplication) +
+                      field(QStringLiteral("01"), biller) + field(QStringLiteral("02"), reference);
+    if (!second.isEmpty())
+        account += field(QStringLiteral("03"), second);
+    return finished(field(QStringLiteral("30"), account), amount);
+}
+
+QString referenceProblem(const QString& reference) {
+    if (validReference(reference.trimmed()))
+        return {};
+    return QStringLiteral("เลขอ้างอิง \"%1\" ธนาคารไม่รับ ต้องเป็นตัวอักษร A-Z หรือตัวเลข ไม่เกิน 20 ตัว")
+        .arg(reference.trimmed());
 }
 
 } // namespace PromptPay

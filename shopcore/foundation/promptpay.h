@@ -29,10 +29,14 @@ QString billerProblem(const QString& billerId);
 // carries it with two decimals; without, it may be reused ("11"). Empty when the receiver is
 // not valid or the amount is not above zero.
 QString transferPayload(const QString& receiver, std::optional<Money> amount = std::nullopt);
-// Bill payment to the biller (tag 30) with the reference the shop finds the payment by.
-// Empty when the biller identifier or the reference is not valid (reference: 1 to 20 letters
-// A-Z or digits) or the amount is not above zero.
+// Bill payment to the biller (tag 30) with the reference the shop finds the payment by, and a
+// second reference when one is given. Empty when the biller identifier or a reference is not
+// valid (referenceProblem) or the amount is not above zero.
 QString billPaymentPayload(const QString& billerId, const QString& reference1,
-                           std::optional<Money> amount = std::nullopt);
+                           std::optional<Money> amount = std::nullopt,
+                           const QString& reference2 = {});
+// A Thai sentence about a bill payment reference the banks do not take (1 to 20 capital
+// letters A-Z or digits), or empty.
+QString referenceProblem(const QString& reference);
 
 } // namespace PromptPay

@@ -88,7 +88,7 @@ namespace {
 QVariant dateOrNull(const QDate& d) {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
-QDate dateOf(const QVariant& v) {
+QDate dayOf(const QVariant& v) {
     return v.isNull() ? QDate() : v.toDate();
 }
 } // namespace
@@ -99,8 +99,8 @@ VatRateTable read(const QSqlDatabase& db) {
         "VatRateStore::read");
     VatRateTable out;
     while (q.next())
-        out << VatRate{dateOf(q.value(0)), q.value(1).toDouble(), q.value(2).toString().trimmed(),
-                       dateOf(q.value(3)), dateOf(q.value(4))};
+        out << VatRate{dayOf(q.value(0)), q.value(1).toDouble(), q.value(2).toString().trimmed(),
+                       dayOf(q.value(3)), dayOf(q.value(4))};
     std::sort(out.begin(), out.end(), [](const VatRate& a, const VatRate& b) {
         if (a.from.isValid() != b.from.isValid())
             return !a.from.isValid();

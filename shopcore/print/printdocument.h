@@ -26,6 +26,10 @@ struct ShopRecord {
     QString posRegistration; // POS_REGNO: the till's registration number, or empty
     QString promptPay;       // PP_ID: the PromptPay receiver, or empty
     QString promptPayBiller; // PP_BILLER: the biller identifier for bill payment, or empty
+    QString promptPayReference2; // PP_REF2: "1" the customer code as the second reference
+    bool customerCodeAsReference2() const {
+        return promptPayReference2.trimmed() == QLatin1String("1");
+    }
 
     double rollWidth() const {
         return rollSetting.trimmed() == QLatin1String("1") ? PaperSize::RollNarrow

@@ -253,6 +253,7 @@ ShopRecord PrintDocumentStore::shop() const {
     s.posRegistration = textOf(r, "POS_REGNO").trimmed();
     s.promptPay = textOf(r, "PP_ID").trimmed();
     s.promptPayBiller = textOf(r, "PP_BILLER").trimmed();
+    s.promptPayReference2 = textOf(r, "PP_REF2").trimmed();
     return s;
 }
 

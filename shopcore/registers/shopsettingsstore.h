@@ -22,6 +22,9 @@ void write(const QSqlDatabase& db, const QVariantMap& values);
 EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& values,
                                    const QVariantMap& readAtStart);
 
+// Every customer's code, in code order: the bill payment references of their billing notes.
+QStringList customerCodes(const QSqlDatabase& db);
+
 // The window skin of the retail program (SKIN_BUSINESS).
 QString skinSetting(const QSqlDatabase& db);
 

@@ -147,8 +147,37 @@ bool ShopSettingsWorkflow::save() {
     m_refreshAllowed = false;
     if (m_applySkin)
         m_applySkin(m_values.value(QStringLiteral("SKIN_BUSINESS")).toString());
+    if (const QString unusable = unusableReferences(); !unusable.isEmpty())
+        m_prompter.information(unusable);
     m_prompter.information(restartMessage());
     return true;
+}
+
+QString ShopSettingsWorkflow::unusableReferences() const {
+    if (m_values.value(QStringLiteral("PP_BILLER")).toString().trimmed().isEmpty())
+        return {};
+    QStringList codes;
+    try {
+        codes = ShopSettingsStore::customerCodes(m_db);
+    } catch (const StoreError& e) {
+        return UserMessage(e);
+    }
+    // The billing key carries the customer code, and so may the second reference: a code the
+    // banks do not take leaves that customer's notes without a code to pay by.
+    QStringList unusable;
+    for (const QString& code : std::as_const(codes))
+        if (!PromptPay::referenceProblem(code.toUpper()).isEmpty())
+            unusable << code;
+    if (unusable.isEmpty())
+        return {};
+    constexpr int Named = 5;
+    QString named = QStringList(unusable.mid(0, Named)).join(QStringLiteral(", "));
+    if (unusable.size() > Named)
+        named += QStringLiteral(" และอีก %1 ราย").arg(unusable.size() - Named);
+    return QStringLiteral("รหัสลูกค้า %1 ใช้เป็นเลขอ้างอิงของการชำระแบบ Bill Payment ไม่ได้ "
+                          "(ธนาคารรับเฉพาะตัวอักษร A-Z และตัวเลข) ใบวางบิลของลูกค้าเหล่านี้จะไม่มีรหัสพร้อมเพย์ "
+                          "แก้รหัสลูกค้าในทะเบียนลูกค้า หรือไม่ใช้รหัสผู้รับชำระ")
+        .arg(named);
 }
 
 void ShopSettingsWorkflow::set(const QString& field, const QVariant& value) {

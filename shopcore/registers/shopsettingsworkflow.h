@@ -88,6 +88,9 @@ private:
     bool read();
     // The checks of saving beyond the prefixes: a Thai message, or empty.
     QString problemOfValues() const;
+    // With a biller set: a Thai note naming the customers whose codes the banks do not take
+    // as a bill payment reference, or empty.
+    QString unusableReferences() const;
 
     QSqlDatabase m_db;
     Prompter& m_prompter;

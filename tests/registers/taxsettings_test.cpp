@@ -151,6 +151,33 @@ TEST(CustomerTaxId, TheCheckDigitAndTheBranchAreCheckedOnSaving) {
     EXPECT_EQ(prompter.texts(), QStringList());
 }
 
+// With a biller, the customers whose codes the banks do not take as a reference are named on
+// saving; the second reference's choice is kept.
+TEST_F(TaxSettings, CustomerCodesTheBanksDoNotTakeAreNamedWhenTheBillerIsSaved) {
+    for (const char* code : {"AB001", "ab002", "ก0001", "A-003"})
+        Records::insert(t.db(), QStringLiteral("Customer"),
+                        {{QStringLiteral("CUST_NO"), QString::fromUtf8(code)}}, "test");
+    ASSERT_TRUE(flow.open());
+    flow.edit();
+    flow.set(QStringLiteral("PP_REF2"), QStringLiteral("1"));
+    prompter.clear();
+    ASSERT_TRUE(flow.save());
+    EXPECT_EQ(prompter.texts(), QStringList{ShopSettingsWorkflow::restartMessage()})
+        << "no biller: nothing to say";
+
+    flow.edit();
+    flow.set(QStringLiteral("PP_BILLER"), QStringLiteral("010553609264100"));
+    prompter.clear();
+    ASSERT_TRUE(flow.save());
+    ASSERT_EQ(prompter.texts().size(), 2);
+    EXPECT_EQ(prompter.texts().first(),
+              QStringLiteral("รหัสลูกค้า A-003, ก0001 ใช้เป็นเลขอ้างอิงของการชำระแบบ Bill Payment ไม่ได้ "
+                             "(ธนาคารรับเฉพาะตัวอักษร A-Z และตัวเลข) ใบวางบิลของลูกค้าเหล่านี้จะไม่มีรหัสพร้อมเพย์ "
+                             "แก้รหัสลูกค้าในทะเบียนลูกค้า หรือไม่ใช้รหัสผู้รับชำระ"));
+    EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("PP_REF2")),
+              QVariant(QStringLiteral("1")));
+}
+
 // The window's level is asked at every save: a logout, or a login at another level, since the
 // editing began takes the rights it gave.
 TEST_F(TaxSettings, ASaveChecksTheLevelOfWhoeverIsLoggedInNow) {

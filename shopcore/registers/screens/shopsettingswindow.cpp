@@ -281,6 +281,9 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ เลขประจำตัว 13 หลัก หรือ e-Wallet 15 หลัก )"),
                  promptPay);
     form->addRow(QStringLiteral("รหัสผู้รับชำระ ( Biller ID )"), biller);
+    form->addRow(addChoice(QStringLiteral("PP_REF2"), QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
+                           {QStringLiteral("ไม่ใช้"), QStringLiteral("รหัสลูกค้า")},
+                           {QStringLiteral("0"), QStringLiteral("1")}, tab));
     EntryKeys::chain({branch, registration, promptPay, biller}, true);
 
     auto* rates = new QGroupBox(QStringLiteral("  อัตราภาษีมูลค่าเพิ่ม  "), tab);
