@@ -236,8 +236,15 @@ void RepairQuotation::newQuotation() {
     const QDate today = QDate::currentDate();
     m_texts.insert(Field::Date, ThaiDateText(today));
     // Under value-added tax a quotation starts with the rate in force on the day.
-    if (m_settings.valueAddedTax)
+    // The table as it is now: a rate may have been added since the window opened.
+    if (m_settings.valueAddedTax) {
+        try {
+            m_vatRates = VatRateStore::read(m_connection.db());
+        } catch (const StoreError& e) {
+            m_prompter.information(UserMessage(e));
+        }
         m_texts.insert(Field::Tax, VatRateText(VatRateOn(m_vatRates, today)));
+    }
     setMode(Mode::Inserting);
     emit shown();
     emit linesChanged();
