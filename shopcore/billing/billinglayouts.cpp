@@ -142,11 +142,11 @@ void addPromptPay(Report& r, const ShopRecord& shop, const KeyRow& key, Money to
         {QStringLiteral("promptPayCaption"), QRectF(0, 4, Width - Side - 6, Row),
          QStringLiteral("ชำระด้วยพร้อมเพย์ ") + total.format(2) + QStringLiteral(" บาท")}};
     if (billPayment)
-        captions << Placed{QStringLiteral("promptPayReference"),
-                           QRectF(0, 4 + Row, Width - Side - 6, Row),
-                           QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + reference +
-                               (reference2.isEmpty() ? QString()
-                                                     : QStringLiteral("  เลขอ้างอิง 2 : ") + reference2)};
+        captions << Placed{
+            QStringLiteral("promptPayReference"), QRectF(0, 4 + Row, Width - Side - 6, Row),
+            QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + reference +
+                (reference2.isEmpty() ? QString()
+                                      : QStringLiteral("  เลขอ้างอิง 2 : ") + reference2)};
     const double top = r.band(BandKind::Summary)->height;
     r.band(BandKind::Summary)->elements << ReportElement::qrCode(
         QStringLiteral("promptPay"), QRectF(Width - Side, top + 4, Side, Side), payload);

@@ -113,9 +113,9 @@ double purchaseRateOf(double total, double tax, double rateOnItsDate) {
 }
 
 // Version 10: the PromptPay receiver takes a 15-digit e-wallet and the bill payment its second
-// reference; the rate rows their dates and decree (the starting 7 % its reduction decree); the particulars a document was issued with;
-// a rental line and a purchase under VAT the rate they were worked out at. Rates are filled in
-// only where none is stored, so the step may run again.
+// reference; the rate rows their dates and decree (the starting 7 % its reduction decree); the
+// particulars a document was issued with; a rental line and a purchase under VAT the rate they were
+// worked out at. Rates are filled in only where none is stored, so the step may run again.
 void keptTaxParticulars(const QSqlDatabase& db) {
     addDeclared(db, {QStringLiteral("Kelmsys"), QStringLiteral("VatRate"),
                      QStringLiteral("DocIssued"), QStringLiteral("v_rent")});
@@ -125,12 +125,12 @@ void keptTaxParticulars(const QSqlDatabase& db) {
                               "COLLATE \"C\""),
                "Installer::upgrade(10)");
     // The 7 % a store started with is the reduction decree's, which set it for a period.
-    runSql(db,
-           QStringLiteral("UPDATE vatrate SET vat_ref = :REF, vat_until = :UNTIL WHERE vat_from IS "
-                          "NULL AND vat_rate = 7 AND vat_ref IS NULL AND vat_until IS NULL"),
-           {{QStringLiteral("REF"), InitialVatReference},
-            {QStringLiteral("UNTIL"), InitialVatUntil}},
-           "Installer::upgrade(10)");
+    runSql(
+        db,
+        QStringLiteral("UPDATE vatrate SET vat_ref = :REF, vat_until = :UNTIL WHERE vat_from IS "
+                       "NULL AND vat_rate = 7 AND vat_ref IS NULL AND vat_until IS NULL"),
+        {{QStringLiteral("REF"), InitialVatReference}, {QStringLiteral("UNTIL"), InitialVatUntil}},
+        "Installer::upgrade(10)");
     const VatRateTable rates = VatRateStore::read(db);
     QSqlQuery purchases =
         runSql(db,

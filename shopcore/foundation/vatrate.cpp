@@ -50,8 +50,9 @@ QString VatRateExpiryNote(const VatRateTable& rates, const QDate& today) {
             newest = &r;
     if (!newest || !newest->until.isValid() || newest->until >= today)
         return {};
-    const QString reference =
-        newest->reference.trimmed().isEmpty() ? QString() : QStringLiteral(" ตาม") + newest->reference.trimmed();
+    const QString reference = newest->reference.trimmed().isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" ตาม") + newest->reference.trimmed();
     return QStringLiteral("อัตราภาษีมูลค่าเพิ่มล่าสุด ร้อยละ %1%2 กำหนดใช้ถึงวันที่ %3 ซึ่งพ้นมาแล้ว "
                           "กรุณาตรวจสอบอัตราที่ใช้ตั้งแต่วันที่ %4 ตามประกาศของกรมสรรพากร "
                           "แล้วเพิ่มอัตรานั้นในตารางนี้")
@@ -95,7 +96,8 @@ QDate dayOf(const QVariant& v) {
 
 VatRateTable read(const QSqlDatabase& db) {
     QSqlQuery q = runSql(
-        db, QStringLiteral("select vat_from, vat_rate, vat_ref, vat_until, vat_changed from vatrate"),
+        db,
+        QStringLiteral("select vat_from, vat_rate, vat_ref, vat_until, vat_changed from vatrate"),
         "VatRateStore::read");
     VatRateTable out;
     while (q.next())

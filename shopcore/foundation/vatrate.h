@@ -26,8 +26,7 @@ using VatRateTable = QList<VatRate>;
 // What a new installation starts with: 7 % since the beginning, as the reduction decree set it
 // up to 30 September 2026.
 inline constexpr double InitialVatPercent = 7;
-inline const QString InitialVatReference =
-    QStringLiteral("พระราชกฤษฎีกาลดอัตราภาษีมูลค่าเพิ่ม (ร้อยละ 7)");
+inline const QString InitialVatReference = QStringLiteral("พระราชกฤษฎีกาลดอัตราภาษีมูลค่าเพิ่ม (ร้อยละ 7)");
 inline const QDate InitialVatUntil = QDate(2026, 9, 30);
 VatRateTable InitialVatRates();
 

@@ -72,8 +72,8 @@ public:
     // editable, the day or the rate is not valid.
     // The decree's reference and the last day it set the rate for (a dd/mm/yyyy text; blank:
     // not limited) go with the row.
-    bool setVatRate(const QString& fromText, const QString& rateText,
-                    const QString& reference = {}, const QString& untilText = {});
+    bool setVatRate(const QString& fromText, const QString& rateText, const QString& reference = {},
+                    const QString& untilText = {});
     // The note of the rate tab when the newest row's period has ended, or empty.
     QString vatRateNote() const;
     // Removes a row by its index in vatRates(); the rate since the beginning stays.

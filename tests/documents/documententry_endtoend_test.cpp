@@ -165,7 +165,8 @@ TEST(DocumentEntryEndToEnd, AReprintShowsTheInvoiceAsItWasIssued) {
             differing << a[i] + QStringLiteral(" | ") + b[i];
     // Only the original's mark ("ต้นฉบับ") becomes the copy's.
     ASSERT_EQ(differing.size(), 1) << differing.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(differing.first().contains(QStringLiteral("ฉบ"))) << differing.first().toStdString();
+    EXPECT_TRUE(differing.first().contains(QStringLiteral("ฉบ")))
+        << differing.first().toStdString();
 }
 
 } // namespace

@@ -17,10 +17,10 @@ TEST(PromptPaySlip, EveryReceiverFormDecodesToItsReceiverFromThePrintedSlip) {
         const char* receiver; // as the shop keeps it
         const char* field;    // the receiver's sub-field inside tag 29
     } cases[] = {
-        {"0812345678", "01130066812345678"},      // mobile
-        {"66812345678", "01130066812345678"},     // mobile with the country code
-        {"0066812345678", "01130066812345678"},   // mobile with 00 and the country code
-        {"0105536092641", "02130105536092641"},   // tax identification number
+        {"0812345678", "01130066812345678"},        // mobile
+        {"66812345678", "01130066812345678"},       // mobile with the country code
+        {"0066812345678", "01130066812345678"},     // mobile with 00 and the country code
+        {"0105536092641", "02130105536092641"},     // tax identification number
         {"140000812345678", "0315140000812345678"}, // e-wallet
     };
     for (const Case& c : cases) {
@@ -33,8 +33,8 @@ TEST(PromptPaySlip, EveryReceiverFormDecodesToItsReceiverFromThePrintedSlip) {
         const QString decoded = PrintedCode::decodedFrom(
             layoutReport(tPos_Slip3().report({doc, PrintVariant::Receipt, {}})));
         EXPECT_TRUE(decoded.startsWith(QStringLiteral("000201010212"))) << decoded.toStdString();
-        EXPECT_TRUE(decoded.contains(QStringLiteral("0016A000000677010111") +
-                                     QString::fromLatin1(c.field)))
+        EXPECT_TRUE(
+            decoded.contains(QStringLiteral("0016A000000677010111") + QString::fromLatin1(c.field)))
             << decoded.toStdString();
         EXPECT_TRUE(decoded.contains(QStringLiteral("54071070.00"))) << decoded.toStdString();
     }

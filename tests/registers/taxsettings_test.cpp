@@ -170,10 +170,11 @@ TEST_F(TaxSettings, CustomerCodesTheBanksDoNotTakeAreNamedWhenTheBillerIsSaved) 
     prompter.clear();
     ASSERT_TRUE(flow.save());
     ASSERT_EQ(prompter.texts().size(), 2);
-    EXPECT_EQ(prompter.texts().first(),
-              QStringLiteral("รหัสลูกค้า A-003, ก0001 ใช้เป็นเลขอ้างอิงของการชำระแบบ Bill Payment ไม่ได้ "
-                             "(ธนาคารรับเฉพาะตัวอักษร A-Z และตัวเลข) ใบวางบิลของลูกค้าเหล่านี้จะไม่มีรหัสพร้อมเพย์ "
-                             "แก้รหัสลูกค้าในทะเบียนลูกค้า หรือไม่ใช้รหัสผู้รับชำระ"));
+    EXPECT_EQ(
+        prompter.texts().first(),
+        QStringLiteral("รหัสลูกค้า A-003, ก0001 ใช้เป็นเลขอ้างอิงของการชำระแบบ Bill Payment ไม่ได้ "
+                       "(ธนาคารรับเฉพาะตัวอักษร A-Z และตัวเลข) ใบวางบิลของลูกค้าเหล่านี้จะไม่มีรหัสพร้อมเพย์ "
+                       "แก้รหัสลูกค้าในทะเบียนลูกค้า หรือไม่ใช้รหัสผู้รับชำระ"));
     EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("PP_REF2")),
               QVariant(QStringLiteral("1")));
 }

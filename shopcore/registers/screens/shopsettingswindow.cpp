@@ -281,7 +281,8 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ เลขประจำตัว 13 หลัก หรือ e-Wallet 15 หลัก )"),
                  promptPay);
     form->addRow(QStringLiteral("รหัสผู้รับชำระ ( Biller ID )"), biller);
-    form->addRow(addChoice(QStringLiteral("PP_REF2"), QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
+    form->addRow(addChoice(QStringLiteral("PP_REF2"),
+                           QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
                            {QStringLiteral("ไม่ใช้"), QStringLiteral("รหัสลูกค้า")},
                            {QStringLiteral("0"), QStringLiteral("1")}, tab));
     EntryKeys::chain({branch, registration, promptPay, biller}, true);
@@ -419,9 +420,8 @@ void ShopSettingsWindow::showButtons() {
             b->setEnabled(editing);
     // The rates: while editing, for a user of level 1 only.
     const bool rates = m_flow->ratesEditable();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_rateFrom, m_rateValue, m_rateUntil, m_rateReference,
-                                         m_setRate, m_removeRate})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_rateFrom, m_rateValue, m_rateUntil,
+                                                      m_rateReference, m_setRate, m_removeRate})
         w->setEnabled(rates);
     m_rateLevel->setVisible(editing && !rates);
 }
