@@ -201,15 +201,17 @@ void applyIssued(PrintDocument& doc, const QVariantMap& r) {
 void PrintDocumentStore::keepIssued(PrintDocument& doc) const {
     const QString number = doc.header.number.trimmed();
     const QVariantMap key{{QStringLiteral("INV_NO"), number}};
-    QSqlQuery kept = runSql(m_db, QStringLiteral("select * from docissued where inv_no = :INV_NO"),
-                            key, "PrintDocumentStore::keepIssued");
-    if (kept.next()) {
-        const QVariantMap r = rowOf(kept);
-        // A document since changed to another party was issued anew to it.
-        if (textOf(r, "CUST_NO").trimmed() == doc.header.partyCode.trimmed()) {
-            applyIssued(doc, r);
-            return;
-        }
+    std::optional<QVariantMap> kept;
+    {
+        QSqlQuery q = runSql(m_db, QStringLiteral("select * from docissued where inv_no = :INV_NO"),
+                             key, "PrintDocumentStore::keepIssued");
+        if (q.next())
+            kept = rowOf(q);
+    }
+    // A document since changed to another party was issued anew to it.
+    if (kept && textOf(*kept, "CUST_NO").trimmed() == doc.header.partyCode.trimmed()) {
+        applyIssued(doc, *kept);
+        return;
     }
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     Records::remove(m_db, QStringLiteral("DocIssued"), key, "PrintDocumentStore::keepIssued");
