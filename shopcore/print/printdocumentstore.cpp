@@ -61,6 +61,20 @@ PartyRecord partyOf(const QVariantMap& r) {
     return p;
 }
 
+// What a document shows of the shop: the shop record's or DocIssued's fields.
+void readShopParticulars(const QVariantMap& r, ShopRecord& s) {
+    s.name = textOf(r, "OF_NAME");
+    s.taxId = textOf(r, "OF_TAXID");
+    s.address1 = textOf(r, "OF_ADD1");
+    s.address2 = textOf(r, "OF_ADD2");
+    s.province = textOf(r, "OF_ADD4");
+    s.zip = textOf(r, "OF_ZIP");
+    s.tel = textOf(r, "OF_TEL");
+    s.fax = textOf(r, "OF_FAX");
+    s.email = textOf(r, "OF_EMAIL");
+    s.branch = textOf(r, "OF_BRANCH").trimmed();
+}
+
 PrintHeader headerOf(const QVariantMap& r) {
     PrintHeader h;
     h.number = textOf(r, "INV_NO");
@@ -171,28 +185,11 @@ QVariantMap issuedValues(const PrintDocument& doc) {
              doc.header.taxRate > 0 ? doc.header.taxRate : doc.header.vatRate}};
 }
 
+// DocIssued names its fields as the registers do.
 void applyIssued(PrintDocument& doc, const QVariantMap& r) {
     doc.header.partyName = textOf(r, "CUST_NAME");
-    PartyRecord& p = doc.party;
-    p.address1 = textOf(r, "CUST_ADD1");
-    p.address2 = textOf(r, "CUST_ADD2");
-    p.province = textOf(r, "CUST_ADD4");
-    p.zip = textOf(r, "CUST_ZIP");
-    p.tel = textOf(r, "CUST_TEL");
-    p.fax = textOf(r, "CUST_FAX");
-    p.taxId = textOf(r, "CUST_CARD");
-    p.branch = textOf(r, "CUST_BRANCH");
-    ShopRecord& s = doc.shop;
-    s.name = textOf(r, "OF_NAME");
-    s.address1 = textOf(r, "OF_ADD1");
-    s.address2 = textOf(r, "OF_ADD2");
-    s.province = textOf(r, "OF_ADD4");
-    s.zip = textOf(r, "OF_ZIP");
-    s.tel = textOf(r, "OF_TEL");
-    s.fax = textOf(r, "OF_FAX");
-    s.email = textOf(r, "OF_EMAIL");
-    s.taxId = textOf(r, "OF_TAXID");
-    s.branch = textOf(r, "OF_BRANCH").trimmed();
+    doc.party = partyOf(r);
+    readShopParticulars(r, doc.shop);
     doc.header.vatRate = real(r, "VAT_RATE");
 }
 
@@ -234,15 +231,7 @@ ShopRecord PrintDocumentStore::shop() const {
     if (!q.next())
         return s;
     const QVariantMap r = rowOf(q);
-    s.name = textOf(r, "OF_NAME");
-    s.taxId = textOf(r, "OF_TAXID");
-    s.address1 = textOf(r, "OF_ADD1");
-    s.address2 = textOf(r, "OF_ADD2");
-    s.province = textOf(r, "OF_ADD4");
-    s.zip = textOf(r, "OF_ZIP");
-    s.tel = textOf(r, "OF_TEL");
-    s.fax = textOf(r, "OF_FAX");
-    s.email = textOf(r, "OF_EMAIL");
+    readShopParticulars(r, s);
     const QByteArray logo = r.value(QStringLiteral("OF_LOGO")).toByteArray();
     if (!logo.isEmpty())
         s.logo = QImage::fromData(logo);
@@ -251,7 +240,6 @@ ShopRecord PrintDocumentStore::shop() const {
     s.printTop = real(r, "PRN_TOP");
     s.printLeft = real(r, "PRN_LEFT");
     s.rollSetting = textOf(r, "VIEW3");
-    s.branch = textOf(r, "OF_BRANCH").trimmed();
     s.posRegistration = textOf(r, "POS_REGNO").trimmed();
     s.promptPay = textOf(r, "PP_ID").trimmed();
     s.promptPayBiller = textOf(r, "PP_BILLER").trimmed();

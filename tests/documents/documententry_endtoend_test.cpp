@@ -38,51 +38,54 @@ QString printedText(Tmobile& w) {
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// The document-entry window of kind 2 on a full-page store, a tax invoice of three 8850004 typed
+// on it with keys and saved.
+struct TypedInvoice {
+    explicit TypedInvoice(const TestDatabase& t) {
+        program.edition = QStringLiteral("Ortiga");
+        program.accessLevel = 2;
+        program.documentKind = 2;
+        WindowContext context;
+        context.alias = t.alias();
+        context.prompter = &prompter;
+        context.state = &program;
+        w.reset(createDocumentEntry(EntryProgram::Retail, context));
+        w->entry().setClock([] { return PosShop::Now.date(); });
+        w->show();
+        w->activateWindow();
+        active = QTest::qWaitForWindowActive(w.get());
+        if (!active)
+            return;
+        QTest::keyClick(w->addButton(), Qt::Key_Space);
+        typeAndEnter(w->partyCodeEdit(), QStringLiteral("00001"));
+        QTest::keyClick(w->staffList(), Qt::Key_Return);
+        typeAndEnter(w->lineCodeEdit(), QStringLiteral("8850004"));
+        QTest::keyClick(w->serialEdit(), Qt::Key_Return);
+        QTest::keyClick(w->detailEdit(), Qt::Key_Return);
+        typeAndEnter(w->quantityEdit(), QStringLiteral("3"));
+        QTest::keyClick(w->priceEdit(), Qt::Key_Return);
+        QTest::keyClick(w->lineDiscountEdit(), Qt::Key_Return);
+        QTest::keyClick(w->lineOkButton(), Qt::Key_Return);
+        QTest::keyClick(w->saveButton(), Qt::Key_Space);
+    }
+    bool saved() const { return active && !w->entry().editing(); }
+
+    bool active = false;
+    ProgramState program;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Tmobile> w;
+};
+
 TEST(DocumentEntryEndToEnd, ATaxInvoiceTypedOnTheScreenPrintsToPdf) {
     TestDatabase t;
     EntryShop::seed(t.db());
     PosShop::setting(t.db(), "LINE5", QStringLiteral("1")); // the full page
-    ProgramState program;
-    program.edition = QStringLiteral("Ortiga");
-    program.accessLevel = 2;
-    program.documentKind = 2;
-    ScriptedPrompter prompter;
-    WindowContext context;
-    context.alias = t.alias();
-    context.prompter = &prompter;
-    context.state = &program;
-    std::unique_ptr<Tmobile> w(createDocumentEntry(EntryProgram::Retail, context));
-    w->entry().setClock([] { return PosShop::Now.date(); });
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    TypedInvoice typed(t);
+    ASSERT_TRUE(typed.saved()) << typed.prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(typed.w->numberEdit()->text(), QStringLiteral("VATS2000001"));
 
-    QTest::keyClick(w->addButton(), Qt::Key_Space);
-    typeAndEnter(w->partyCodeEdit(), QStringLiteral("00001"));
-    QTest::keyClick(w->staffList(), Qt::Key_Return);
-    typeAndEnter(w->lineCodeEdit(), QStringLiteral("8850004"));
-    QTest::keyClick(w->serialEdit(), Qt::Key_Return);
-    QTest::keyClick(w->detailEdit(), Qt::Key_Return);
-    typeAndEnter(w->quantityEdit(), QStringLiteral("3"));
-    QTest::keyClick(w->priceEdit(), Qt::Key_Return);
-    QTest::keyClick(w->lineDiscountEdit(), Qt::Key_Return);
-    QTest::keyClick(w->lineOkButton(), Qt::Key_Return);
-    QTest::keyClick(w->saveButton(), Qt::Key_Space);
-    ASSERT_FALSE(w->entry().editing()) << prompter.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(w->numberEdit()->text(), QStringLiteral("VATS2000001"));
-
-    QTest::keyClick(w->printButton(0), Qt::Key_Space);
-    ReportPreview* preview = openPreview();
-    ASSERT_NE(preview, nullptr) << "VIEW1 0 previews";
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("invoice.pdf"));
-    ASSERT_TRUE(preview->saveAsPdf(pdf));
-    preview->close();
-
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(10000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = printedText(*typed.w);
+    ASSERT_FALSE(printed.isEmpty()) << "VIEW1 0 previews";
     // 3 x 33.3333 = 99.9999: the page shows it to the satang.
     for (const char* expected :
          {"VATS-2-000001", "15/01/2567", "8850004", "100.00", "7.00", "107.00"})
@@ -109,34 +112,10 @@ TEST(DocumentEntryEndToEnd, AReprintShowsTheInvoiceAsItWasIssued) {
                      {QStringLiteral("CUST_BRANCH"), QStringLiteral("00001")},
                      {QStringLiteral("CUST_ZIP"), QStringLiteral("10260")}},
                     customer, "test");
-    ProgramState program;
-    program.edition = QStringLiteral("Ortiga");
-    program.accessLevel = 2;
-    program.documentKind = 2;
-    ScriptedPrompter prompter;
-    WindowContext context;
-    context.alias = t.alias();
-    context.prompter = &prompter;
-    context.state = &program;
-    std::unique_ptr<Tmobile> w(createDocumentEntry(EntryProgram::Retail, context));
-    w->entry().setClock([] { return PosShop::Now.date(); });
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    QTest::keyClick(w->addButton(), Qt::Key_Space);
-    typeAndEnter(w->partyCodeEdit(), QStringLiteral("00001"));
-    QTest::keyClick(w->staffList(), Qt::Key_Return);
-    typeAndEnter(w->lineCodeEdit(), QStringLiteral("8850004"));
-    QTest::keyClick(w->serialEdit(), Qt::Key_Return);
-    QTest::keyClick(w->detailEdit(), Qt::Key_Return);
-    typeAndEnter(w->quantityEdit(), QStringLiteral("3"));
-    QTest::keyClick(w->priceEdit(), Qt::Key_Return);
-    QTest::keyClick(w->lineDiscountEdit(), Qt::Key_Return);
-    QTest::keyClick(w->lineOkButton(), Qt::Key_Return);
-    QTest::keyClick(w->saveButton(), Qt::Key_Space);
-    ASSERT_FALSE(w->entry().editing()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    TypedInvoice typed(t);
+    ASSERT_TRUE(typed.saved()) << typed.prompter.texts().join(QLatin1Char('|')).toStdString();
 
-    const QString first = printedText(*w);
+    const QString first = printedText(*typed.w);
     for (const char* expected : {"0105536092641", "1101700203450", "10110", "10260", "00001",
                                  "02-111-1111", "7.00", "107.00"})
         ASSERT_TRUE(first.contains(QString::fromLatin1(expected))) << expected << "\n"
@@ -155,7 +134,7 @@ TEST(DocumentEntryEndToEnd, AReprintShowsTheInvoiceAsItWasIssued) {
                     customer, "test");
     VatRateStore::write(t.db(), {{QDate(), 7}, {QDate(2000, 1, 1), 10}});
 
-    const QString again = printedText(*w);
+    const QString again = printedText(*typed.w);
     const QStringList a = first.split(QLatin1Char('\n'));
     const QStringList b = again.split(QLatin1Char('\n'));
     ASSERT_EQ(a.size(), b.size()) << again.toStdString();
