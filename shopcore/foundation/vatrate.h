@@ -10,6 +10,11 @@
 // stored document keeps the rate it was saved with.
 
 struct VatRate {
+    VatRate() = default;
+    VatRate(const QDate& from, double percent, const QString& reference = {},
+            const QDate& until = {}, const QDate& changed = {})
+        : from(from), percent(percent), reference(reference), until(until), changed(changed) {}
+
     QDate from;         // first day of the rate; the zero date: in force since the beginning
     double percent = 7; // e.g. 7, 8.5, 10
     QString reference;  // the decree that set it, or empty

@@ -259,8 +259,9 @@ TEST(PromptPay, ReceiverForms) {
     for (const Case& c : cases) {
         const QString typed = QString::fromLatin1(c.typed);
         EXPECT_EQ(PromptPay::receiverProblem(typed), c.problem) << c.typed;
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(PromptPay::storedReceiver(typed), QString::fromLatin1(c.stored)) << c.typed;
+        }
         EXPECT_EQ(PromptPay::transferPayload(typed).isEmpty(), !c.problem.isEmpty()) << c.typed;
     }
 }
