@@ -21,15 +21,12 @@ set(expected
     share/icons/hicolor/256x256/apps/mervand30.png
     share/applications/mendaro30.desktop
     share/icons/hicolor/48x48/apps/mendaro30.png)
-# The rental program, where this tree builds it.
-if(EXISTS "${BUILD}/rental/lendaro30")
-  list(APPEND expected
-       ${INSTALL_DIR}/rental/lendaro30
-       ${INSTALL_DIR}/rental/HB_Varnel.html
-       ${INSTALL_DIR}/rental/Product/product.html
-       share/applications/lendaro30.desktop
-       share/icons/hicolor/48x48/apps/lendaro30.png)
-endif()
+list(APPEND expected
+     ${INSTALL_DIR}/rental/lendaro30
+     ${INSTALL_DIR}/rental/HB_Varnel.html
+     ${INSTALL_DIR}/rental/Product/product.html
+     share/applications/lendaro30.desktop
+     share/icons/hicolor/48x48/apps/lendaro30.png)
 foreach(path ${expected})
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")

@@ -1,0 +1,77 @@
+# Fails when a file of shopcore includes against the layers:
+#  - a folder without widgets (every one but ui, the screens folders and the print preview)
+#    includes a Qt Widgets header or a widget folder;
+#  - a folder includes one of shopcore that it does not build on (the table below, which
+#    follows the libraries' link order in the CMakeLists);
+#  - shopcore includes a program's folder, the tests or the benchmarks.
+# Run as: cmake -DSOURCE=<top> -DWIDGET_HEADERS=<Qt include dirs> -P checklayers.cmake
+
+# What each core folder may include of shopcore, besides itself.
+set(allowed_foundation "")
+set(allowed_print foundation)
+set(allowed_documents foundation)
+set(allowed_reports foundation print)
+set(allowed_registers foundation documents)
+set(allowed_documents/pos foundation documents registers)
+set(allowed_documents/entry foundation documents registers documents/pos)
+set(allowed_billing foundation print reports)
+set(allowed_rentals foundation documents reports print)
+set(allowed_service foundation documents reports print registers)
+set(core_folders foundation print documents reports registers documents/pos documents/entry
+                 billing rentals service)
+
+# The names of Qt's widget headers ("QWidget", "qwidget.h", ...).
+set(widget_names "")
+foreach(dir ${WIDGET_HEADERS})
+  if(dir MATCHES "QtWidgets$" AND IS_DIRECTORY "${dir}")
+    file(GLOB names RELATIVE "${dir}" "${dir}/*")
+    list(APPEND widget_names ${names})
+  endif()
+endforeach()
+list(LENGTH widget_names count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no Qt Widgets headers found in: ${WIDGET_HEADERS}")
+endif()
+
+set(faults "")
+file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/shopcore/*.h" "${SOURCE}/shopcore/*.cpp")
+foreach(file ${files})
+  get_filename_component(dir "${file}" DIRECTORY)
+  string(REGEX REPLACE "^shopcore/" "" folder "${dir}")
+  list(FIND core_folders "${folder}" core_index)
+  file(STRINGS "${SOURCE}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
+    if(header MATCHES "^(retail|rental|service|tests|bench|tools)/")
+      list(APPEND faults "${file}: includes ${header} (a program, test or tool)")
+      continue()
+    endif()
+    if(core_index EQUAL -1)
+      continue() # ui, screens and the preview may use any core folder and widgets
+    endif()
+    get_filename_component(name "${header}" NAME)
+    if(header MATCHES "^QtWidgets/")
+      set(name "QtWidgets")
+    endif()
+    list(FIND widget_names "${name}" widget_index)
+    if(NOT widget_index EQUAL -1 OR name STREQUAL "QtWidgets")
+      list(APPEND faults "${file}: includes the widget header ${header}")
+    endif()
+    if(header MATCHES "^shopcore/(.+)/[^/]+$")
+      set(target "${CMAKE_MATCH_1}")
+      if(NOT target STREQUAL folder)
+        list(FIND allowed_${folder} "${target}" allowed_index)
+        if(allowed_index EQUAL -1)
+          list(APPEND faults "${file}: includes ${header}, which ${folder} does not build on")
+        endif()
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "includes against the layers:\n  ${text}")
+endif()
+list(LENGTH files checked)
+message(STATUS "${checked} files of shopcore keep to their layers")
