@@ -210,7 +210,7 @@ TEST(ProgramWindow, ALogoutClosesTheWindowsThatNeedALoginAndLocksOneHoldingWork)
     const auto open = w.workspace()->subWindowList();
     ASSERT_EQ(open.size(), 1) << "the counter closed";
     QWidget* held = open.first()->widget();
-    ASSERT_NE(qobject_cast<HoldingWindow*>(held), nullptr);
+    ASSERT_NE(dynamic_cast<HoldingWindow*>(held), nullptr);
     EXPECT_FALSE(held->isEnabled()) << "locked while nobody is logged in";
     EXPECT_FALSE(w.programWorkflow().isOpen(static_cast<int>(Scr::Counter)));
 
