@@ -114,11 +114,14 @@ TEST(TaxInvoiceStore, CopiesShowTheParticularsTheDocumentWasFirstPrintedWith) {
     const PrintDocumentStore store(t.db());
     const auto particulars = [&](const char* number) {
         const auto d = store.load(QString::fromLatin1(number));
-        return QStringList{d->shop.taxId,   d->shop.branch,   d->shop.address1,
-                           d->party.taxId,  d->party.branch,  d->party.address1,
-                           VatRateText(DocumentParts::totals(
-                                           *d, DocumentParts::DiscountRule::PartyPercent)
-                                           .rate)};
+        return QStringList{
+            d->shop.taxId,
+            d->shop.branch,
+            d->shop.address1,
+            d->party.taxId,
+            d->party.branch,
+            d->party.address1,
+            VatRateText(DocumentParts::totals(*d, DocumentParts::DiscountRule::PartyPercent).rate)};
     };
     const QStringList sale = particulars("SALE2000001");
     const QStringList purchase = particulars("BUYV4000001");
@@ -134,8 +137,7 @@ TEST(TaxInvoiceStore, CopiesShowTheParticularsTheDocumentWasFirstPrintedWith) {
     // The sale given to another customer is that customer's invoice, with the shop as it is now.
     Records::update(t.db(), "Invoice", {{"CUST_NO", "C0002"}}, {{"INV_NO", "SALE2000001"}}, "test");
     EXPECT_EQ(particulars("SALE2000001"), (QStringList{"0994000165510", "00003", "2 ถนนใหม่",
-                                                       "3101700203451", "00002", "5 ถนนอื่น",
-                                                       "7"}));
+                                                       "3101700203451", "00002", "5 ถนนอื่น", "7"}));
 }
 
 } // namespace
