@@ -114,7 +114,7 @@ TEST_F(DatedVat, AWindowOpenBeforeARateChangeSavesAtTheRateInForceWhenItSaves) {
         SCOPED_TRACE(kind);
         VatRateStore::write(t.db(), {{QDate(), 7}});
         EntryDesk desk(t, kind);
-        desk.start(QStringLiteral(kind == 2 ? "00020" : "S0001"));
+        desk.start(QString::fromLatin1(kind == 2 ? "00020" : "S0001"));
         desk.line(QStringLiteral("8850001"), QStringLiteral("10"), QStringLiteral("100"));
         EXPECT_EQ(desk->totals().tax, m("70")) << "the table as the window read it";
         changeOn(QDate(2024, 1, 15)); // another station adds 8.5 % from the document's date
