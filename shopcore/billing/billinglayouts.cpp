@@ -120,16 +120,20 @@ QString textOrDots(const QString& text) {
 }
 
 // The shop's PromptPay code for the note's total, at the foot of the note: a bill payment to
-// the shop's biller with the billing key as the first reference, so that the shop finds the
-// payment by its key; a transfer to its PromptPay receiver when no biller is set; nothing
-// when neither is.
+// the shop's biller with the billing key as the first reference (and the customer code as the
+// second when the shop chose so), so that the shop finds the payment by its key; a transfer to
+// its PromptPay receiver when no biller is set; nothing when neither is. A note whose
+// references the banks do not take gets no code: a transfer in its place would reach the shop
+// without them (the settings name those customers when the biller is saved).
 void addPromptPay(Report& r, const ShopRecord& shop, const KeyRow& key, Money total) {
     const QString reference = key.key.trimmed().toUpper();
+    const QString reference2 =
+        shop.customerCodeAsReference2() ? key.partyCode.trimmed().toUpper() : QString();
     QString payload;
-    if (!shop.promptPayBiller.trimmed().isEmpty())
-        payload = PromptPay::billPaymentPayload(shop.promptPayBiller, reference, total);
-    const bool billPayment = !payload.isEmpty();
-    if (!billPayment && !shop.promptPay.trimmed().isEmpty())
+    const bool billPayment = !shop.promptPayBiller.trimmed().isEmpty();
+    if (billPayment)
+        payload = PromptPay::billPaymentPayload(shop.promptPayBiller, reference, total, reference2);
+    else if (!shop.promptPay.trimmed().isEmpty())
         payload = PromptPay::transferPayload(shop.promptPay, total);
     if (payload.isEmpty())
         return;
@@ -138,9 +142,11 @@ void addPromptPay(Report& r, const ShopRecord& shop, const KeyRow& key, Money to
         {QStringLiteral("promptPayCaption"), QRectF(0, 4, Width - Side - 6, Row),
          QStringLiteral("ชำระด้วยพร้อมเพย์ ") + total.format(2) + QStringLiteral(" บาท")}};
     if (billPayment)
-        captions << Placed{QStringLiteral("promptPayReference"),
-                           QRectF(0, 4 + Row, Width - Side - 6, Row),
-                           QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + reference};
+        captions << Placed{
+            QStringLiteral("promptPayReference"), QRectF(0, 4 + Row, Width - Side - 6, Row),
+            QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + reference +
+                (reference2.isEmpty() ? QString()
+                                      : QStringLiteral("  เลขอ้างอิง 2 : ") + reference2)};
     const double top = r.band(BandKind::Summary)->height;
     r.band(BandKind::Summary)->elements << ReportElement::qrCode(
         QStringLiteral("promptPay"), QRectF(Width - Side, top + 4, Side, Side), payload);

@@ -2,7 +2,8 @@
 #include "documentkind.h"
 
 double TaxRateOf(int kind, double vatPercent) {
-    return kind == 2 ? vatPercent : 0;
+    const auto k = DocumentKind::of(kind);
+    return k && k->taxAdded ? vatPercent : 0;
 }
 
 PosTotalsResult PosTotals(const QList<Money>& linePrices, std::optional<Money> cashDiscount,

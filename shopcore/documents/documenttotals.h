@@ -8,8 +8,8 @@
 #include <optional>
 
 // TAX_RATE stored on a document: the value-added tax rate in force on the document's date
-// (vatrate.h) on kind 2 (a sale with value-added tax), 0 on every other kind, also on kind 4
-// whose amount due has the tax added all the same.
+// (vatrate.h) on the kinds that add the tax (2, a sale, and 4, a purchase under VAT), 0 on
+// every other kind. A stored document's tax is worked out at this rate, never the table's.
 double TaxRateOf(int kind, double vatPercent = InitialVatPercent);
 
 // Totals of the till: prices before tax, a cash discount in baht, tax on top for kind 2.

@@ -8,9 +8,11 @@
 #include "statement.h"
 #include "storeerror.h"
 #include "transaction.h"
+#include "vatrate.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cmath>
 
 namespace {
 const QString VersionTable = QStringLiteral("tekvo_schema");
@@ -101,6 +103,67 @@ void thaiOrderedNames(const QSqlDatabase& db) {
     }
 }
 
+// The rate a purchase under VAT was worked out at, from its own amounts: its tax over its
+// amount before tax, to two decimals (8.5 %). Below one baht the amounts say too little, and
+// the rate in force on its date stands in.
+double purchaseRateOf(double total, double tax, double rateOnItsDate) {
+    if (total < 1 || tax <= 0)
+        return rateOnItsDate;
+    return std::round(tax * 100 / total * 100) / 100;
+}
+
+// Version 10: the PromptPay receiver takes a 15-digit e-wallet and the bill payment its second
+// reference; the rate rows their dates and decree (the starting 7 % its reduction decree); the
+// particulars a document was issued with; a rental line and a purchase under VAT the rate they were
+// worked out at. Rates are filled in only where none is stored, so the step may run again.
+void keptTaxParticulars(const QSqlDatabase& db) {
+    addDeclared(db, {QStringLiteral("Kelmsys"), QStringLiteral("VatRate"),
+                     QStringLiteral("DocIssued"), QStringLiteral("v_rent")});
+    if (Dialect::of(db).isPostgres())
+        runSql(db,
+               QStringLiteral("ALTER TABLE kelmsys ALTER COLUMN pp_id TYPE VARCHAR(15) "
+                              "COLLATE \"C\""),
+               "Installer::upgrade(10)");
+    // The 7 % a store started with is the reduction decree's, which set it for a period.
+    runSql(
+        db,
+        QStringLiteral("UPDATE vatrate SET vat_ref = :REF, vat_until = :UNTIL WHERE vat_from IS "
+                       "NULL AND vat_rate = 7 AND vat_ref IS NULL AND vat_until IS NULL"),
+        {{QStringLiteral("REF"), InitialVatReference}, {QStringLiteral("UNTIL"), InitialVatUntil}},
+        "Installer::upgrade(10)");
+    const VatRateTable rates = VatRateStore::read(db);
+    QSqlQuery purchases =
+        runSql(db,
+               QStringLiteral("SELECT inv_no, inv_date, total, tax FROM order0 WHERE inv_type = "
+                              "'4' AND coalesce(tax_rate, 0) = 0"),
+               {}, "Installer::upgrade(10)");
+    QList<std::pair<QString, double>> fixed;
+    while (purchases.next())
+        fixed << std::pair{purchases.value(0).toString(),
+                           purchaseRateOf(purchases.value(2).toDouble(),
+                                          purchases.value(3).toDouble(),
+                                          VatRateOnDateText(rates, purchases.value(1).toString()))};
+    for (const auto& [number, rate] : fixed)
+        runSql(db, QStringLiteral("UPDATE order0 SET tax_rate = :R WHERE inv_no = :N"),
+               {{QStringLiteral("R"), rate}, {QStringLiteral("N"), number}},
+               "Installer::upgrade(10)");
+    // Rental lines rented before: the rate of their rental day, as their slips printed it. The
+    // latest row first, so that each line takes the last rate that began on or before its day.
+    for (auto r = rates.crbegin(); r != rates.crend(); ++r) {
+        if (r->from.isValid())
+            runSql(db,
+                   QStringLiteral("UPDATE v_rent SET vat_rate = :R WHERE vat_rate IS NULL AND "
+                                  "d_borrow >= :F"),
+                   {{QStringLiteral("R"), r->percent}, {QStringLiteral("F"), r->from}},
+                   "Installer::upgrade(10)");
+        else
+            runSql(db,
+                   QStringLiteral("UPDATE v_rent SET vat_rate = :R WHERE vat_rate IS NULL AND "
+                                  "d_borrow IS NOT NULL"),
+                   {{QStringLiteral("R"), r->percent}}, "Installer::upgrade(10)");
+    }
+}
+
 } // namespace
 
 const QList<UpgradeStep>& upgradeSteps() {
@@ -155,8 +218,7 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::openLineIndexes())
                 runSql(db, index, "Installer::upgrade(9)");
         },
-        // 10: the layout change made beside this one on its own branch takes this place.
-        [](const QSqlDatabase&) {},
+        keptTaxParticulars,
         // 11: the sales' and purchases' headers by their date as year, month, day, for the
         // retail reports of a period.
         [](const QSqlDatabase& db) {

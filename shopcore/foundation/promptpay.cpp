@@ -1,4 +1,5 @@
 #include "promptpay.h"
+#include "taxinvoicerules.h"
 
 namespace {
 
@@ -29,20 +30,24 @@ QString field(const QString& tag, const QString& value) {
 }
 
 // The receiver's sub-tag and value inside tag 29: "01" mobile as 0066 and the number without
-// its leading 0, padded to 13; "02" the identification number; "03" the e-wallet.
+// its leading 0, padded to 13; "02" the identification number; "03" the e-wallet. A mobile
+// number may come in the international form "+66 81 ...", "66 81 ..." or "0066 81 ...": the
+// last is 13 digits long like an identification number, which never starts with 0066.
 std::optional<std::pair<QString, QString>> receiverField(const QString& receiver) {
     const QString d = digitsOf(receiver);
     if (!allDigits(d))
         return std::nullopt;
-    if (d.size() == 13)
-        return std::pair{QStringLiteral("02"), d};
-    if (d.size() == 15)
-        return std::pair{QStringLiteral("03"), d};
     QString national;
     if (d.size() == 10 && d.startsWith(QLatin1Char('0')))
         national = d.mid(1);
     else if (d.size() == 11 && d.startsWith(QLatin1String("66")))
         national = d.mid(2);
+    else if (d.size() == 13 && d.startsWith(QLatin1String("0066")))
+        national = d.mid(4);
+    else if (d.size() == 13)
+        return IsValidTaxId(d) ? std::optional(std::pair{QStringLiteral("02"), d}) : std::nullopt;
+    else if (d.size() == 15)
+        return std::pair{QStringLiteral("03"), d};
     else
         return std::nullopt;
     const QString value = QStringLiteral("66") + national;
@@ -94,8 +99,18 @@ quint16 crc16(const QByteArray& data) {
 QString receiverProblem(const QString& receiver) {
     if (receiverField(receiver))
         return {};
+    const QString d = digitsOf(receiver);
+    if (d.size() == 13 && allDigits(d) && !d.startsWith(QLatin1String("0066")))
+        return QStringLiteral("หมายเลขพร้อมเพย์ %1 ไม่ถูกต้อง เลขประจำตัว 13 หลัก หลักสุดท้ายต้องเป็น %2 "
+                              "ตรวจสอบเลขอีกครั้ง")
+            .arg(d)
+            .arg(TaxIdCheckDigit(d.left(12)));
     return QStringLiteral("หมายเลขพร้อมเพย์ต้องเป็นเบอร์มือถือ 10 หลัก หรือเลขประจำตัว 13 หลัก "
                           "หรือเลข e-Wallet 15 หลัก");
+}
+
+QString storedReceiver(const QString& receiver) {
+    return digitsOf(receiver);
 }
 
 QString billerProblem(const QString& billerId) {
@@ -115,16 +130,25 @@ QString transferPayload(const QString& receiver, std::optional<Money> amount) {
 }
 
 QString billPaymentPayload(const QString& billerId, const QString& reference1,
-                           std::optional<Money> amount) {
+                           std::optional<Money> amount, const QString& reference2) {
     const QString biller = digitsOf(billerId);
     const QString reference = reference1.trimmed();
-    if (!billerProblem(biller).isEmpty() || !validReference(reference) || !amountUsable(amount))
+    const QString second = reference2.trimmed();
+    if (!billerProblem(biller).isEmpty() || !validReference(reference) ||
+        (!second.isEmpty() && !validReference(second)) || !amountUsable(amount))
         return {};
-    return finished(
-        field(QStringLiteral("30"), field(QStringLiteral("00"), BillPaymentApplication) +
-                                        field(QStringLiteral("01"), biller) +
-                                        field(QStringLiteral("02"), reference)),
-        amount);
+    QString account = field(QStringLiteral("00"), BillPaymentApplication) +
+                      field(QStringLiteral("01"), biller) + field(QStringLiteral("02"), reference);
+    if (!second.isEmpty())
+        account += field(QStringLiteral("03"), second);
+    return finished(field(QStringLiteral("30"), account), amount);
+}
+
+QString referenceProblem(const QString& reference) {
+    if (validReference(reference.trimmed()))
+        return {};
+    return QStringLiteral("เลขอ้างอิง \"%1\" ธนาคารไม่รับ ต้องเป็นตัวอักษร A-Z หรือตัวเลข ไม่เกิน 20 ตัว")
+        .arg(reference.trimmed());
 }
 
 } // namespace PromptPay

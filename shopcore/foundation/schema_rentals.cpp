@@ -110,13 +110,15 @@ QList<TableDef> rentalTables() {
     // Rental lines: the customer's lines, the copies of an item out, the lines of one rental
     // or return document, and the lines rented in a period (the rental reports) are each read
     // by an index; the popularity of the items is summed from an index that holds all it needs.
+    // VAT_RATE is the rate the line's tax was worked out at when it was rented.
     t << TableDef{QStringLiteral("v_rent"),
                   {autoInc("AUTO"),    text("V_BILL", 11), text("V_CODE", 13), text("V_MEDIA", 1),
                    text("R_BILL", 11), text("S_BILL", 11), text("V_NAME", 80), text("M_CODE", 13),
                    date("D_BORROW"),   date("D_LIMIT"),    date("D_RETURN"),   real("QTY"),
                    real("PRICE"),      real("M_DISPER"),   real("M_DISBATH"),  text("M_F_VAT", 1),
                    real("FINE_C"),     real("FINE_R"),     real("FINE_BATH"),  real("EARN"),
-                   real("STK_POST"),   real("STK_RET"),    text("F_END", 1),   text("F_OK", 1)},
+                   real("STK_POST"),   real("STK_RET"),    text("F_END", 1),   text("F_OK", 1),
+                   real("VAT_RATE")},
                   {QStringLiteral("AUTO")},
                   {{QStringLiteral("M_CODE")},
                    {QStringLiteral("V_CODE"), QStringLiteral("STK_POST")},

@@ -95,9 +95,11 @@ QList<TableDef> sharedTables() {
              text("COM_PORT", 1), text("SKIN_BUSINESS", 1), text("PRN_PREVIEW", 1),
              text("PRN_LOGO", 1), text("SKIN_SERVICE", 1),  text("SKIN_RENT", 1)};
     // The shop's place of business ("00000" head office, else the branch number), the
-    // registration number of the till, and the PromptPay receiver: a mobile number or a
-    // 13-digit identification number, and a biller identifier for bill payment.
-    shop += {text("OF_BRANCH", 5), text("POS_REGNO", 20), text("PP_ID", 13), text("PP_BILLER", 15)};
+    // registration number of the till, and the PromptPay receiver: a mobile number, a
+    // 13-digit identification number or a 15-digit e-wallet, a biller identifier for bill
+    // payment and what the bill payment code carries as its second reference.
+    shop += {text("OF_BRANCH", 5), text("POS_REGNO", 20), text("PP_ID", 15), text("PP_BILLER", 15),
+             text("PP_REF2", 1)};
     t << TableDef{QStringLiteral("Kelmsys"), shop, {}, {}, {shopRecord()}};
 
     QList<Field> queue;

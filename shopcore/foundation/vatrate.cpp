@@ -10,7 +10,7 @@
 #include <algorithm>
 
 VatRateTable InitialVatRates() {
-    return {VatRate{QDate(), InitialVatPercent}};
+    return {VatRate{QDate(), InitialVatPercent, InitialVatReference, InitialVatUntil, {}}};
 }
 
 double VatRateOn(const VatRateTable& rates, const QDate& date) {
@@ -43,6 +43,23 @@ QString VatRateText(double percent) {
     return t;
 }
 
+QString VatRateExpiryNote(const VatRateTable& rates, const QDate& today) {
+    const VatRate* newest = nullptr;
+    for (const VatRate& r : rates)
+        if (!newest || (r.from.isValid() && (!newest->from.isValid() || r.from > newest->from)))
+            newest = &r;
+    if (!newest || !newest->until.isValid() || newest->until >= today)
+        return {};
+    const QString reference = newest->reference.trimmed().isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" ตาม") + newest->reference.trimmed();
+    return QStringLiteral("อัตราภาษีมูลค่าเพิ่มล่าสุด ร้อยละ %1%2 กำหนดใช้ถึงวันที่ %3 ซึ่งพ้นมาแล้ว "
+                          "กรุณาตรวจสอบอัตราที่ใช้ตั้งแต่วันที่ %4 ตามประกาศของกรมสรรพากร "
+                          "แล้วเพิ่มอัตรานั้นในตารางนี้")
+        .arg(VatRateText(newest->percent), reference, ThaiDateText(newest->until),
+             ThaiDateText(newest->until.addDays(1)));
+}
+
 QString VatRateTableProblem(const VatRateTable& rates) {
     int sinceBeginning = 0;
     QList<QDate> days;
@@ -59,17 +76,33 @@ QString VatRateTableProblem(const VatRateTable& rates) {
     }
     if (sinceBeginning != 1)
         return QStringLiteral("ต้องมีอัตราภาษีที่ใช้ตั้งแต่เริ่มต้น หนึ่งรายการ");
+    for (const VatRate& r : rates)
+        if (r.until.isValid() && r.from.isValid() && r.until < r.from)
+            return QStringLiteral("วันที่ใช้ถึง %1 อยู่ก่อนวันที่เริ่มใช้ %2")
+                .arg(ThaiDateText(r.until), ThaiDateText(r.from));
     return {};
 }
 
 namespace VatRateStore {
 
+namespace {
+QVariant dateOrNull(const QDate& d) {
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+QDate dayOf(const QVariant& v) {
+    return v.isNull() ? QDate() : v.toDate();
+}
+} // namespace
+
 VatRateTable read(const QSqlDatabase& db) {
-    QSqlQuery q =
-        runSql(db, QStringLiteral("select vat_from, vat_rate from vatrate"), "VatRateStore::read");
+    QSqlQuery q = runSql(
+        db,
+        QStringLiteral("select vat_from, vat_rate, vat_ref, vat_until, vat_changed from vatrate"),
+        "VatRateStore::read");
     VatRateTable out;
     while (q.next())
-        out << VatRate{q.value(0).isNull() ? QDate() : q.value(0).toDate(), q.value(1).toDouble()};
+        out << VatRate{dayOf(q.value(0)), q.value(1).toDouble(), q.value(2).toString().trimmed(),
+                       dayOf(q.value(3)), dayOf(q.value(4))};
     std::sort(out.begin(), out.end(), [](const VatRate& a, const VatRate& b) {
         if (a.from.isValid() != b.from.isValid())
             return !a.from.isValid();
@@ -82,14 +115,19 @@ void write(const QSqlDatabase& db, const VatRateTable& rates) {
     if (const QString problem = VatRateTableProblem(rates); !problem.isEmpty())
         throw StoreError(StoreError::Kind::Refused, QStringLiteral("VatRateStore::write"), problem);
     Transaction tx(db, Transaction::Lock::WriteLockNow);
+    const VatRateTable before = read(db);
     runSql(db, QStringLiteral("delete from vatrate"), "VatRateStore::write");
-    for (const VatRate& r : rates)
-        Records::insert(
-            db, QStringLiteral("VatRate"),
-            {{QStringLiteral("VAT_FROM"),
-              r.from.isValid() ? QVariant(r.from) : QVariant(QMetaType(QMetaType::QDate))},
-             {QStringLiteral("VAT_RATE"), r.percent}},
-            "VatRateStore::write");
+    for (const VatRate& r : rates) {
+        const auto kept = std::find(before.cbegin(), before.cend(), r);
+        const QDate changed = kept != before.cend() ? kept->changed : QDate::currentDate();
+        Records::insert(db, QStringLiteral("VatRate"),
+                        {{QStringLiteral("VAT_FROM"), dateOrNull(r.from)},
+                         {QStringLiteral("VAT_RATE"), r.percent},
+                         {QStringLiteral("VAT_REF"), r.reference.trimmed()},
+                         {QStringLiteral("VAT_UNTIL"), dateOrNull(r.until)},
+                         {QStringLiteral("VAT_CHANGED"), dateOrNull(changed)}},
+                        "VatRateStore::write");
+    }
     tx.commit();
 }
 

@@ -61,6 +61,20 @@ PartyRecord partyOf(const QVariantMap& r) {
     return p;
 }
 
+// What a document shows of the shop: the shop record's or DocIssued's fields.
+void readShopParticulars(const QVariantMap& r, ShopRecord& s) {
+    s.name = textOf(r, "OF_NAME");
+    s.taxId = textOf(r, "OF_TAXID");
+    s.address1 = textOf(r, "OF_ADD1");
+    s.address2 = textOf(r, "OF_ADD2");
+    s.province = textOf(r, "OF_ADD4");
+    s.zip = textOf(r, "OF_ZIP");
+    s.tel = textOf(r, "OF_TEL");
+    s.fax = textOf(r, "OF_FAX");
+    s.email = textOf(r, "OF_EMAIL");
+    s.branch = textOf(r, "OF_BRANCH").trimmed();
+}
+
 PrintHeader headerOf(const QVariantMap& r) {
     PrintHeader h;
     h.number = textOf(r, "INV_NO");
@@ -135,7 +149,80 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
     if (party.next())
         doc.party = partyOf(rowOf(party));
     doc.shop = shop();
+    keepIssued(doc);
     return doc;
+}
+
+namespace {
+
+// The particulars a document shows, as DocIssued keeps them.
+QVariantMap issuedValues(const PrintDocument& doc) {
+    const PartyRecord& p = doc.party;
+    const ShopRecord& s = doc.shop;
+    const auto v = [](const QString& text) { return QVariant(text); };
+    return {{QStringLiteral("INV_NO"), doc.header.number.trimmed()},
+            {QStringLiteral("CUST_NO"), v(doc.header.partyCode.trimmed())},
+            {QStringLiteral("CUST_NAME"), v(doc.header.partyName)},
+            {QStringLiteral("CUST_ADD1"), v(p.address1)},
+            {QStringLiteral("CUST_ADD2"), v(p.address2)},
+            {QStringLiteral("CUST_ADD4"), v(p.province)},
+            {QStringLiteral("CUST_ZIP"), v(p.zip)},
+            {QStringLiteral("CUST_TEL"), v(p.tel)},
+            {QStringLiteral("CUST_FAX"), v(p.fax)},
+            {QStringLiteral("CUST_CARD"), v(p.taxId)},
+            {QStringLiteral("CUST_BRANCH"), v(p.branch)},
+            {QStringLiteral("OF_NAME"), v(s.name)},
+            {QStringLiteral("OF_ADD1"), v(s.address1)},
+            {QStringLiteral("OF_ADD2"), v(s.address2)},
+            {QStringLiteral("OF_ADD4"), v(s.province)},
+            {QStringLiteral("OF_ZIP"), v(s.zip)},
+            {QStringLiteral("OF_TEL"), v(s.tel)},
+            {QStringLiteral("OF_FAX"), v(s.fax)},
+            {QStringLiteral("OF_EMAIL"), v(s.email)},
+            {QStringLiteral("OF_TAXID"), v(s.taxId)},
+            {QStringLiteral("OF_BRANCH"), v(s.branch)},
+            {QStringLiteral("VAT_RATE"),
+             doc.header.taxRate > 0 ? doc.header.taxRate : doc.header.vatRate}};
+}
+
+// DocIssued names its fields as the registers do.
+void applyIssued(PrintDocument& doc, const QVariantMap& r) {
+    doc.header.partyName = textOf(r, "CUST_NAME");
+    doc.party = partyOf(r);
+    readShopParticulars(r, doc.shop);
+    doc.header.vatRate = real(r, "VAT_RATE");
+}
+
+} // namespace
+
+void PrintDocumentStore::keepIssued(PrintDocument& doc) const {
+    const QString number = doc.header.number.trimmed();
+    const QVariantMap key{{QStringLiteral("INV_NO"), number}};
+    std::optional<QVariantMap> kept;
+    {
+        QSqlQuery q = runSql(m_db, QStringLiteral("select * from docissued where inv_no = :INV_NO"),
+                             key, "PrintDocumentStore::keepIssued");
+        if (q.next())
+            kept = rowOf(q);
+    }
+    // A document since changed to another party was issued anew to it.
+    if (kept && textOf(*kept, "CUST_NO").trimmed() == doc.header.partyCode.trimmed()) {
+        applyIssued(doc, *kept);
+        return;
+    }
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    Records::remove(m_db, QStringLiteral("DocIssued"), key, "PrintDocumentStore::keepIssued");
+    try {
+        Records::insert(m_db, QStringLiteral("DocIssued"), issuedValues(doc),
+                        "PrintDocumentStore::keepIssued");
+    } catch (const StoreError& e) {
+        // Another station kept the same document's particulars at the same moment: they are
+        // the same registers read a moment apart.
+        if (e.kind() != StoreError::Kind::DuplicateKey)
+            throw;
+        return;
+    }
+    tx.commit();
 }
 
 ShopRecord PrintDocumentStore::shop() const {
@@ -144,15 +231,7 @@ ShopRecord PrintDocumentStore::shop() const {
     if (!q.next())
         return s;
     const QVariantMap r = rowOf(q);
-    s.name = textOf(r, "OF_NAME");
-    s.taxId = textOf(r, "OF_TAXID");
-    s.address1 = textOf(r, "OF_ADD1");
-    s.address2 = textOf(r, "OF_ADD2");
-    s.province = textOf(r, "OF_ADD4");
-    s.zip = textOf(r, "OF_ZIP");
-    s.tel = textOf(r, "OF_TEL");
-    s.fax = textOf(r, "OF_FAX");
-    s.email = textOf(r, "OF_EMAIL");
+    readShopParticulars(r, s);
     const QByteArray logo = r.value(QStringLiteral("OF_LOGO")).toByteArray();
     if (!logo.isEmpty())
         s.logo = QImage::fromData(logo);
@@ -161,10 +240,10 @@ ShopRecord PrintDocumentStore::shop() const {
     s.printTop = real(r, "PRN_TOP");
     s.printLeft = real(r, "PRN_LEFT");
     s.rollSetting = textOf(r, "VIEW3");
-    s.branch = textOf(r, "OF_BRANCH").trimmed();
     s.posRegistration = textOf(r, "POS_REGNO").trimmed();
     s.promptPay = textOf(r, "PP_ID").trimmed();
     s.promptPayBiller = textOf(r, "PP_BILLER").trimmed();
+    s.promptPayReference2 = textOf(r, "PP_REF2").trimmed();
     return s;
 }
 

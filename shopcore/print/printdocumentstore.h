@@ -26,6 +26,9 @@ public:
     // The document of that number: kinds 1 and 2 from Invoice with their customer, 3 and 4
     // from Order0 and 5 from Tmpord with their supplier, 6 from Quotation with its customer.
     // The kind 0 takes the fifth character of the number. Nothing when no header has it.
+    // A document prints as it was issued: the first load keeps the buyer's and the shop's
+    // particulars and the rate (DocIssued), and every later one shows those kept, whatever the
+    // registers and the rate table say by then.
     std::optional<PrintDocument> load(const QString& number, int kind = 0) const;
 
     // Counts one more print of the document and returns its place: 1 for the first (the
@@ -42,6 +45,7 @@ public:
 
 private:
     int countPrintOnce(const QString& number) const;
+    void keepIssued(PrintDocument& doc) const;
 
     QSqlDatabase m_db;
 };

@@ -4,6 +4,8 @@
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 
+#include <QSqlQuery>
+
 namespace ShopSettingsStore {
 
 const QStringList& editedFields() {
@@ -17,6 +19,7 @@ const QStringList& editedFields() {
         QStringLiteral("VIEW3"),     QStringLiteral("COM_PORT"),      QStringLiteral("PRN_TOP"),
         QStringLiteral("PRN_LEFT"),  QStringLiteral("SKIN_BUSINESS"), QStringLiteral("OF_BRANCH"),
         QStringLiteral("POS_REGNO"), QStringLiteral("PP_ID"),         QStringLiteral("PP_BILLER"),
+        QStringLiteral("PP_REF2"),
     };
     return fields;
 }
@@ -89,6 +92,15 @@ bool nameMissing(const QSqlDatabase& db) {
 QString skinSetting(const QSqlDatabase& db) {
     return textOf(scalar(db, QStringLiteral("select skin_business from kelmsys"), {},
                          "ShopSettingsStore::skinSetting"));
+}
+
+QStringList customerCodes(const QSqlDatabase& db) {
+    QSqlQuery q = runSql(db, QStringLiteral("select cust_no from customer order by cust_no"),
+                         "ShopSettingsStore::customerCodes");
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString().trimmed();
+    return out;
 }
 
 } // namespace ShopSettingsStore

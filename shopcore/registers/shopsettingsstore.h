@@ -24,6 +24,8 @@ EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& va
 
 // The shop has not set its name yet (an empty OF_NAME, or no shop record at all).
 bool nameMissing(const QSqlDatabase& db);
+// Every customer's code, in code order: the bill payment references of their billing notes.
+QStringList customerCodes(const QSqlDatabase& db);
 
 // The window skin of the retail program (SKIN_BUSINESS).
 QString skinSetting(const QSqlDatabase& db);

@@ -43,6 +43,10 @@ QString ShopSettingsWorkflow::ratesLevelMessage() {
     return QStringLiteral("อัตราภาษีมูลค่าเพิ่ม แก้ไขได้เฉพาะผู้ใช้ระดับ 1 ( Admin ) เท่านั้น");
 }
 
+QString ShopSettingsWorkflow::loggedOutMessage() {
+    return QStringLiteral("ออกจากระบบ (Logout) แล้ว ไม่สามารถบันทึกได้ กรุณา Login ก่อน");
+}
+
 bool ShopSettingsWorkflow::read() {
     try {
         m_values = ShopSettingsStore::read(m_db);
@@ -98,15 +102,30 @@ bool ShopSettingsWorkflow::save() {
             return false;
         }
     }
+    if (m_currentLevel && accessLevel() == 0) {
+        m_prompter.information(loggedOutMessage());
+        return false;
+    }
+    // Rates changed by a level 1 user who has since logged out and in at another level.
+    if (m_rates != m_ratesAtStart && accessLevel() != 1) {
+        m_prompter.information(ratesLevelMessage());
+        return false;
+    }
     if (const QString problem = problemOfValues(); !problem.isEmpty()) {
         m_prompter.information(problem);
         return false;
     }
+    // The receiver is kept as its digits, so that a 15-digit e-wallet typed with blanks fits.
+    if (const QString receiver = m_values.value(QStringLiteral("PP_ID")).toString();
+        !receiver.trimmed().isEmpty())
+        m_values.insert(QStringLiteral("PP_ID"), PromptPay::storedReceiver(receiver));
     EditGuard::Result result;
     try {
         // The rates first: a refusal there leaves everything as it was.
-        if (m_accessLevel == 1 && m_rates != m_ratesAtStart)
+        if (m_rates != m_ratesAtStart) {
             VatRateStore::write(m_db, m_rates);
+            m_rates = VatRateStore::read(m_db); // with the days the rows were changed
+        }
         result = ShopSettingsStore::writeIfUnchanged(m_db, m_values, m_readAtStart);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));
@@ -128,8 +147,37 @@ bool ShopSettingsWorkflow::save() {
     m_refreshAllowed = false;
     if (m_applySkin)
         m_applySkin(m_values.value(QStringLiteral("SKIN_BUSINESS")).toString());
+    if (const QString unusable = unusableReferences(); !unusable.isEmpty())
+        m_prompter.information(unusable);
     m_prompter.information(restartMessage());
     return true;
+}
+
+QString ShopSettingsWorkflow::unusableReferences() const {
+    if (m_values.value(QStringLiteral("PP_BILLER")).toString().trimmed().isEmpty())
+        return {};
+    QStringList codes;
+    try {
+        codes = ShopSettingsStore::customerCodes(m_db);
+    } catch (const StoreError& e) {
+        return UserMessage(e);
+    }
+    // The billing key carries the customer code, and so may the second reference: a code the
+    // banks do not take leaves that customer's notes without a code to pay by.
+    QStringList unusable;
+    for (const QString& code : std::as_const(codes))
+        if (!PromptPay::referenceProblem(code.toUpper()).isEmpty())
+            unusable << code;
+    if (unusable.isEmpty())
+        return {};
+    constexpr int Named = 5;
+    QString named = QStringList(unusable.mid(0, Named)).join(QStringLiteral(", "));
+    if (unusable.size() > Named)
+        named += QStringLiteral(" และอีก %1 ราย").arg(unusable.size() - Named);
+    return QStringLiteral("รหัสลูกค้า %1 ใช้เป็นเลขอ้างอิงของการชำระแบบ Bill Payment ไม่ได้ "
+                          "(ธนาคารรับเฉพาะตัวอักษร A-Z และตัวเลข) ใบวางบิลของลูกค้าเหล่านี้จะไม่มีรหัสพร้อมเพย์ "
+                          "แก้รหัสลูกค้าในทะเบียนลูกค้า หรือไม่ใช้รหัสผู้รับชำระ")
+        .arg(named);
 }
 
 void ShopSettingsWorkflow::set(const QString& field, const QVariant& value) {
@@ -168,6 +216,8 @@ QString ShopSettingsWorkflow::problemOfValues() const {
     const auto text = [this](const char* field) {
         return m_values.value(QString::fromLatin1(field)).toString().trimmed();
     };
+    if (const QString p = TaxIdProblem(text("OF_TAXID")); !p.isEmpty())
+        return p;
     if (const QString p = BranchCodeProblem(text("OF_BRANCH")); !p.isEmpty())
         return p;
     if (!text("PP_ID").isEmpty())
@@ -179,19 +229,28 @@ QString ShopSettingsWorkflow::problemOfValues() const {
     return {};
 }
 
-bool ShopSettingsWorkflow::setVatRate(const QString& fromText, const QString& rateText) {
+QString ShopSettingsWorkflow::vatRateNote() const {
+    return VatRateExpiryNote(m_rates, QDate::currentDate());
+}
+
+bool ShopSettingsWorkflow::setVatRate(const QString& fromText, const QString& rateText,
+                                      const QString& reference, const QString& untilText) {
     if (!ratesEditable()) {
         if (m_editing)
             m_prompter.information(ratesLevelMessage());
         return false;
     }
-    // A day text without digits (the empty entry mask) is the rate since the beginning.
+    // A day text without digits (the empty entry mask) is the rate since the beginning, or
+    // a rate not limited to a period.
+    const auto dayOf = [this](const QString& text, QDate& day) {
+        if (!text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            return true;
+        day = ThaiDateToDate(text, m_prompter);
+        return day.isValid();
+    };
     QDate from;
-    if (fromText.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
-        from = ThaiDateToDate(fromText, m_prompter);
-        if (!from.isValid())
-            return false;
-    }
+    if (!dayOf(fromText, from))
+        return false;
     if (rateText.trimmed().isEmpty()) {
         m_prompter.information(QStringLiteral("ใส่อัตราภาษีมูลค่าเพิ่ม เป็นร้อยละ เช่น 7"));
         return false;
@@ -201,13 +260,22 @@ bool ShopSettingsWorkflow::setVatRate(const QString& fromText, const QString& ra
         m_prompter.information(r.refusal);
         return false;
     }
-    const double percent = r.value->toDouble();
+    QDate until;
+    if (!dayOf(untilText, until))
+        return false;
+    if (until.isValid() && from.isValid() && until < from) {
+        m_prompter.information(QStringLiteral("วันที่ใช้ถึง %1 อยู่ก่อนวันที่เริ่มใช้ %2")
+                                   .arg(ThaiDateText(until), ThaiDateText(from)));
+        return false;
+    }
+    const VatRate entered{from, r.value->toDouble(), reference.trimmed(), until, {}};
     for (VatRate& rate : m_rates)
         if (rate.from == from) {
-            rate.percent = percent;
+            if (!(rate == entered))
+                rate = entered;
             return true;
         }
-    m_rates << VatRate{from, percent};
+    m_rates << entered;
     std::sort(m_rates.begin(), m_rates.end(), [](const VatRate& a, const VatRate& b) {
         if (a.from.isValid() != b.from.isValid())
             return !a.from.isValid();

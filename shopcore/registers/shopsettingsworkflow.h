@@ -58,23 +58,39 @@ public:
     // The value-added tax rates by starting day, saved with the record. Only a user of level 1
     // changes them (the level of the login, set by the window).
     void setAccessLevel(int level) { m_accessLevel = level; }
+    // The level of whoever is logged in now, asked at every save and rate change: a window
+    // open since before a logout, or a login at another level, acts with the rights of now.
+    // Logged out (0), nothing is saved.
+    void setCurrentLevel(std::function<int()> currentLevel) {
+        m_currentLevel = std::move(currentLevel);
+    }
+    int accessLevel() const { return m_currentLevel ? m_currentLevel() : m_accessLevel; }
     const VatRateTable& vatRates() const { return m_rates; }
-    bool ratesEditable() const { return m_editing && m_accessLevel == 1; }
+    bool ratesEditable() const { return m_editing && accessLevel() == 1; }
     // Sets the rate from a day (a dd/mm/yyyy text; blank: the rate since the beginning): a new
     // row, or a new rate for a row of that day. Refused with a message when the rates are not
     // editable, the day or the rate is not valid.
-    bool setVatRate(const QString& fromText, const QString& rateText);
+    // The decree's reference and the last day it set the rate for (a dd/mm/yyyy text; blank:
+    // not limited) go with the row.
+    bool setVatRate(const QString& fromText, const QString& rateText, const QString& reference = {},
+                    const QString& untilText = {});
+    // The note of the rate tab when the newest row's period has ended, or empty.
+    QString vatRateNote() const;
     // Removes a row by its index in vatRates(); the rate since the beginning stays.
     bool removeVatRate(int index);
 
     static QString prefixMessage();
     static QString restartMessage();
     static QString ratesLevelMessage();
+    static QString loggedOutMessage();
 
 private:
     bool read();
     // The checks of saving beyond the prefixes: a Thai message, or empty.
     QString problemOfValues() const;
+    // With a biller set: a Thai note naming the customers whose codes the banks do not take
+    // as a bill payment reference, or empty.
+    QString unusableReferences() const;
 
     QSqlDatabase m_db;
     Prompter& m_prompter;
@@ -85,6 +101,7 @@ private:
     bool m_editing = false;
     bool m_refreshAllowed = true; // until the first save or cancel of this window
     int m_accessLevel = 0;
+    std::function<int()> m_currentLevel;
     VatRateTable m_rates;
     VatRateTable m_ratesAtStart; // as read when the editing began
 };

@@ -6,6 +6,7 @@
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
+#include "shopcore/foundation/vatrate.h"
 
 #include <mutex>
 
@@ -51,13 +52,22 @@ RentalStore::Finish RentalStore::finishRental(const QString& customer, const QLi
     if (!number)
         return {FinishOutcome::NoNumber, {}};
     runAfterNumbering();
+    // Each line keeps the rate of its rental day as the table says now, whatever the counter
+    // read when it opened; its slips and copies are worked out at that rate from then on.
+    const VatRateTable rates = VatRateStore::read(m_db);
     for (const qint64 id : lineIds) {
-        const QSqlQuery q = runSql(m_db,
-                                   QStringLiteral("UPDATE v_rent SET v_bill = :NUMBER, f_end = '1' "
-                                                  "WHERE auto = :ID AND m_code = :CUSTOMER "
-                                                  "AND f_end = '0'"),
-                                   binds({{"NUMBER", *number}, {"ID", id}, {"CUSTOMER", customer}}),
-                                   "RentalStore::finishRental");
+        const QVariant rented =
+            scalar(m_db, QStringLiteral("SELECT d_borrow FROM v_rent WHERE auto = :ID"),
+                   binds({{"ID", id}}), "RentalStore::finishRental");
+        const QSqlQuery q = runSql(
+            m_db,
+            QStringLiteral("UPDATE v_rent SET v_bill = :NUMBER, f_end = '1', vat_rate = :RATE "
+                           "WHERE auto = :ID AND m_code = :CUSTOMER AND f_end = '0'"),
+            binds({{"NUMBER", *number},
+                   {"RATE", VatRateOn(rates, rented.isNull() ? QDate() : rented.toDate())},
+                   {"ID", id},
+                   {"CUSTOMER", customer}}),
+            "RentalStore::finishRental");
         // Deleted or finished at another station meanwhile: the transaction rolls back and
         // the queue keeps its number.
         if (q.numRowsAffected() != 1)

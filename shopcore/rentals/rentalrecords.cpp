@@ -109,6 +109,7 @@ RentalLine RentalLine::fromRow(const QVariantMap& row) {
     l.stkRet = optionalNumber(row, "STK_RET");
     l.fEnd = textOf(row, "F_END");
     l.fOk = textOf(row, "F_OK");
+    l.vatRate = optionalNumber(row, "VAT_RATE");
     return l;
 }
 
@@ -130,5 +131,6 @@ QVariantMap RentalLine::values() const {
             {QStringLiteral("STK_POST"), stkPost},
             {QStringLiteral("STK_RET"), nullableNumber(stkRet)},
             {QStringLiteral("F_END"), fEnd},
-            {QStringLiteral("F_OK"), fOk}};
+            {QStringLiteral("F_OK"), fOk},
+            {QStringLiteral("VAT_RATE"), nullableNumber(vatRate)}};
 }

@@ -71,6 +71,7 @@ struct RentalLine {
     std::optional<double> stkRet;  // STK_RET: 2 in an unfinished return, 0 after
     QString fEnd;                  // F_END: "0" entered, "1" out, "2" back on time, "3" late
     QString fOk;                   // F_OK
+    std::optional<double> vatRate; // VAT_RATE, set when the rental is finished
 
     // PRICE x QTY, to four decimals.
     Money sumPrice() const;

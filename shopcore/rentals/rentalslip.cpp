@@ -78,9 +78,14 @@ RentalSlip RentalSlipStore::read(const QSqlDatabase& db, RentalSlipKind kind,
     slip.shop = shopOf(db);
     if (!slip.lines.isEmpty())
         slip.customer = customerOf(db, slip.lines.first().mCode);
+    // The rate the rental was finished at; a line without one (never finished) takes the
+    // table's rate of its rental day.
     const QDate rented = slip.lines.isEmpty() ? QDate() : slip.lines.first().dBorrow;
-    slip.vatRate = rented.isValid() ? VatRateStore::rateOn(db, rented)
-                                    : VatRateStore::rateOn(db, QDate::currentDate());
+    if (!slip.lines.isEmpty() && slip.lines.first().vatRate)
+        slip.vatRate = *slip.lines.first().vatRate;
+    else
+        slip.vatRate = rented.isValid() ? VatRateStore::rateOn(db, rented)
+                                        : VatRateStore::rateOn(db, QDate::currentDate());
     slip.totals = ComputeRentalTotals(slip.lines, slip.settings.line9, slip.vatRate);
     for (const RentalLine& l : slip.lines) {
         if (l.fineBath)

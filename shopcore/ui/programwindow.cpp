@@ -81,11 +81,29 @@ void ProgramWindow::syncMenus() {
 void ProgramWindow::applyAccessLevel(int level) {
     m_workflow->applyAccessLevel(level);
     syncMenus();
+    lockWindowsOutOfReach();
 }
 
 void ProgramWindow::applyLoggedOut() {
     m_workflow->applyLoggedOut();
     syncMenus();
+    // A window opened under the login that ended keeps no rights of it: it closes, or, when it
+    // holds work that closing would lose (a record being edited), it is locked until a login
+    // that may open it again.
+    for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
+        const QVariant screen = sub->property(ScreenProperty);
+        if (screen.isValid() && !m_workflow->mayKeepOpen(screen.toInt()))
+            sub->close();
+    }
+    lockWindowsOutOfReach();
+}
+
+void ProgramWindow::lockWindowsOutOfReach() {
+    for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
+        const QVariant screen = sub->property(ScreenProperty);
+        if (screen.isValid() && sub->widget())
+            sub->widget()->setEnabled(m_workflow->mayKeepOpen(screen.toInt()));
+    }
 }
 
 void ProgramWindow::loggedIn() {
@@ -166,6 +184,7 @@ QMdiSubWindow* ProgramWindow::openWindow(int screen) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = m_workspace->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setProperty(ScreenProperty, screen);
     // A window that closes itself ("เลิก", "เข้าที่ทำงาน") takes its frame with it. Queued, so
     // that nothing reaches a frame that is itself being destroyed.
     connect(window, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);

@@ -54,6 +54,10 @@ protected:
     const LocalFiles& files() const { return m_files; }
 
 private:
+    // The screen a workspace window was opened for, kept on its frame.
+    static constexpr const char* ScreenProperty = "tekvoScreen";
+    // Windows the current login may not open are disabled, the others enabled again.
+    void lockWindowsOutOfReach();
     void buildMenus();
     void syncMenus();
     void run(const MenuEntry& entry);

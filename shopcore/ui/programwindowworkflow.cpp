@@ -48,6 +48,22 @@ void ProgramWindowWorkflow::applyLoggedOut() {
         set(id, on);
 }
 
+bool ProgramWindowWorkflow::mayKeepOpen(int screen) const {
+    bool opened = false;
+    for (const MenuEntry& entry : m_config.menu.entries()) {
+        if (!entry.command.opensWindow() || entry.command.screen != screen)
+            continue;
+        opened = true;
+        bool enabled = isEnabled(entry.id);
+        for (const MenuEntry* up = m_config.menu.find(entry.parent); enabled && up;
+             up = m_config.menu.find(up->parent))
+            enabled = isEnabled(up->id);
+        if (enabled)
+            return true;
+    }
+    return !opened;
+}
+
 bool ProgramWindowWorkflow::isOpen(int screen) const {
     const SingleWindowRule* rule = m_config.singleWindow(screen);
     if (rule && rule->flag)

@@ -38,6 +38,10 @@ public:
     void applyAccessLevel(int level);
     // After "Logout".
     void applyLoggedOut();
+    // Whether a window of `screen` may stay open for whoever is logged in now (nobody, after
+    // a logout): an entry that opens it is enabled, under enabled menus. A screen that no
+    // entry opens is left to its own window.
+    bool mayKeepOpen(int screen) const;
 
     // --- one-instance windows
     // Choosing an entry of `screen` (a one-instance window) in `kind`: a new window (the kind

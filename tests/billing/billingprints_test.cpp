@@ -162,24 +162,35 @@ TEST_F(BillingPrints, TheBillingNoteCarriesThePromptPayCodeOfItsTotal) {
         const char* name;
         const char* receiver;
         const char* biller;
+        const char* reference2; // PP_REF2
         QString payload;
         QString reference;
     } cases[] = {
-        {"neither", "", "", {}, {}},
+        {"neither", "", "", "0", {}, {}},
         {"a receiver",
          "0812345678",
          "",
+         "0",
          PromptPay::transferPayload(QStringLiteral("0812345678"), total),
          {}},
-        {"a biller", "0812345678", "010553609264101",
+        {"a biller", "0812345678", "010553609264101", "0",
          PromptPay::billPaymentPayload(QStringLiteral("010553609264101"), key, total),
          QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + key},
+        // The customer code 00012 as the second reference (tag 03 inside tag 30).
+        {"a biller with the customer code", "0812345678", "010553609264101", "1",
+         PromptPay::billPaymentPayload(QStringLiteral("010553609264101"), key, total,
+                                       QStringLiteral("00012")),
+         QStringLiteral("ชำระผ่านแอปธนาคาร เลขอ้างอิง 1 : ") + key +
+             QStringLiteral("  เลขอ้างอิง 2 : 00012")},
     };
+    EXPECT_TRUE(cases[3].payload.contains(QStringLiteral("0211047072000120305000125802TH")))
+        << cases[3].payload.toStdString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
                               {{QStringLiteral("PP_ID"), QString::fromLatin1(c.receiver)},
-                               {QStringLiteral("PP_BILLER"), QString::fromLatin1(c.biller)}},
+                               {QStringLiteral("PP_BILLER"), QString::fromLatin1(c.biller)},
+                               {QStringLiteral("PP_REF2"), QString::fromLatin1(c.reference2)}},
                               "test");
         Printed p(t);
         p.flow.setKindChoice(1);

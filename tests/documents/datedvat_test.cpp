@@ -85,7 +85,7 @@ TEST_F(DatedVat, DocumentEntryTakesTheRateOfTheDateTypedAndAStoredDocumentKeepsI
     EXPECT_EQ(stored(2, *number)->header.sumTotal, m("1085"));
 }
 
-TEST_F(DatedVat, APurchaseUnderVatAddsTheRateOfItsDateAndStoresZero) {
+TEST_F(DatedVat, APurchaseUnderVatStoresTheRateOfItsDateAndKeepsItsTax) {
     changeOn(QDate(2024, 1, 15));
     EntryDesk desk(t, 4);
     desk.start(QStringLiteral("S0001"));
@@ -95,8 +95,51 @@ TEST_F(DatedVat, APurchaseUnderVatAddsTheRateOfItsDateAndStoresZero) {
     ASSERT_TRUE(number);
     const auto doc = stored(4, *number);
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->header.taxRate, 0);
+    EXPECT_EQ(doc->header.taxRate, 8.5);
     EXPECT_EQ(doc->header.sumTotal, m("1085"));
+
+    // A rate row added later changes neither the purchase shown again nor what it stored.
+    VatRateStore::write(t.db(), {{QDate(), 7}, {QDate(2024, 1, 1), 10}});
+    EntryDesk later(t, 4);
+    ASSERT_EQ(later->number(), *number);
+    EXPECT_EQ(later->totals().tax, m("85"));
+    EXPECT_EQ(later->totals().amountDue, m("1085"));
+    EXPECT_EQ(stored(4, *number)->header.taxRate, 8.5);
+}
+
+// A window open since before a rate row was added saves at the rate of the document's date as
+// the table says when it saves.
+TEST_F(DatedVat, AWindowOpenBeforeARateChangeSavesAtTheRateInForceWhenItSaves) {
+    for (const int kind : {2, 4}) {
+        SCOPED_TRACE(kind);
+        VatRateStore::write(t.db(), {{QDate(), 7}});
+        EntryDesk desk(t, kind);
+        desk.start(QString::fromLatin1(kind == 2 ? "00020" : "S0001"));
+        desk.line(QStringLiteral("8850001"), QStringLiteral("10"), QStringLiteral("100"));
+        EXPECT_EQ(desk->totals().tax, m("70")) << "the table as the window read it";
+        changeOn(QDate(2024, 1, 15)); // another station adds 8.5 % from the document's date
+        const auto number = desk.save();
+        ASSERT_TRUE(number);
+        const auto doc = stored(kind, *number);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->header.taxRate, 8.5);
+        EXPECT_EQ(doc->header.tax, m("85"));
+        EXPECT_EQ(doc->header.sumTotal, m("1085"));
+    }
+
+    PosShop::setting(t.db(), "VIEW1", QStringLiteral("2")); // no printing
+    VatRateStore::write(t.db(), {{QDate(), 7}});
+    PosTill till(t, 2);
+    till.customer(QStringLiteral("00020"));
+    till.scan(QStringLiteral("8850001"));
+    EXPECT_EQ(till->totals().tax, m("0.70"));
+    changeOn(QDate(2024, 1, 15));
+    const auto number = till.saveYes();
+    ASSERT_TRUE(number);
+    const auto doc = stored(2, *number);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->header.taxRate, 8.5);
+    EXPECT_EQ(doc->header.sumTotal, m("10.85"));
 }
 
 } // namespace

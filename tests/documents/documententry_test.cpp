@@ -178,7 +178,7 @@ TEST_F(DocumentEntryTest, ACustomerDiscountOutsideNoneToAllIsRefusedAtEntryAndAt
     }
 }
 
-TEST_F(DocumentEntryTest, KindFourAddsTaxButStoresNoTaxRate) {
+TEST_F(DocumentEntryTest, KindFourAddsTaxAndStoresItsRate) {
     EntryDesk desk(t, 4);
     desk.start(QStringLiteral("S0001"));
     EXPECT_EQ(desk->termText(), QStringLiteral("30 ว."));
@@ -190,7 +190,7 @@ TEST_F(DocumentEntryTest, KindFourAddsTaxButStoresNoTaxRate) {
     const auto number = desk.save();
     ASSERT_TRUE(number);
     EXPECT_EQ(*number, QStringLiteral("BUYV4000001"));
-    EXPECT_DOUBLE_EQ(stored(t.db(), "order0", "tax_rate", *number).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(stored(t.db(), "order0", "tax_rate", *number).toDouble(), 7.0);
     EXPECT_DOUBLE_EQ(stored(t.db(), "order0", "sum_total", *number).toDouble(), 53.5);
     EXPECT_EQ(stored(t.db(), "order0", "fg_ok", *number).toInt(), 0) << "on credit";
     EXPECT_DOUBLE_EQ(stored(t.db(), "order1", "stk_post", *number).toDouble(), 2.0);

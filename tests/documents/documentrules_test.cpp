@@ -195,8 +195,10 @@ TEST(Totals, EntryTotalsComputeTaxForEveryKindAndAddItForKinds2And4) {
     EXPECT_EQ(odd.net, m("29.1666"));
     EXPECT_EQ(odd.tax, m("2.0417"));
     EXPECT_EQ(odd.amountDue, m("31.2083"));
-    EXPECT_EQ(TaxRateOf(2), 7);
-    EXPECT_EQ(TaxRateOf(4), 0);
+    // The kinds that add the tax keep the rate they were worked out at, the others 0.
+    for (const auto& [kind, rate] :
+         {std::pair{1, 0.0}, {2, 8.5}, {3, 0.0}, {4, 8.5}, {5, 0.0}, {6, 0.0}})
+        EXPECT_EQ(TaxRateOf(kind, 8.5), rate) << kind;
 }
 
 TEST(Settlement, BillingKeyAndFlagsAtSaving) {

@@ -138,8 +138,9 @@ TEST(Schema, DeclaresEveryTableOfTheThreePrograms) {
                                   // service
                                   "Sevrsys", "Service", "Service1", "Maker", "Brand", "Type",
                                   "Quo_Serv", "Quo_Serv1", "QueQuot",
-                                  // tax rates by day, print counts of tax invoices
-                                  "VatRate", "DocPrint"};
+                                  // tax rates by day, print counts of tax invoices and
+                                  // the particulars documents were issued with
+                                  "VatRate", "DocPrint", "DocIssued"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
 }

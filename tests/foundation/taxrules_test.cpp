@@ -1,4 +1,5 @@
 #include "shopcore/foundation/promptpay.h"
+#include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/vatrate.h"
@@ -73,6 +74,51 @@ TEST(VatRateStore, ANewStoreHasSevenSinceTheBeginningAndKeepsWhatIsWritten) {
     EXPECT_EQ(VatRateStore::read(t.db()), Planned);
 }
 
+// The rows keep the day they were last entered or changed; writing the table again leaves that
+// day on the rows it did not change.
+TEST(VatRateStore, EachRowKeepsTheDayItWasLastChanged) {
+    TestDatabase t;
+    EXPECT_FALSE(VatRateStore::read(t.db()).first().changed.isValid()) << "as installed";
+    VatRateStore::write(t.db(), Planned);
+    runSql(t.db(), QStringLiteral("UPDATE vatrate SET vat_changed = '2025-01-02'"), "test");
+    VatRateTable edited = VatRateStore::read(t.db());
+    edited[1].percent = 9;
+    edited[2].reference = QStringLiteral("ประกาศทดสอบ");
+    VatRateStore::write(t.db(), edited);
+    const VatRateTable stored = VatRateStore::read(t.db());
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored[0].changed, day(2025, 1, 2));
+    EXPECT_EQ(stored[1].changed, QDate::currentDate());
+    EXPECT_EQ(stored[2].changed, QDate::currentDate());
+    EXPECT_EQ(stored[2].reference, QStringLiteral("ประกาศทดสอบ"));
+    // An end before the first day is refused.
+    edited[1].until = day(2026, 9, 1);
+    EXPECT_THROW(VatRateStore::write(t.db(), edited), StoreError);
+}
+
+TEST(VatRates, ANoteWhenTheNewestRowWasSetForAPeriodThatHasEnded) {
+    const VatRate next{day(2026, 10, 1), 7, QStringLiteral("ฉบับต่อไป"), day(2027, 9, 30), {}};
+    struct Case {
+        const char* name;
+        VatRateTable rates;
+        QDate today;
+        bool note;
+    } cases[] = {
+        {"the decree's last day", InitialVatRates(), day(2026, 9, 30), false},
+        {"the day after it", InitialVatRates(), day(2026, 10, 1), true},
+        {"a newer row entered", InitialVatRates() << next, day(2026, 12, 13), false},
+        {"the newer row's period ended too", InitialVatRates() << next, day(2027, 10, 1), true},
+        {"rows without an end", Planned, day(2040, 1, 1), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!VatRateExpiryNote(c.rates, c.today).isEmpty(), c.note) << c.name;
+    EXPECT_EQ(VatRateExpiryNote(InitialVatRates(), day(2026, 12, 13)),
+              QStringLiteral("อัตราภาษีมูลค่าเพิ่มล่าสุด ร้อยละ 7 ตามพระราชกฤษฎีกาลดอัตราภาษีมูลค่าเพิ่ม "
+                             "(ร้อยละ 7) กำหนดใช้ถึงวันที่ 30/09/2569 ซึ่งพ้นมาแล้ว "
+                             "กรุณาตรวจสอบอัตราที่ใช้ตั้งแต่วันที่ 01/10/2569 ตามประกาศของกรมสรรพากร "
+                             "แล้วเพิ่มอัตรานั้นในตารางนี้"));
+}
+
 TEST(TaxId, TheCheckDigit) {
     struct Case {
         const char* id;
@@ -129,15 +175,18 @@ TEST(PromptPay, PayloadsOfTheReceiverKinds) {
         // The published examples.
         {"000-000-0000", Money::parse(QStringLiteral("4.22")),
          "00020101021229370016A000000677010111011300660000000005802TH530376454044.226304E469"},
-        {"0123456789012", std::nullopt,
-         "00020101021129370016A000000677010111021301234567890125802TH530376463040CBD"},
         // Worked by hand from the same rules (CRC checked against the reference value above).
         {"0812345678", std::nullopt,
          "00020101021129370016A000000677010111011300668123456785802TH53037646304"},
         {"+66812345678", Money::parse(QStringLiteral("1000")),
          "00020101021229370016A000000677010111011300668123456785802TH530376454071000.006304"},
-        {"0123456789012", Money::parse(QStringLiteral("107.5")),
-         "00020101021229370016A000000677010111021301234567890125802TH53037645406107.506304"},
+        {"0105536092641", std::nullopt,
+         "00020101021129370016A000000677010111021301055360926415802TH53037646304"},
+        {"0105536092641", Money::parse(QStringLiteral("107.5")),
+         "00020101021229370016A000000677010111021301055360926415802TH53037645406107.506304"},
+        // A mobile number written with the international prefix 00 is still a mobile number.
+        {"0066 81 234 5678", std::nullopt,
+         "00020101021129370016A000000677010111011300668123456785802TH53037646304"},
         {"123456789012345", std::nullopt,
          "00020101021129390016A000000677010111031512345678901234558"
          "02TH53037646304"},
@@ -183,9 +232,38 @@ TEST(PromptPay, BillPaymentAndRefusals) {
     EXPECT_TRUE(
         PromptPay::billPaymentPayload(QStringLiteral("010553609264100"), QStringLiteral("bad ref"))
             .isEmpty());
-    EXPECT_TRUE(PromptPay::receiverProblem(QStringLiteral("081-234-5678")).isEmpty());
-    EXPECT_FALSE(PromptPay::receiverProblem(QStringLiteral("81234")).isEmpty());
     EXPECT_FALSE(PromptPay::billerProblem(QStringLiteral("0105536092641")).isEmpty());
+}
+
+TEST(PromptPay, ReceiverForms) {
+    const QString forms = QStringLiteral("หมายเลขพร้อมเพย์ต้องเป็นเบอร์มือถือ 10 หลัก หรือเลขประจำตัว 13 หลัก "
+                                         "หรือเลข e-Wallet 15 หลัก");
+    struct Case {
+        const char* typed;
+        QString problem; // empty: accepted
+        const char* stored;
+    } cases[] = {
+        {"081-234-5678", {}, "0812345678"},
+        {"+66 81 234 5678", {}, "66812345678"},
+        {"0066812345678", {}, "0066812345678"},
+        {"0105536092641", {}, "0105536092641"},
+        {"1400-0081-2345-678", {}, "140000812345678"},
+        {"0105536092642",
+         QStringLiteral("หมายเลขพร้อมเพย์ 0105536092642 ไม่ถูกต้อง เลขประจำตัว 13 หลัก หลักสุดท้ายต้องเป็น 1 "
+                        "ตรวจสอบเลขอีกครั้ง"),
+         nullptr},
+        {"81234", forms, nullptr},
+        {"08123456789012", forms, nullptr}, // 14 digits
+        {"081234567x", forms, nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        EXPECT_EQ(PromptPay::receiverProblem(typed), c.problem) << c.typed;
+        if (c.stored) {
+            EXPECT_EQ(PromptPay::storedReceiver(typed), QString::fromLatin1(c.stored)) << c.typed;
+        }
+        EXPECT_EQ(PromptPay::transferPayload(typed).isEmpty(), !c.problem.isEmpty()) << c.typed;
+    }
 }
 
 } // namespace

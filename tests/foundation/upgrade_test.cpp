@@ -3,6 +3,7 @@
 #include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/vatrate.h"
 #include "sqlitestatements.h"
 #include "testdatabase.h"
 
@@ -308,6 +309,73 @@ TEST(Upgrade, AVersionFourStoreGetsTheRepairReportIndexes) {
     for (const QString& name : names)
         EXPECT_TRUE(indexExists(t, name)) << name.toStdString();
     Installer::upgradeSteps().at(5)(t.db()); // again: nothing fails
+}
+
+} // namespace
+
+namespace {
+
+// A store as version 9 left it: a 13-character PromptPay receiver, rate rows without their
+// dates, no kept particulars, purchases under VAT with a zero rate and rental lines without one.
+void backToVersionNine(const TestDatabase& t) {
+    for (const char* statement :
+         {"DROP TABLE docissued", "ALTER TABLE kelmsys DROP COLUMN pp_ref2",
+          "ALTER TABLE vatrate DROP COLUMN vat_changed", "ALTER TABLE vatrate DROP COLUMN vat_ref",
+          "ALTER TABLE vatrate DROP COLUMN vat_until", "ALTER TABLE v_rent DROP COLUMN vat_rate",
+          "UPDATE tekvo_schema SET version = 9"})
+        runSql(t.db(), QString::fromLatin1(statement), "test");
+    if (TestDatabase::onPostgres())
+        runSql(t.db(), QStringLiteral("ALTER TABLE kelmsys ALTER COLUMN pp_id TYPE VARCHAR(13)"),
+               "test");
+}
+
+double rateOf(const TestDatabase& t, const char* sql) {
+    return scalar(t.db(), QString::fromLatin1(sql), {}, "test").toDouble();
+}
+
+TEST(Upgrade, AVersionNineStoreKeepsTheRatesItsPurchasesAndRentalsWereWorkedOutAt) {
+    TestDatabase t;
+    backToVersionNine(t);
+    runSql(t.db(),
+           QStringLiteral("INSERT INTO vatrate (vat_from, vat_rate) VALUES ('2026-10-01', 10)"),
+           "test");
+    for (const char* statement : {
+             // 8.5 % by its own amounts, whatever the table says of its date.
+             "INSERT INTO order0 (inv_no, inv_type, inv_date, total, tax, tax_rate) VALUES "
+             "('BUYV4000001', '4', '15/01/2567', 12000, 1020, 0)",
+             // Too small to tell by its amounts: the rate of its date.
+             "INSERT INTO order0 (inv_no, inv_type, inv_date, total, tax, tax_rate) VALUES "
+             "('BUYV4000002', '4', '02/10/2569', 0.5, 0.05, 0)",
+             // A flat-rate purchase keeps its 0.
+             "INSERT INTO order0 (inv_no, inv_type, inv_date, total, tax, tax_rate) VALUES "
+             "('BUYF3000001', '3', '15/01/2567', 100, 7, 0)",
+             "INSERT INTO v_rent (auto, v_bill, d_borrow) VALUES (1, 'RENT0000001', '2026-09-30')",
+             "INSERT INTO v_rent (auto, v_bill, d_borrow) VALUES (2, 'RENT0000002', '2026-10-01')",
+         })
+        runSql(t.db(), QString::fromLatin1(statement), "test");
+
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    const auto rates = [&] {
+        return std::vector<double>{
+            rateOf(t, "SELECT tax_rate FROM order0 WHERE inv_no = 'BUYV4000001'"),
+            rateOf(t, "SELECT tax_rate FROM order0 WHERE inv_no = 'BUYV4000002'"),
+            rateOf(t, "SELECT tax_rate FROM order0 WHERE inv_no = 'BUYF3000001'"),
+            rateOf(t, "SELECT vat_rate FROM v_rent WHERE auto = 1"),
+            rateOf(t, "SELECT vat_rate FROM v_rent WHERE auto = 2")};
+    };
+    EXPECT_EQ(rates(), (std::vector<double>{8.5, 10, 0, 7, 10}));
+    // The starting 7 % carries the period its decree set it for.
+    EXPECT_EQ(VatRateStore::read(t.db()).first(), InitialVatRates().first());
+    // A 15-digit e-wallet fits the receiver now; the kept particulars have their table.
+    runSql(t.db(), QStringLiteral("UPDATE kelmsys SET pp_id = '140000812345678', pp_ref2 = '1'"),
+           "test");
+    EXPECT_EQ(count(t, "docissued"), 0);
+
+    // The step again, after the table changed: what was filled in stays.
+    runSql(t.db(), QStringLiteral("UPDATE vatrate SET vat_rate = 12 WHERE vat_from IS NOT NULL"),
+           "test");
+    Installer::upgradeSteps().at(8)(t.db());
+    EXPECT_EQ(rates(), (std::vector<double>{8.5, 10, 0, 7, 10}));
 }
 
 } // namespace

@@ -82,4 +82,62 @@ TEST(TaxInvoiceStore, PrintsAreCountedPerDocument) {
     EXPECT_EQ(store.countPrint(QStringLiteral("SALE2000001 ")), 3);
 }
 
+// A document prints as it was first issued: the registers and the rate table changed later do
+// not reach its copies; a document since given another party is issued anew to it.
+TEST(TaxInvoiceStore, CopiesShowTheParticularsTheDocumentWasFirstPrintedWith) {
+    TestDatabase t;
+    const auto setShop = [&](const char* taxId, const char* branch, const char* address) {
+        Records::updateSingle(t.db(), "Kelmsys",
+                              {{"OF_NAME", "ร้านเดิม"},
+                               {"OF_TAXID", taxId},
+                               {"OF_BRANCH", branch},
+                               {"OF_ADD1", QString::fromUtf8(address)}},
+                              "test");
+    };
+    const auto setCustomer = [&](const char* code, const char* card, const char* branch,
+                                 const char* address) {
+        const QVariantMap values{{"CUST_CARD", card},
+                                 {"CUST_BRANCH", branch},
+                                 {"CUST_ADD1", QString::fromUtf8(address)}};
+        if (Records::update(t.db(), "Customer", values, {{"CUST_NO", code}}, "test") == 0) {
+            QVariantMap added = values;
+            added.insert("CUST_NO", code);
+            Records::insert(t.db(), "Customer", added, "test");
+        }
+    };
+    setShop("0105536092641", "00000", "1 ถนนเก่า");
+    setCustomer("C0001", "1101700203450", "00001", "9 ซอยเดิม");
+    setCustomer("C0002", "3101700203451", "00002", "5 ถนนอื่น");
+    addHeader(t, "Invoice", "SALE2000001", "30/09/2569", 7);
+    addHeader(t, "Order0", "BUYV4000001", "30/09/2569", 0); // an old purchase without its rate
+
+    const PrintDocumentStore store(t.db());
+    const auto particulars = [&](const char* number) {
+        const auto d = store.load(QString::fromLatin1(number));
+        return QStringList{
+            d->shop.taxId,
+            d->shop.branch,
+            d->shop.address1,
+            d->party.taxId,
+            d->party.branch,
+            d->party.address1,
+            VatRateText(DocumentParts::totals(*d, DocumentParts::DiscountRule::PartyPercent).rate)};
+    };
+    const QStringList sale = particulars("SALE2000001");
+    const QStringList purchase = particulars("BUYV4000001");
+    EXPECT_EQ(sale, (QStringList{"0105536092641", "00000", "1 ถนนเก่า", "1101700203450", "00001",
+                                 "9 ซอยเดิม", "7"}));
+
+    setShop("0994000165510", "00003", "2 ถนนใหม่");
+    setCustomer("C0001", "3101700203451", "00009", "7 หมู่บ้านใหม่");
+    VatRateStore::write(t.db(), {{QDate(), 7}, {QDate(2020, 1, 1), 10}});
+    EXPECT_EQ(particulars("SALE2000001"), sale);
+    EXPECT_EQ(particulars("BUYV4000001"), purchase);
+
+    // The sale given to another customer is that customer's invoice, with the shop as it is now.
+    Records::update(t.db(), "Invoice", {{"CUST_NO", "C0002"}}, {{"INV_NO", "SALE2000001"}}, "test");
+    EXPECT_EQ(particulars("SALE2000001"), (QStringList{"0994000165510", "00003", "2 ถนนใหม่",
+                                                       "3101700203451", "00002", "5 ถนนอื่น", "7"}));
+}
+
 } // namespace

@@ -28,6 +28,7 @@ class RegistersGui : public ::testing::Test {
 protected:
     void SetUp() override {
         state.edition = QStringLiteral("Ortiga");
+        state.accessLevel = 2; // the settings open from the menu after a login
         context.alias = t.alias();
         context.prompter = &prompter;
         context.state = &state;

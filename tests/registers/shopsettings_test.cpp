@@ -40,7 +40,7 @@ TEST_F(ShopSettings, EditAndSaveWritesTheRecordAppliesTheSkinAndAsksForARestart)
     flow.edit();
     EXPECT_EQ(buttons(flow), QStringLiteral("00110"));
     const QVariantMap typed{{QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมใจพาณิชย์")},
-                            {QStringLiteral("OF_TAXID"), QStringLiteral("3100500123456")},
+                            {QStringLiteral("OF_TAXID"), QStringLiteral("3100500123458")},
                             {QStringLiteral("OF_ADD4"), QStringLiteral("เชียงใหม่")},
                             {QStringLiteral("PREFIX1"), QStringLiteral("SALE")},
                             {QStringLiteral("LINE5"), QStringLiteral("3")},

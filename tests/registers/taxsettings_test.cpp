@@ -3,6 +3,8 @@
 #include "scriptedprompter.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
+#include "shopcore/foundation/thaitext.h"
+#include "shopcore/foundation/vatrate.h"
 #include "shopcore/registers/registers.h"
 #include "shopcore/registers/registerworkflow.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
@@ -36,8 +38,11 @@ TEST_F(TaxSettings, PlacesOfBusinessAndPromptPayAreCheckedAndSaved) {
         const char* bad;
         const char* good;
     } cases[] = {
+        {"OF_TAXID", "0105536092642", "0105536092641"}, // the shop's own, check digit 1
         {"OF_BRANCH", "001", "00000"},
         {"PP_ID", "08123", "081-234-5678"},
+        // An identification number with a wrong check digit; a 15-digit e-wallet in groups.
+        {"PP_ID", "0105536092642", "1400 0081 2345 678"},
         {"PP_BILLER", "0105536092641", "010553609264100"},
     };
     for (const Case& c : cases) {
@@ -53,7 +58,9 @@ TEST_F(TaxSettings, PlacesOfBusinessAndPromptPayAreCheckedAndSaved) {
     EXPECT_TRUE(flow.save());
     const QVariantMap stored = ShopSettingsStore::read(t.db());
     EXPECT_EQ(stored.value(QStringLiteral("OF_BRANCH")), QVariant(QStringLiteral("00000")));
-    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("081-234-5678")));
+    // Kept whole, as its digits: not cut to 13 and read as an identification number.
+    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("140000812345678")));
+    EXPECT_EQ(stored.value(QStringLiteral("OF_TAXID")), QVariant(QStringLiteral("0105536092641")));
     EXPECT_EQ(stored.value(QStringLiteral("PP_BILLER")),
               QVariant(QStringLiteral("010553609264100")));
     EXPECT_EQ(stored.value(QStringLiteral("POS_REGNO")), QVariant(QStringLiteral("E051234567890")));
@@ -83,7 +90,7 @@ TEST_F(TaxSettings, OnlyLevelOneChangesTheRates) {
     EXPECT_TRUE(
         flow.setVatRate(QStringLiteral("01/10/2571"), QStringLiteral("9"))); // that day again
     const VatRateTable expected = {
-        {QDate(), 7}, {QDate(2026, 10, 1), 8.5}, {QDate(2028, 10, 1), 9}};
+        InitialVatRates().first(), {QDate(2026, 10, 1), 8.5}, {QDate(2028, 10, 1), 9}};
     EXPECT_EQ(flow.vatRates(), expected);
     // Refused: a day that is none, a rate above 100 or no rate; the row since the beginning
     // cannot be removed.
@@ -144,6 +151,73 @@ TEST(CustomerTaxId, TheCheckDigitAndTheBranchAreCheckedOnSaving) {
     EXPECT_EQ(prompter.texts(), QStringList());
 }
 
+// With a biller, the customers whose codes the banks do not take as a reference are named on
+// saving; the second reference's choice is kept.
+TEST_F(TaxSettings, CustomerCodesTheBanksDoNotTakeAreNamedWhenTheBillerIsSaved) {
+    for (const char* code : {"AB001", "ab002", "ก0001", "A-003"})
+        Records::insert(t.db(), QStringLiteral("Customer"),
+                        {{QStringLiteral("CUST_NO"), QString::fromUtf8(code)}}, "test");
+    ASSERT_TRUE(flow.open());
+    flow.edit();
+    flow.set(QStringLiteral("PP_REF2"), QStringLiteral("1"));
+    prompter.clear();
+    ASSERT_TRUE(flow.save());
+    EXPECT_EQ(prompter.texts(), QStringList{ShopSettingsWorkflow::restartMessage()})
+        << "no biller: nothing to say";
+
+    flow.edit();
+    flow.set(QStringLiteral("PP_BILLER"), QStringLiteral("010553609264100"));
+    prompter.clear();
+    ASSERT_TRUE(flow.save());
+    ASSERT_EQ(prompter.texts().size(), 2);
+    EXPECT_EQ(
+        prompter.texts().first(),
+        QStringLiteral("รหัสลูกค้า A-003, ก0001 ใช้เป็นเลขอ้างอิงของการชำระแบบ Bill Payment ไม่ได้ "
+                       "(ธนาคารรับเฉพาะตัวอักษร A-Z และตัวเลข) ใบวางบิลของลูกค้าเหล่านี้จะไม่มีรหัสพร้อมเพย์ "
+                       "แก้รหัสลูกค้าในทะเบียนลูกค้า หรือไม่ใช้รหัสผู้รับชำระ"));
+    EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("PP_REF2")),
+              QVariant(QStringLiteral("1")));
+}
+
+// The window's level is asked at every save: a logout, or a login at another level, since the
+// editing began takes the rights it gave.
+TEST_F(TaxSettings, ASaveChecksTheLevelOfWhoeverIsLoggedInNow) {
+    ProgramState state;
+    state.accessLevel = 1;
+    flow.setCurrentLevel([&state] { return state.accessLevel; });
+    ASSERT_TRUE(flow.open());
+    flow.edit();
+    ASSERT_TRUE(flow.setVatRate(QStringLiteral("01/10/2569"), QStringLiteral("8.5"),
+                                QStringLiteral("ประกาศทดสอบ"), QStringLiteral("30/09/2570")));
+    flow.set(QStringLiteral("OF_BRANCH"), QStringLiteral("00001"));
+    struct Step {
+        int level;
+        QString message; // empty: saved
+    } steps[] = {{0, ShopSettingsWorkflow::loggedOutMessage()},
+                 {2, ShopSettingsWorkflow::ratesLevelMessage()},
+                 {1, {}}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.level);
+        state.accessLevel = s.level;
+        prompter.clear();
+        EXPECT_EQ(flow.save(), s.message.isEmpty());
+        if (!s.message.isEmpty()) {
+            EXPECT_EQ(prompter.texts(), QStringList{s.message});
+            EXPECT_EQ(VatRateStore::read(t.db()), InitialVatRates()) << "nothing stored";
+            EXPECT_EQ(ShopSettingsStore::read(t.db()).value(QStringLiteral("OF_BRANCH")).toString(),
+                      QString());
+        }
+    }
+    const VatRateTable saved = {
+        InitialVatRates().first(),
+        {QDate(2026, 10, 1), 8.5, QStringLiteral("ประกาศทดสอบ"), QDate(2027, 9, 30), {}}};
+    EXPECT_EQ(VatRateStore::read(t.db()), saved);
+    // Logged out, the rates cannot be changed either.
+    flow.edit();
+    state.accessLevel = 0;
+    EXPECT_FALSE(flow.ratesEditable());
+}
+
 // The settings window on screen: the rates tab lets only a level 1 user set a rate.
 class TaxSettingsGui : public ::testing::Test {
 protected:
@@ -181,6 +255,12 @@ TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
     EXPECT_EQ(w.vatRateTable()->item(0, 1)->text(), QStringLiteral("7"));
     EXPECT_FALSE(w.vatRateFrom()->isEnabled()) << "not before editing";
 
+    // The rate a store starts with was set by its decree up to 30/09/2569, which has passed.
+    EXPECT_EQ(w.vatRateTable()->item(0, 2)->text(), QStringLiteral("30/09/2569"));
+    EXPECT_EQ(w.vatRateTable()->item(0, 3)->text(), QStringLiteral("-")) << "changed: unknown";
+    EXPECT_TRUE(w.vatRateNote()->isVisible());
+    EXPECT_EQ(w.vatRateNote()->text(), VatRateExpiryNote(InitialVatRates(), QDate::currentDate()));
+
     QTest::mouseClick(w.editButton(), Qt::LeftButton);
     showTax(w);
     ASSERT_TRUE(w.vatRateFrom()->isEnabled());
@@ -189,7 +269,8 @@ TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
     QTest::keyClicks(branch, QStringLiteral("00000"));
     QLineEdit* promptPay = w.entry(QStringLiteral("PP_ID"));
     promptPay->setFocus();
-    QTest::keyClicks(promptPay, QStringLiteral("0812345678"));
+    // A 15-digit e-wallet typed in its groups fits the field whole.
+    QTest::keyClicks(promptPay, QStringLiteral("1400 0081 2345 678"));
 
     w.vatRateFrom()->setFocus();
     w.vatRateFrom()->setCursorPosition(0);
@@ -201,13 +282,17 @@ TEST_F(TaxSettingsGui, ALevelOneUserSetsARateWithKeysAndSavesIt) {
     ASSERT_EQ(w.vatRateTable()->rowCount(), 2);
     EXPECT_EQ(w.vatRateTable()->item(1, 0)->text(), QStringLiteral("01/10/2569"));
     EXPECT_EQ(w.vatRateTable()->item(1, 1)->text(), QStringLiteral("8.5"));
+    EXPECT_FALSE(w.vatRateNote()->isVisible()) << "the newest row has no end";
 
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
-    const VatRateTable saved = {{QDate(), 7}, {QDate(2026, 10, 1), 8.5}};
+    const VatRateTable saved = {InitialVatRates().first(), {QDate(2026, 10, 1), 8.5}};
     EXPECT_EQ(VatRateStore::read(t.db()), saved);
+    EXPECT_EQ(w.vatRateTable()->item(1, 3)->text(), ThaiDateText(QDate::currentDate()))
+        << "the day the row was entered";
+    EXPECT_EQ(w.vatRateTable()->item(0, 3)->text(), QStringLiteral("-")) << "not changed";
     const QVariantMap stored = ShopSettingsStore::read(t.db());
     EXPECT_EQ(stored.value(QStringLiteral("OF_BRANCH")), QVariant(QStringLiteral("00000")));
-    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("0812345678")));
+    EXPECT_EQ(stored.value(QStringLiteral("PP_ID")), QVariant(QStringLiteral("140000812345678")));
     EXPECT_FALSE(w.vatRateFrom()->isEnabled()) << "browsing again";
 }
 

@@ -6,6 +6,8 @@
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"
+#include "shopcore/foundation/vatrate.h"
+#include "shopcore/rentals/rentalslip.h"
 #include "shopcore/rentals/rentaltext.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,31 @@ TEST(Finishing, CancellingTheFirstNumberNumbersNothingAndOffersToTryAgain) {
                                      RentalText::TryAgain}));
     EXPECT_EQ(numbersOf(t, "v_bill", QStringLiteral("M001")), QStringList{temporary});
     EXPECT_EQ(queued(t, "QUE_REN_N"), QString());
+}
+
+// A rental keeps the rate the table gave its day when it was finished, a row added since the
+// counter opened included; its slip shows that rate after the table changes again.
+TEST(Finishing, ARentalKeepsTheRateOfItsDayAsTheTableSaidWhenItWasFinished) {
+    TestDatabase t;
+    seed(t.db());
+    RentalBuild::setting(t.db(), "LINE9", QStringLiteral("0"));
+    Counter k(t);
+    VatRateStore::write(t.db(), {{QDate(), 7}, {Today, 10}});
+    rentAndFinish(k, QStringLiteral("M001"), QStringLiteral("000001"));
+    const QString number = k->currentRentNumber();
+    ASSERT_FALSE(number.isEmpty()) << k.told().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT vat_rate FROM v_rent WHERE v_bill = :N"),
+                     {{QStringLiteral("N"), number}}, "test")
+                  .toDouble(),
+              10);
+    const RentalSlip first = RentalSlipStore::read(t.db(), RentalSlipKind::Rent, number);
+    EXPECT_EQ(first.vatRate, 10);
+
+    VatRateStore::write(t.db(), {{QDate(), 7}});
+    const RentalSlip again = RentalSlipStore::read(t.db(), RentalSlipKind::Rent, number);
+    EXPECT_EQ(again.vatRate, 10);
+    EXPECT_EQ(again.totals.vat, first.totals.vat);
+    EXPECT_EQ(again.totals.grand, first.totals.grand);
 }
 
 TEST(Finishing, AfterYesTheScreenWaitsForTheNextCustomer) {

@@ -381,6 +381,20 @@ TEST(RepairJob, ANewJobTakesTheVatRateInForceOnTheDay) {
     }
 }
 
+// A window open since before a rate row was added starts its next job at the new rate.
+TEST(RepairJob, ANewJobTakesARateAddedSinceTheWindowOpened) {
+    TestDatabase t;
+    ServiceShop::setting(t.db(), "F_PER1", QStringLiteral("1"));
+    JobStation s(t);
+    VatRateStore::write(t.db(), {{QDate(), 7}, {QDate::currentDate().addDays(-1), 10}});
+    s.prompter.type(QStringLiteral("000001"));
+    s.job.add();
+    EXPECT_EQ(s.job.text(RepairJob::Field::Tax), QStringLiteral("10"));
+    s.job.setText(RepairJob::Field::CustName, QStringLiteral("สมชาย"));
+    ASSERT_TRUE(s.job.save());
+    EXPECT_EQ(ServiceShop::field(t.db(), s.job.currentNumber(), "TAX").toDouble(), 10);
+}
+
 } // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/ui/programwindow.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -179,6 +180,45 @@ TEST(ProgramWindow, BuildsTheTreeAndOpensWhatItsConfigurationSays) {
     w.action(static_cast<int>(Cmd::Exit))->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("สำรองข้อมูล")});
+}
+
+// A window that keeps its work: it refuses to close, as a register does while a record is
+// being edited.
+class HoldingWindow : public QLabel {
+public:
+    HoldingWindow() : QLabel(QStringLiteral("editing")) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST(ProgramWindow, ALogoutClosesTheWindowsThatNeedALoginAndLocksOneHoldingWork) {
+    ProgramState state;
+    ScriptedPrompter prompter;
+    SmallWindow w(state, prompter, nowhere());
+    w.show();
+    state.accessLevel = 1;
+    w.applyAccessLevel(1);
+    w.action(static_cast<int>(Cmd::Counter))->trigger();
+    w.registry().add(Scr::Register, [](const WindowContext&) { return new HoldingWindow; });
+    w.action(static_cast<int>(Cmd::Open))->trigger();
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 2);
+
+    state.accessLevel = 0;
+    w.applyLoggedOut();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto open = w.workspace()->subWindowList();
+    ASSERT_EQ(open.size(), 1) << "the counter closed";
+    QWidget* held = open.first()->widget();
+    ASSERT_NE(dynamic_cast<HoldingWindow*>(held), nullptr);
+    EXPECT_FALSE(held->isEnabled()) << "locked while nobody is logged in";
+    EXPECT_FALSE(w.programWorkflow().isOpen(static_cast<int>(Scr::Counter)));
+
+    // A login whose level may not open it leaves it locked; one that may, unlocks it.
+    w.applyAccessLevel(4);
+    EXPECT_FALSE(held->isEnabled());
+    w.applyAccessLevel(1);
+    EXPECT_TRUE(held->isEnabled());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/foundation/vatrate.h"
 
 void DocumentEntry::save() {
     guarded([this] {
@@ -65,6 +66,18 @@ bool DocumentEntry::saveDocument() {
         return false;
     }
 
+    if (m_mode == Mode::Add) {
+        // Another station may have added a rate since the window read the table: the new
+        // document takes the rate of its date as the table says now.
+        try {
+            reconnectIfNeeded();
+            m_vatRates = VatRateStore::read(m_connection->db());
+        } catch (const StoreError& e) {
+            m_connectionSuspect = true;
+            m_prompter.information(EntryText::SaveFailed + QStringLiteral("\n\n") + UserMessage(e));
+            return false;
+        }
+    }
     recomputeTotals();
     Document doc = m_document;
     DocumentHeader& h = doc.header;

@@ -168,7 +168,9 @@ void PosSale::finishSaved(const DocumentHeader& header) {
 
 std::optional<QString> PosSale::trySave(Document& doc, DocumentNumbering& numbering) {
     const QDateTime at = now();
-    // The sale takes the rate in force on the day it is stored under.
+    // The sale takes the rate in force on the day it is stored under, as the table says now:
+    // another station may have added a rate since the sale began.
+    m_vatRates = VatRateStore::read(m_connection->db());
     const PosTotalsResult totals =
         PosTotals(m_lines.prices(), m_cashDiscount, m_kind, VatRateOn(m_vatRates, at.date()));
     doc.header = m_header;

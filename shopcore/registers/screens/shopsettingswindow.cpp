@@ -50,6 +50,8 @@ ShopSettingsWindow::ShopSettingsWindow(const WindowContext& context, QWidget* pa
     m_tabs->addTab(buildSystemTab(), QStringLiteral("ระบบ"));
     m_tabs->addTab(buildTaxTab(), QStringLiteral("ภาษี / พร้อมเพย์"));
     m_flow->setAccessLevel(context.state ? context.state->accessLevel : 0);
+    if (ProgramState* state = context.state)
+        m_flow->setCurrentLevel([state] { return state->accessLevel; });
 
     m_edit = button(QStringLiteral("แ&ก้ไข"), this);
     m_refresh = button(QStringLiteral("Refresh"), this);
@@ -271,17 +273,25 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     auto* form = new QFormLayout;
     QLineEdit* branch = addEntry(QStringLiteral("OF_BRANCH"), 5, tab);
     QLineEdit* registration = addEntry(QStringLiteral("POS_REGNO"), 20, tab);
-    QLineEdit* promptPay = addEntry(QStringLiteral("PP_ID"), 13, tab);
+    // Room for a 15-digit e-wallet typed in groups with blanks or dashes; kept as its digits.
+    QLineEdit* promptPay = addEntry(QStringLiteral("PP_ID"), 20, tab);
     QLineEdit* biller = addEntry(QStringLiteral("PP_BILLER"), 15, tab);
     form->addRow(QStringLiteral("สำนักงานใหญ่ / สาขาที่  ( 00000 = สำนักงานใหญ่ )"), branch);
     form->addRow(QStringLiteral("เลขทะเบียนเครื่อง POS  ( ใบกำกับภาษีอย่างย่อ )"), registration);
-    form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ หรือเลขประจำตัว 13 หลัก )"), promptPay);
+    form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ เลขประจำตัว 13 หลัก หรือ e-Wallet 15 หลัก )"),
+                 promptPay);
     form->addRow(QStringLiteral("รหัสผู้รับชำระ ( Biller ID )"), biller);
+    form->addRow(addChoice(QStringLiteral("PP_REF2"),
+                           QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
+                           {QStringLiteral("ไม่ใช้"), QStringLiteral("รหัสลูกค้า")},
+                           {QStringLiteral("0"), QStringLiteral("1")}, tab));
     EntryKeys::chain({branch, registration, promptPay, biller}, true);
 
     auto* rates = new QGroupBox(QStringLiteral("  อัตราภาษีมูลค่าเพิ่ม  "), tab);
-    m_rateTable = new QTableWidget(0, 2, rates);
-    m_rateTable->setHorizontalHeaderLabels({QStringLiteral("เริ่มใช้วันที่"), QStringLiteral("อัตรา %")});
+    m_rateTable = new QTableWidget(0, 5, rates);
+    m_rateTable->setHorizontalHeaderLabels({QStringLiteral("เริ่มใช้วันที่"), QStringLiteral("อัตรา %"),
+                                            QStringLiteral("ใช้ถึงวันที่"), QStringLiteral("แก้ไขล่าสุด"),
+                                            QStringLiteral("ตามประกาศ")});
     m_rateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rateTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rateTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -292,6 +302,15 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     m_rateFrom->setToolTip(QStringLiteral("ว่างไว้ = อัตราที่ใช้ตั้งแต่เริ่มต้น"));
     m_rateValue = new QLineEdit(rates);
     m_rateValue->setMaxLength(6);
+    m_rateUntil = new QLineEdit(rates);
+    m_rateUntil->setInputMask(QStringLiteral("99/99/9999;_"));
+    m_rateUntil->setToolTip(QStringLiteral("วันสุดท้ายที่ประกาศกำหนดอัตรานี้ ว่างไว้ = ไม่กำหนด"));
+    m_rateReference = new QLineEdit(rates);
+    m_rateReference->setMaxLength(80);
+    m_rateReference->setPlaceholderText(QStringLiteral("เช่น พระราชกฤษฎีกา (ฉบับที่ ...)"));
+    m_rateNote = new QLabel(rates);
+    m_rateNote->setWordWrap(true);
+    m_rateNote->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_setRate = button(QStringLiteral("กำหนดอัตรา"), rates);
     m_removeRate = button(QStringLiteral("ลบอัตรา"), rates);
     m_rateLevel = new QLabel(ShopSettingsWorkflow::ratesLevelMessage(), rates);
@@ -300,19 +319,29 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     entryRow->addWidget(m_rateFrom);
     entryRow->addWidget(new QLabel(QStringLiteral("อัตรา %"), rates));
     entryRow->addWidget(m_rateValue);
+    entryRow->addWidget(new QLabel(QStringLiteral("ใช้ถึงวันที่"), rates));
+    entryRow->addWidget(m_rateUntil);
     entryRow->addWidget(m_setRate);
     entryRow->addWidget(m_removeRate);
+    auto* referenceRow = new QHBoxLayout;
+    referenceRow->addWidget(new QLabel(QStringLiteral("ตามประกาศ"), rates));
+    referenceRow->addWidget(m_rateReference, 1);
     auto* ratesLayout = new QVBoxLayout(rates);
     ratesLayout->addWidget(m_rateTable);
+    ratesLayout->addWidget(m_rateNote);
     ratesLayout->addLayout(entryRow);
+    ratesLayout->addLayout(referenceRow);
     ratesLayout->addWidget(m_rateLevel);
     EntryKeys::onEnter(m_rateFrom, [this] { m_rateValue->setFocus(); });
     EntryKeys::onEnter(m_rateValue, [this] { m_setRate->click(); });
+    EntryKeys::onEnter(m_rateUntil, [this] { m_rateReference->setFocus(); });
+    EntryKeys::onEnter(m_rateReference, [this] { m_setRate->click(); });
 
     connect(m_setRate, &QPushButton::clicked, this, [this] {
-        if (m_flow->setVatRate(m_rateFrom->text(), m_rateValue->text())) {
-            m_rateFrom->clear();
-            m_rateValue->clear();
+        if (m_flow->setVatRate(m_rateFrom->text(), m_rateValue->text(), m_rateReference->text(),
+                               m_rateUntil->text())) {
+            for (QLineEdit* e : {m_rateFrom, m_rateValue, m_rateUntil, m_rateReference})
+                e->clear();
             showRates();
         }
     });
@@ -338,7 +367,16 @@ void ShopSettingsWindow::showRates() {
         auto* rate = new QTableWidgetItem(VatRateText(r.percent));
         rate->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_rateTable->setItem(i, 1, rate);
+        const auto day = [](const QDate& d) {
+            return new QTableWidgetItem(d.isValid() ? ThaiDateText(d) : QStringLiteral("-"));
+        };
+        m_rateTable->setItem(i, 2, day(r.until));
+        m_rateTable->setItem(i, 3, day(r.changed));
+        m_rateTable->setItem(i, 4, new QTableWidgetItem(r.reference));
     }
+    const QString note = m_flow->vatRateNote();
+    m_rateNote->setText(note);
+    m_rateNote->setVisible(!note.isEmpty());
 }
 
 void ShopSettingsWindow::showRecord() {
@@ -382,8 +420,8 @@ void ShopSettingsWindow::showButtons() {
             b->setEnabled(editing);
     // The rates: while editing, for a user of level 1 only.
     const bool rates = m_flow->ratesEditable();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_rateFrom, m_rateValue, m_setRate, m_removeRate})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_rateFrom, m_rateValue, m_rateUntil,
+                                                      m_rateReference, m_setRate, m_removeRate})
         w->setEnabled(rates);
     m_rateLevel->setVisible(editing && !rates);
 }

@@ -41,6 +41,9 @@ public:
     QTableWidget* vatRateTable() const { return m_rateTable; }
     QLineEdit* vatRateFrom() const { return m_rateFrom; }
     QLineEdit* vatRateValue() const { return m_rateValue; }
+    QLineEdit* vatRateUntil() const { return m_rateUntil; }
+    QLineEdit* vatRateReference() const { return m_rateReference; }
+    QLabel* vatRateNote() const { return m_rateNote; }
     QPushButton* setVatRateButton() const { return m_setRate; }
     QPushButton* removeVatRateButton() const { return m_removeRate; }
 
@@ -76,6 +79,9 @@ private:
     QTableWidget* m_rateTable = nullptr;
     QLineEdit* m_rateFrom = nullptr;
     QLineEdit* m_rateValue = nullptr;
+    QLineEdit* m_rateUntil = nullptr;
+    QLineEdit* m_rateReference = nullptr;
+    QLabel* m_rateNote = nullptr;
     QPushButton* m_setRate = nullptr;
     QPushButton* m_removeRate = nullptr;
     QLabel* m_rateLevel = nullptr;
