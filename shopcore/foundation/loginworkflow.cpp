@@ -46,7 +46,13 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
     }
     m_menus.applyAccessLevel(m_state.accessLevel);
     m_userPanelShown = m_state.accessLevel == 1;
+    if (outcome != Outcome::LoggedIn)
+        m_prompter.information(wrongLoginMessage());
     return outcome;
+}
+
+QString LoginWorkflow::wrongLoginMessage() {
+    return QStringLiteral("ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง");
 }
 
 void LoginWorkflow::logout() {

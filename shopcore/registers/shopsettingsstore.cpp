@@ -84,4 +84,10 @@ QString skinSetting(const QSqlDatabase& db) {
                          "ShopSettingsStore::skinSetting"));
 }
 
+QString shopName(const QSqlDatabase& db) {
+    return textOf(scalar(db, QStringLiteral("select of_name from kelmsys"), {},
+                         "ShopSettingsStore::shopName"))
+        .trimmed();
+}
+
 } // namespace ShopSettingsStore

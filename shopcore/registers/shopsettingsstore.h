@@ -24,5 +24,7 @@ EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& va
 
 // The window skin of the retail program (SKIN_BUSINESS).
 QString skinSetting(const QSqlDatabase& db);
+// The shop's name as its documents print it (OF_NAME), trimmed; empty until it is set.
+QString shopName(const QSqlDatabase& db);
 
 } // namespace ShopSettingsStore

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <memory>
 
+class HelpWindow;
+class StartPanel;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -34,6 +36,10 @@ public:
     QAction* action(int id) const { return m_actions.value(id); }
     QMdiArea* workspace() const { return m_workspace; }
     const ProgramWindowWorkflow& programWorkflow() const { return *m_workflow; }
+    // The help window while it is open.
+    HelpWindow* helpWindow() const { return m_help; }
+    // What the empty workspace shows (nullptr for a program without start entries).
+    StartPanel* startPanel() const { return m_start; }
 
     void applyAccessLevel(int level) override;
     void applyLoggedOut() override;
@@ -42,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A command of kind Own: the program's main window handles its own.
     virtual void runOwn(const MenuEntry& entry);
     // A new window of `screen` in the workspace, or nullptr (after a message saying why).
@@ -57,6 +64,8 @@ private:
     void run(const MenuEntry& entry);
     void openSingle(const MenuCommand& command);
     void openHelpPage(const QString& page);
+    void buildStartPanel();
+    void showStartPanelIfEmpty();
 
     AliasEntry m_alias;
     Prompter& m_prompter;
@@ -67,4 +76,6 @@ private:
     QMdiArea* m_workspace;
     QHash<int, QAction*> m_actions;
     QHash<int, QPointer<QMdiSubWindow>> m_single; // open one-instance windows by screen
+    QPointer<HelpWindow> m_help;
+    StartPanel* m_start = nullptr;
 };

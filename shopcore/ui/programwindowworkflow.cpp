@@ -5,6 +5,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/registers/shopsettingsstore.h"
 
 ProgramWindowWorkflow::ProgramWindowWorkflow(MainWindowConfig config, ProgramState& state,
                                              Prompter& prompter)
@@ -77,6 +78,15 @@ ProgramWindowWorkflow::Open ProgramWindowWorkflow::openSingle(int screen, int ki
     if (kind != 0) // a document kind to hand over (the counter windows have none)
         m_state.documentKind = kind;
     return Open::Create;
+}
+
+QString ProgramWindowWorkflow::readShopName(const AliasEntry& alias) {
+    try {
+        Connection connection(alias, QStringLiteral("shop_name"));
+        return ShopSettingsStore::shopName(connection.db());
+    } catch (const StoreError&) {
+        return {}; // the start page shows the invitation to set it; the skin read has said why
+    }
 }
 
 SkinChoice ProgramWindowWorkflow::readSkin(const AliasEntry& alias) {

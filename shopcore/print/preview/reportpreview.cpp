@@ -2,13 +2,13 @@
 
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/print/pdfexport.h"
+#include "shopcore/print/printfilename.h"
 #include "shopcore/print/reportpainter.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -40,14 +40,7 @@ QString ReportPreview::suggestedPdfPath(const LaidOutReport& report) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         folder = QDir::homePath();
-    QString name = report.documentNumber.trimmed();
-    if (name.isEmpty())
-        name = report.title.trimmed();
-    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    name.replace(unsafe, QStringLiteral("-"));
-    if (name.isEmpty())
-        name = QStringLiteral("report");
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(printFileName(report) + QStringLiteral(".pdf"));
 }
 
 void ReportPreview::askForPdfFile() {
