@@ -47,7 +47,7 @@ MainWindowConfig ServiceMainWorkflow::config() {
     c.startEntries = {{int(C::Login), StartText::Login},
                       {int(C::ShopData), StartText::ShopSettings},
                       {int(C::Jobs), QStringLiteral("รับงานซ่อม")},
-                      {int(C::HelpHowTo), StartText::Help}};
+                      {int(C::HelpManual), StartText::Help}};
     c.skinSetting = [](const QSqlDatabase& db) {
         return textOf(scalar(db, QStringLiteral("SELECT skin_service FROM sevrsys"), {},
                              "ServiceMainWorkflow::skin"))

@@ -41,7 +41,7 @@ void ProgramWindow::buildStartPanel() {
     QList<std::pair<QAction*, QString>> entries;
     for (const auto& [id, caption] : m_workflow->config().startEntries)
         if (QAction* action = m_actions.value(id);
-            action && action->isVisible() &&
+            action && shownWithItsMenus(id) &&
             std::none_of(entries.cbegin(), entries.cend(),
                          [&caption](const auto& entry) { return entry.second == caption; }))
             entries.append({action, caption}); // the first of the entries sharing a caption
@@ -50,11 +50,19 @@ void ProgramWindow::buildStartPanel() {
     m_start = new StartPanel(entries, m_workspace->viewport());
     m_workspace->viewport()->installEventFilter(this);
     // Shown again whenever the last window has closed; the name may just have been set.
-    connect(m_workspace, &QMdiArea::subWindowActivated, this,
-            &ProgramWindow::showStartPanelIfEmpty, Qt::QueuedConnection);
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, &ProgramWindow::showStartPanelIfEmpty,
+            Qt::QueuedConnection);
     m_start->setShopName(m_workflow->readShopName(m_alias));
     m_start->centreIn(m_workspace->viewport()->size());
     m_start->show();
+}
+
+bool ProgramWindow::shownWithItsMenus(int id) const {
+    // An entry inside a hidden menu (the till's in an edition without it) is not offered.
+    for (; id != 0; id = m_workflow->config().menu.entry(id).parent)
+        if (QAction* action = m_actions.value(id); !action || !action->isVisible())
+            return false;
+    return true;
 }
 
 void ProgramWindow::showStartPanelIfEmpty() {

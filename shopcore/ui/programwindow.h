@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpwindow.h"
 #include "programwindowworkflow.h"
 #include "windowregistry.h"
 
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <memory>
 
-class HelpWindow;
 class StartPanel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -66,6 +66,7 @@ private:
     void openHelpPage(const QString& page);
     void buildStartPanel();
     void showStartPanelIfEmpty();
+    bool shownWithItsMenus(int id) const;
 
     AliasEntry m_alias;
     Prompter& m_prompter;

@@ -34,9 +34,8 @@ StartPanel::StartPanel(const QList<std::pair<QAction*, QString>>& entries, QWidg
 }
 
 void StartPanel::setShopName(const QString& name) {
-    m_shop->setText(name.isEmpty()
-                        ? QStringLiteral("ยังไม่ได้ตั้งชื่อร้าน: ตั้งค่าข้อมูลร้านก่อนพิมพ์เอกสาร")
-                        : name);
+    m_shop->setText(name.isEmpty() ? QStringLiteral("ยังไม่ได้ตั้งชื่อร้าน: ตั้งค่าข้อมูลร้านก่อนพิมพ์เอกสาร")
+                                   : name);
     adjustSize();
 }
 

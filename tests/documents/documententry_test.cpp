@@ -330,10 +330,8 @@ TEST_F(DocumentEntryTest, PartyCodesTypedOrScanned) {
         {"a supplier's code in lower case", 4, "s0001", "S0001", nullptr},
         {"a supplier's code as stored", 3, "S0001", "S0001", nullptr},
         {"an unknown supplier", 4, "S9999", nullptr, "ไม่พบ รหัสผู้ขายนี้.."},
-        {"a scanned supplier barcode", 5, "S000123", nullptr,
-         "รหัสผู้ขายมีได้ไม่เกิน 5 ตัวอักษร .."},
-        {"a scanned customer barcode", 1, "0000123", nullptr,
-         "รหัสลูกค้ามีได้ไม่เกิน 5 ตัวอักษร .."},
+        {"a scanned supplier barcode", 5, "S000123", nullptr, "รหัสผู้ขายมีได้ไม่เกิน 5 ตัวอักษร .."},
+        {"a scanned customer barcode", 1, "0000123", nullptr, "รหัสลูกค้ามีได้ไม่เกิน 5 ตัวอักษร .."},
         {"an unknown customer", 2, "09999", nullptr, "ไม่พบ รหัสลูกค้านี้.."},
     };
     for (const Case& c : cases) {
@@ -355,8 +353,8 @@ TEST_F(DocumentEntryTest, PartyCodesTypedOrScanned) {
     purchase->add();
     purchase->chooseTerm(0); // "สด"
     purchase->save();
-    EXPECT_TRUE(purchase.prompter().texts().contains(
-        QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")))
+    EXPECT_TRUE(
+        purchase.prompter().texts().contains(QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")))
         << purchase.prompter().texts().join(QLatin1Char('|')).toStdString();
 }
 

@@ -327,4 +327,3 @@ TEST_F(RentalMainWindow, TheLoginWindowAppliesTheRentalLevels) {
 }
 
 } // namespace
-

@@ -21,9 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,9 +297,13 @@ TEST_F(MainWindowGui, TheEmptyWorkspaceShowsWhereToStart) {
     QStringList buttons;
     for (QPushButton* b : start->findChildren<QPushButton*>())
         buttons << b->text() + (b->isEnabled() ? QStringLiteral(" +") : QStringLiteral(" -"));
-    EXPECT_EQ(buttons, QStringList({QStringLiteral("เข้าสู่ระบบ (Login) +"),
-                                    QStringLiteral("ตั้งค่าข้อมูลร้าน -"),
-                                    QStringLiteral("ขายสินค้า -"), QStringLiteral("วิธีใช้งาน +")}));
+    // Enabled as their menu entries are in the logged-out state.
+    EXPECT_EQ(buttons,
+              QStringList({QStringLiteral("เข้าสู่ระบบ (Login) +"), QStringLiteral("ตั้งค่าข้อมูลร้าน +"),
+                           QStringLiteral("ขายสินค้า +"), QStringLiteral("วิธีใช้งาน +")}));
+    w.action(C::SaleVat)->setEnabled(false);
+    EXPECT_FALSE(start->findChildren<QPushButton*>().at(2)->isEnabled());
+    w.action(C::SaleVat)->setEnabled(true);
 
     QTest::mouseClick(start->findChildren<QPushButton*>().first(), Qt::LeftButton);
     ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
@@ -329,7 +333,6 @@ TEST_F(MainWindowGui, StartsOnAnUnreachableStoreWithTheEnginesMessage) {
 }
 
 } // namespace
-
 
 namespace {
 

@@ -72,7 +72,8 @@ TEST(ThaiTranslation, PrintDialogAndPageSetupReadThai) {
     QPrintDialog print(&printer);
     print.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                      QAbstractPrintDialog::PrintCollateCopies |
-                     QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCurrentPage);
+                     QAbstractPrintDialog::PrintShowPageSize |
+                     QAbstractPrintDialog::PrintCurrentPage);
     print.show();
     QApplication::processEvents();
     // The machine's own printers keep their names; the file printer is the program's words.
@@ -82,10 +83,12 @@ TEST(ThaiTranslation, PrintDialogAndPageSetupReadThai) {
     ASSERT_GE(toFile, 0);
     printers->setCurrentIndex(toFile);
     QApplication::processEvents();
-    EXPECT_EQ(englishIn(print), QStringList()) << englishIn(print).join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(englishIn(print), QStringList())
+        << englishIn(print).join(QLatin1String(" | ")).toStdString();
     print.hide();
     QPageSetupDialog setup(&printer);
     setup.show();
     QApplication::processEvents();
-    EXPECT_EQ(englishIn(setup), QStringList()) << englishIn(setup).join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(englishIn(setup), QStringList())
+        << englishIn(setup).join(QLatin1String(" | ")).toStdString();
 }

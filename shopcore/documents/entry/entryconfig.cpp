@@ -21,8 +21,7 @@ EntryKindTexts EntryKindTexts::of(int kind) {
     t.priceCaption = sale || kind == 6 ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ");
     t.serialShown = !(kind == 3 || kind == 4);
     const bool purchase = kind >= 3 && kind <= 5;
-    t.quickAddHeading =
-        purchase ? QStringLiteral(" เพิ่มข้อมูลผู้ขาย") : QStringLiteral(" เพิ่มข้อมูลลูกค้า");
+    t.quickAddHeading = purchase ? QStringLiteral(" เพิ่มข้อมูลผู้ขาย") : QStringLiteral(" เพิ่มข้อมูลลูกค้า");
     const auto byParty = [purchase](QString text) {
         return purchase ? text.replace(QStringLiteral("ลูกค้า"), QStringLiteral("ผู้ขาย")) : text;
     };
