@@ -48,6 +48,10 @@ MainWindowConfig RentalMainWorkflow::config() {
     c.singleWindows = {counter, document};
 
     c.skinSetting = [](const QSqlDatabase& db) { return RentalSettingsStore::skinSetting(db); };
+    c.startEntries = {{int(C::Login), StartText::Login},
+                      {int(C::Settings), StartText::ShopSettings},
+                      {int(C::RentReturn), QStringLiteral("เช่า - คืน")},
+                      {int(C::HelpHowTo), StartText::Help}};
     c.exitReminder = exitReminder();
     c.aboutText = [](const AliasEntry& alias, const ProgramState&) {
         return QStringLiteral("Lendaro 3.0\n"

@@ -57,6 +57,12 @@ MainWindowConfig MainWindowWorkflow::config(const ProgramState& state) {
     c.singleWindows = {document, till};
 
     c.skinSetting = [](const QSqlDatabase& db) { return ShopSettingsStore::skinSetting(db); };
+    // The till where the edition shows it, else the sale under VAT in document entry.
+    c.startEntries = {{int(C::Login), StartText::Login},
+                      {int(C::ShopSettings), StartText::ShopSettings},
+                      {int(C::PosSaleVat), StartText::FirstSale},
+                      {int(C::SaleVat), StartText::FirstSale},
+                      {int(C::HelpHowTo), StartText::Help}};
     c.exitReminder = exitReminder();
     c.aboutText = [](const AliasEntry& alias, const ProgramState& s) {
         return QStringLiteral("%1  รุ่น %2\n"

@@ -44,6 +44,10 @@ MainWindowConfig ServiceMainWorkflow::config() {
     document.flag = &ProgramState::documentWindowOpen;
     c.singleWindows = {document};
 
+    c.startEntries = {{int(C::Login), StartText::Login},
+                      {int(C::ShopData), StartText::ShopSettings},
+                      {int(C::Jobs), QStringLiteral("รับงานซ่อม")},
+                      {int(C::HelpManual), StartText::Help}};
     c.skinSetting = [](const QSqlDatabase& db) {
         return textOf(scalar(db, QStringLiteral("SELECT skin_service FROM sevrsys"), {},
                              "ServiceMainWorkflow::skin"))

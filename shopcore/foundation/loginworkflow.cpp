@@ -22,8 +22,10 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
         return Outcome::Failed;
     }
     Outcome outcome = Outcome::UnknownName;
+    bool wrongPassword = false;
     if (user) {
-        if (!PasswordHash::matches(user->password, password) ||
+        wrongPassword = !PasswordHash::matches(user->password, password);
+        if (wrongPassword ||
             (PasswordHash::mustSetNew(user->password) && !chooseNewPassword(loginName))) {
             m_greeting.clear();
             m_state.accessLevel = 0;
@@ -50,7 +52,14 @@ LoginWorkflow::Outcome LoginWorkflow::login(const QString& loginName, const QStr
     m_userPanelShown = m_state.accessLevel == 1;
     if (outcome == Outcome::LoggedIn)
         m_menus.loggedIn();
+    // A new password refused or given up has said its own word.
+    if (outcome == Outcome::UnknownName || wrongPassword)
+        m_prompter.information(wrongLoginMessage());
     return outcome;
+}
+
+QString LoginWorkflow::wrongLoginMessage() {
+    return QStringLiteral("ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง");
 }
 
 bool LoginWorkflow::chooseNewPassword(const QString& loginName) {

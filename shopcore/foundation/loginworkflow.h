@@ -16,9 +16,11 @@ public:
     LoginWorkflow(const QSqlDatabase& db, ProgramState& state, AccessMenus& menus,
                   Prompter& prompter);
 
-    // "Login". A wrong password drops to level 0 without a word; an unknown name keeps the
-    // level; either way the menu table of the level now current is applied again.
+    // "Login". A wrong password drops to level 0; an unknown name keeps the level; either way
+    // the user is told that the name or the password is wrong (never which of the two) and the
+    // menu table of the level now current is applied again.
     Outcome login(const QString& loginName, const QString& password);
+    static QString wrongLoginMessage();
     // "Logout": level 0, the logged-out menus; the remembered login name stays.
     void logout();
 

@@ -1,6 +1,7 @@
 #include "reportpainter.h"
 
 #include "shopcore/print/ean13.h"
+#include "shopcore/print/printfilename.h"
 #include "shopcore/print/qrsymbol.h"
 
 #include <QPageLayout>
@@ -144,7 +145,8 @@ void setPaperOf(const LaidOutReport& report, QPagedPaintDevice& device) {
 void setPaperOf(const LaidOutReport& report, QPrinter& printer) {
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(report));
-    printer.setDocName(report.title);
+    // The print dialog proposes "<document name>.pdf" when printing to a file.
+    printer.setDocName(printFileName(report));
 }
 
 void paintPage(QPainter& painter, const LaidOutPage& page) {

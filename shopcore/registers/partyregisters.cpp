@@ -15,6 +15,8 @@ QList<RegisterEntry> partyEntries(const QString& codeLabel, const QString& nameL
         RegisterEntry::of(QStringLiteral("CUST_CRE"), QStringLiteral("เครดิต"), EntryKind::Choice);
     credit.choices = CreditTerms();
     credit.notAChoiceMessage = QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง");
+    // A new party pays cash until a term is chosen, as a quick-added one does.
+    credit.onAdd = QStringLiteral("สด");
     RegisterEntry grade = RegisterEntry::of(QStringLiteral("CUST_GROUP"), QStringLiteral("เกรด"));
     grade.hint = QStringLiteral("( 1 หลัก )");
     // The 13-digit number of a person or a company: the buyer's tax identification number on

@@ -83,10 +83,7 @@ EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QVariantMap& va
 }
 
 bool nameMissing(const QSqlDatabase& db) {
-    return textOf(scalar(db, QStringLiteral("select of_name from kelmsys"), {},
-                         "ShopSettingsStore::nameMissing"))
-        .trimmed()
-        .isEmpty();
+    return shopName(db).isEmpty();
 }
 
 QString skinSetting(const QSqlDatabase& db) {
@@ -101,6 +98,12 @@ QStringList customerCodes(const QSqlDatabase& db) {
     while (q.next())
         out << q.value(0).toString().trimmed();
     return out;
+}
+
+QString shopName(const QSqlDatabase& db) {
+    return textOf(scalar(db, QStringLiteral("select of_name from kelmsys"), {},
+                         "ShopSettingsStore::shopName"))
+        .trimmed();
 }
 
 } // namespace ShopSettingsStore

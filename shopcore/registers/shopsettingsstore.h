@@ -29,5 +29,7 @@ QStringList customerCodes(const QSqlDatabase& db);
 
 // The window skin of the retail program (SKIN_BUSINESS).
 QString skinSetting(const QSqlDatabase& db);
+// The shop's name as its documents print it (OF_NAME), trimmed; empty until it is set.
+QString shopName(const QSqlDatabase& db);
 
 } // namespace ShopSettingsStore

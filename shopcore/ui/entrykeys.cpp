@@ -1,5 +1,6 @@
 #include "entrykeys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -27,6 +28,8 @@ protected:
 private:
     std::function<bool(QEvent*)> m_handle;
 };
+
+const char* const cancelsProperty = "tekvoCancels";
 
 bool isEnter(QEvent* event) {
     if (event->type() != QEvent::KeyPress)
@@ -71,6 +74,9 @@ void onLeave(QLineEdit* entry, std::function<bool()> accept) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
+        // The widget taking the cursor is already the focus widget while this one leaves.
+        if (QWidget* to = QApplication::focusWidget(); to && to->property(cancelsProperty).toBool())
+            return false;
         *busy = true;
         const bool ok = accept();
         *busy = false;
@@ -81,6 +87,10 @@ void onLeave(QLineEdit* entry, std::function<bool()> accept) {
             });
         return false;
     });
+}
+
+void cancels(QWidget* button) {
+    button->setProperty(cancelsProperty, true);
 }
 
 void onClick(QWidget* widget, std::function<void()> action) {

@@ -15,7 +15,10 @@ void chain(const QList<QWidget*>& widgets, bool wrap);
 // Enter in `widget` runs `action`; the key goes no further.
 void onEnter(QWidget* widget, std::function<void()> action);
 // Leaving `entry` (by key or mouse) runs `accept`; when it answers false the cursor goes back.
+// Leaving it for a button marked by `cancels` is never refused: cancelling always cancels.
 void onLeave(QLineEdit* entry, std::function<bool()> accept);
+// Marks a button that throws the edits away, so that no entry check stands in its way.
+void cancels(QWidget* button);
 // A left click on `widget` runs `action`.
 void onClick(QWidget* widget, std::function<void()> action);
 

@@ -44,6 +44,10 @@ struct MainWindowConfig {
 
     // The stored skin setting ("0", "1", "2"); read once when the window is created.
     std::function<QString(const QSqlDatabase&)> skinSetting;
+    // Where a day starts, shown on the empty workspace as buttons with these captions that run
+    // their menu entries (log in, the shop's settings, the first sale, the help), under the
+    // shop's name. An entry hidden in the edition is left out.
+    QList<std::pair<int, QString>> startEntries;
     // Shown on every close, after the open windows have closed.
     QString exitReminder;
     std::function<QString(const AliasEntry&, const ProgramState&)> aboutText;
@@ -61,6 +65,14 @@ struct MainWindowConfig {
         return nullptr;
     }
 };
+
+// The captions of the start buttons the programs share.
+namespace StartText {
+inline const QString Login = QStringLiteral("เข้าสู่ระบบ (Login)");
+inline const QString ShopSettings = QStringLiteral("ตั้งค่าข้อมูลร้าน");
+inline const QString FirstSale = QStringLiteral("ขายสินค้า");
+inline const QString Help = QStringLiteral("วิธีใช้งาน");
+} // namespace StartText
 
 // A list of menu states from the program's enum.
 template <class Id>

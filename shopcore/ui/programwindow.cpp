@@ -1,8 +1,10 @@
 #include "programwindow.h"
 #include "windowfit.h"
 
+#include "helpwindow.h"
 #include "registerscreen.h"
 #include "skin.h"
+#include "startpanel.h"
 
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
@@ -11,7 +13,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -34,6 +35,52 @@ ProgramWindow::ProgramWindow(std::unique_ptr<ProgramWindowWorkflow> workflow,
     m_workflow->enterLoggedOutState();
     syncMenus();
     setWindowTitle(m_workflow->config().windowTitle);
+    buildStartPanel();
+}
+
+void ProgramWindow::buildStartPanel() {
+    QList<std::pair<QAction*, QString>> entries;
+    for (const auto& [id, caption] : m_workflow->config().startEntries)
+        if (QAction* action = m_actions.value(id);
+            action && shownWithItsMenus(id) &&
+            std::none_of(entries.cbegin(), entries.cend(),
+                         [&caption](const auto& entry) { return entry.second == caption; }))
+            entries.append({action, caption}); // the first of the entries sharing a caption
+    if (entries.isEmpty())
+        return;
+    m_start = new StartPanel(entries, m_workspace->viewport());
+    m_workspace->viewport()->installEventFilter(this);
+    // Shown again whenever the last window has closed; the name may just have been set.
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, &ProgramWindow::showStartPanelIfEmpty,
+            Qt::QueuedConnection);
+    m_start->setShopName(m_workflow->readShopName(m_alias));
+    m_start->centreIn(m_workspace->viewport()->size());
+    m_start->show();
+}
+
+bool ProgramWindow::shownWithItsMenus(int id) const {
+    // An entry inside a hidden menu (the till's in an edition without it) is not offered.
+    for (; id != 0; id = m_workflow->config().menu.entry(id).parent)
+        if (QAction* action = m_actions.value(id); !action || !action->isVisible())
+            return false;
+    return true;
+}
+
+void ProgramWindow::showStartPanelIfEmpty() {
+    const QList<QMdiSubWindow*> open = m_workspace->subWindowList();
+    const bool empty =
+        std::none_of(open.cbegin(), open.cend(), [](QMdiSubWindow* w) { return w->isVisible(); });
+    if (empty && !m_start->isVisible()) {
+        m_start->setShopName(m_workflow->readShopName(m_alias));
+        m_start->centreIn(m_workspace->viewport()->size());
+    }
+    m_start->setVisible(empty);
+}
+
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (m_start && watched == m_workspace->viewport() && event->type() == QEvent::Resize)
+        m_start->centreIn(m_workspace->viewport()->size());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 ProgramWindow::~ProgramWindow() {
@@ -227,8 +274,21 @@ void ProgramWindow::openSingle(const MenuCommand& command) {
 }
 
 void ProgramWindow::openHelpPage(const QString& page) {
-    // A page that cannot be opened is the desktop's business; nothing is shown here.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_files.resolve(page)));
+    // The pages are shown by the program itself, in one help window that follows the entries.
+    if (!m_help) {
+        auto* help = new HelpWindow;
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* sub = m_workspace->addSubWindow(help);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        connect(help, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
+        m_help = help;
+    }
+    m_help->showPage(m_files.resolve(page));
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(m_help->parentWidget());
+    if (sub) {
+        sub->showNormal();
+        m_workspace->setActiveSubWindow(sub);
+    }
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpwindow.h"
 #include "programwindowworkflow.h"
 #include "windowregistry.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <memory>
 
+class StartPanel;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -34,6 +36,10 @@ public:
     QAction* action(int id) const { return m_actions.value(id); }
     QMdiArea* workspace() const { return m_workspace; }
     const ProgramWindowWorkflow& programWorkflow() const { return *m_workflow; }
+    // The help window while it is open.
+    HelpWindow* helpWindow() const { return m_help; }
+    // What the empty workspace shows (nullptr for a program without start entries).
+    StartPanel* startPanel() const { return m_start; }
 
     void applyAccessLevel(int level) override;
     void applyLoggedOut() override;
@@ -44,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A command of kind Own: the program's main window handles its own.
     virtual void runOwn(const MenuEntry& entry);
     // A new window of `screen` in the workspace, or nullptr (after a message saying why).
@@ -63,6 +70,9 @@ private:
     void run(const MenuEntry& entry);
     void openSingle(const MenuCommand& command);
     void openHelpPage(const QString& page);
+    void buildStartPanel();
+    void showStartPanelIfEmpty();
+    bool shownWithItsMenus(int id) const;
 
     AliasEntry m_alias;
     Prompter& m_prompter;
@@ -73,4 +83,6 @@ private:
     QMdiArea* m_workspace;
     QHash<int, QAction*> m_actions;
     QHash<int, QPointer<QMdiSubWindow>> m_single; // open one-instance windows by screen
+    QPointer<HelpWindow> m_help;
+    StartPanel* m_start = nullptr;
 };

@@ -117,6 +117,15 @@ QString ProgramWindowWorkflow::shopIdentityMissing() {
                           "ใบเสร็จ ใบเช่า ใบรับซ่อม และเอกสารทุกใบ พิมพ์หัวร้านจากข้อมูลนี้");
 }
 
+QString ProgramWindowWorkflow::readShopName(const AliasEntry& alias) {
+    try {
+        Connection connection(alias, QStringLiteral("shop_name"));
+        return ShopSettingsStore::shopName(connection.db());
+    } catch (const StoreError&) {
+        return {}; // the start page shows the invitation to set it; the skin read has said why
+    }
+}
+
 SkinChoice ProgramWindowWorkflow::readSkin(const AliasEntry& alias) {
     if (!m_config.skinSetting)
         return {};

@@ -62,6 +62,8 @@ public:
     // --- skin
     // The stored skin setting; the engine's message and no change when the store cannot be read.
     SkinChoice readSkin(const AliasEntry& alias);
+    // The shop's name for the start page; empty when none is set or the store cannot say.
+    QString readShopName(const AliasEntry& alias);
 
 protected:
     ProgramState& state() const { return m_state; }

@@ -90,7 +90,9 @@ QWidget* UsersWindow::buildLoginPanel() {
     layout->addLayout(buttons);
     layout->addWidget(m_greeting);
 
-    EntryKeys::chain({m_loginName, m_password, m_login}, false);
+    // Enter in the password logs in at once, as the login button does.
+    EntryKeys::chain({m_loginName, m_password}, false);
+    EntryKeys::onEnter(m_password, [this] { login(); });
     connect(m_login, &QPushButton::clicked, this, &UsersWindow::login);
     connect(m_goToWork, &QPushButton::clicked, this, &QWidget::close);
     connect(m_logout, &QPushButton::clicked, this, &UsersWindow::logout);

@@ -402,6 +402,48 @@ TEST_F(DocumentEntryTest, AFailedSaveIsSaidAndKeepsTheDocument) {
     EXPECT_EQ(count(t.db(), "invoice1"), 2);
 }
 
+// A code is looked up as typed, then without regard to Latin letter case; one longer than the
+// field is said, never cut; a purchase names its party a supplier ("ผู้ขาย").
+TEST_F(DocumentEntryTest, PartyCodesTypedOrScanned) {
+    struct Case {
+        const char* name;
+        int kind;
+        const char* typed;
+        const char* found; // the code chosen, or nullptr
+        const char* said;  // the message, or nullptr
+    };
+    const Case cases[] = {
+        {"a supplier's code in lower case", 4, "s0001", "S0001", nullptr},
+        {"a supplier's code as stored", 3, "S0001", "S0001", nullptr},
+        {"an unknown supplier", 4, "S9999", nullptr, "ไม่พบ รหัสผู้ขายนี้.."},
+        {"a scanned supplier barcode", 5, "S000123", nullptr, "รหัสผู้ขายมีได้ไม่เกิน 5 ตัวอักษร .."},
+        {"a scanned customer barcode", 1, "0000123", nullptr, "รหัสลูกค้ามีได้ไม่เกิน 5 ตัวอักษร .."},
+        {"an unknown customer", 2, "09999", nullptr, "ไม่พบ รหัสลูกค้านี้.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryDesk desk(t, c.kind);
+        desk->add();
+        desk->setPartyCodeText(QString::fromUtf8(c.typed));
+        desk->enterPartyCode();
+        if (c.found) {
+            EXPECT_TRUE(desk.prompter().texts().isEmpty()) << desk.prompter().last().toStdString();
+            EXPECT_EQ(desk->partyCodeText(), QString::fromUtf8(c.found));
+            EXPECT_EQ(desk->focus(), DocumentEntry::Focus::Staff);
+        } else {
+            EXPECT_EQ(desk.prompter().texts(), QStringList{QString::fromUtf8(c.said)});
+            EXPECT_EQ(desk->focus(), DocumentEntry::Focus::PartyCode);
+        }
+    }
+    EntryDesk purchase(t, 4);
+    purchase->add();
+    purchase->chooseTerm(0); // "สด"
+    purchase->save();
+    EXPECT_TRUE(
+        purchase.prompter().texts().contains(QStringLiteral("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ")))
+        << purchase.prompter().texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DocumentEntryTest, PartyByCodeBySearchAndByQuickAdd) {
     EntryDesk desk(t, 1);
     desk->add();

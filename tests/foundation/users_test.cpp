@@ -140,7 +140,7 @@ TEST_F(Login, RightPasswordSetsTheLevelAndGreets) {
     EXPECT_TRUE(prompter.texts().isEmpty());
 }
 
-TEST_F(Login, WrongPasswordDropsToLevelZeroWithoutAWord) {
+TEST_F(Login, WrongPasswordDropsToLevelZeroAndSaysSo) {
     LoginWorkflow flow(t.db(), state, menus, prompter);
     flow.login(QStringLiteral("admin"), QStringLiteral("a1"));
     EXPECT_EQ(flow.login(QStringLiteral("admin"), QStringLiteral("A1")),
@@ -150,7 +150,8 @@ TEST_F(Login, WrongPasswordDropsToLevelZeroWithoutAWord) {
     EXPECT_FALSE(flow.userPanelShown());
     EXPECT_EQ(state.loginName, QStringLiteral("admin")); // the last successful login
     EXPECT_EQ(menus.applied, QStringList({QStringLiteral("level 1"), QStringLiteral("level 0")}));
-    EXPECT_TRUE(prompter.texts().isEmpty());
+    EXPECT_EQ(prompter.texts(), QStringList{LoginWorkflow::wrongLoginMessage()});
+    EXPECT_EQ(LoginWorkflow::wrongLoginMessage(), QStringLiteral("ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง"));
 }
 
 TEST_F(Login, AnUnknownNameKeepsTheLevelButAppliesItAgain) {
@@ -161,6 +162,8 @@ TEST_F(Login, AnUnknownNameKeepsTheLevelButAppliesItAgain) {
     EXPECT_EQ(state.accessLevel, 1);
     EXPECT_TRUE(flow.userPanelShown());
     EXPECT_EQ(menus.applied, QStringList({QStringLiteral("level 1"), QStringLiteral("level 1")}));
+    // The same words as for a wrong password: the message never tells which names exist.
+    EXPECT_EQ(prompter.texts(), QStringList{LoginWorkflow::wrongLoginMessage()});
 }
 
 TEST_F(Login, AUserWithoutALevelLogsInAtLevelZero) {

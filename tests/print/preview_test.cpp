@@ -9,6 +9,7 @@
 #include "shopcore/print/preview/reportpreview.h"
 #include "shopcore/print/printdocumentstore.h"
 #include "shopcore/print/reportlayouter.h"
+#include "shopcore/print/reportpainter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,6 +142,15 @@ TEST(ReportPreviewWindow, SaveAsPdfOpensInDocumentsNamedByTheDocumentNumber) {
     list.title = QStringLiteral("รายงาน 01/02/2567: สินค้า");
     EXPECT_EQ(QFileInfo(ReportPreview::suggestedPdfPath(list)).fileName(),
               QStringLiteral("รายงาน 01-02-2567- สินค้า.pdf"));
+    // The print dialog's "print to file" proposes the document's name: a "/" of a title would
+    // name a folder that does not exist.
+    LaidOutReport titled;
+    titled.title = QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี");
+    QPrinter printer(QPrinter::HighResolution);
+    setPaperOf(titled, printer);
+    EXPECT_EQ(printer.docName(), QStringLiteral("ใบเสร็จรับเงิน-ใบกำกับภาษี"));
+    setPaperOf(slip, printer);
+    EXPECT_EQ(printer.docName(), QStringLiteral("SALE-2-000001"));
 }
 
 TEST(PrintEntryPoints, DocumentsPreviewFromTheDatabaseOrSayWhyNot) {

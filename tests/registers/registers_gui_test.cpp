@@ -161,6 +161,39 @@ TEST_F(RegistersGui, APrintOffsetThatIsNoNumberIsRefusedOnLeavingIt) {
     EXPECT_TRUE(skins.isEmpty());
 }
 
+// Cancelling always cancels: a number entry holding "12a" neither refuses the click on
+// "ยกเลิก" nor asks about its text, in the settings and in the price levels.
+TEST_F(RegistersGui, CancelThrowsAwayAnEntryThatIsNoNumber) {
+    {
+        ShopSettingsWindow w(context);
+        activate(w);
+        QTest::mouseClick(w.editButton(), Qt::LeftButton);
+        showTab(w, 1);
+        QLineEdit* top = w.entry(QStringLiteral("PRN_TOP"));
+        const QString stored = top->text();
+        top->setFocus();
+        top->clear();
+        QTest::keyClicks(top, QStringLiteral("12a"));
+        QTest::mouseClick(w.cancelButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
+        EXPECT_FALSE(w.saveButton()->isEnabled()); // no longer editing
+        EXPECT_EQ(top->text(), stored);
+    }
+    {
+        PriceLevelStore::write(t.db(), {1, 6, 12, 24, 48});
+        PriceLevelsWindow w(context);
+        activate(w);
+        w.quantityEntry(3)->setFocus();
+        QTest::keyClicks(w.quantityEntry(3), QStringLiteral("a"));
+        QTest::mouseClick(w.cancelButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
+        EXPECT_FALSE(w.saveButton()->isEnabled());
+        EXPECT_EQ(w.quantityEntry(3)->text(), QStringLiteral("12"));
+    }
+}
+
 TEST_F(RegistersGui, PriceLevelButtonsFollowTheRecordAndEnterGoesRound) {
     PriceLevelStore::write(t.db(), {1, 6, 12, 24, 48});
     PriceLevelsWindow w(context);

@@ -6,12 +6,12 @@
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/userstore.h"
 #include "shopcore/rentals/screens/trent.h"
+#include "shopcore/ui/helpwindow.h"
 #include "shopcore/ui/skin.h"
 #include "shopcore/ui/userswindow.h"
 #include "testdatabase.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -284,29 +284,27 @@ TEST_F(RentalMainWindow, AppliesTheSkinOfTheRentalSettingsAtStart) {
     EXPECT_TRUE(prompter.texts().isEmpty());
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
-TEST_F(RentalMainWindow, HelpOpensTheLocalPages) {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+// The help pages, the product page among them, open in the program's own help window.
+TEST_F(RentalMainWindow, HelpOpensTheLocalPagesInTheProgram) {
+    for (const char* folder : {"rental/Product", "Thai_Dadorid"})
+        QDir(install.root.path()).mkpath(QString::fromLatin1(folder));
+    for (const char* page : {"rental/Product/product.html", "Thai_Dadorid/index.html",
+                             "rental/HB_Varnel.html", "HB_Lan.html"})
+        install.write(QString::fromLatin1(page), "<html><body>page</body></html>");
     TMAIN w(t.alias(), prompter, state, install.files());
-    for (C id : {C::Picture, C::HelpThai, C::HelpHowTo, C::HelpLan, C::OtherProducts})
-        w.action(id)->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const QString root = install.root.path();
-    EXPECT_EQ(
-        recorder.urls,
-        QList<QUrl>({QUrl::fromLocalFile(root + QStringLiteral("/rental/Product/product.html")),
-                     QUrl::fromLocalFile(root + QStringLiteral("/Thai_Dadorid/index.html")),
-                     QUrl::fromLocalFile(root + QStringLiteral("/rental/HB_Varnel.html")),
-                     QUrl::fromLocalFile(root + QStringLiteral("/HB_Lan.html")),
-                     QUrl::fromLocalFile(root + QStringLiteral("/rental/Product/product.html"))}));
+    const QList<std::pair<C, QString>> entries = {
+        {C::Picture, QStringLiteral("/rental/Product/product.html")},
+        {C::HelpThai, QStringLiteral("/Thai_Dadorid/index.html")},
+        {C::HelpHowTo, QStringLiteral("/rental/HB_Varnel.html")},
+        {C::HelpLan, QStringLiteral("/HB_Lan.html")},
+        {C::OtherProducts, QStringLiteral("/rental/Product/product.html")}};
+    for (const auto& [id, page] : entries) {
+        w.action(id)->trigger();
+        ASSERT_NE(w.helpWindow(), nullptr);
+        EXPECT_EQ(w.helpWindow()->page(), QUrl::fromLocalFile(root + page));
+    }
+    EXPECT_TRUE(prompter.texts().isEmpty());
     w.action(C::About)->trigger();
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("Lendaro 3.0")));
 }
@@ -316,7 +314,6 @@ void logIn(UsersWindow* users, const QString& name, const QString& password) {
     QTest::keyClick(users->loginNameEntry(), Qt::Key_Return);
     typeText(users->passwordEntry(), password);
     QTest::keyClick(users->passwordEntry(), Qt::Key_Return);
-    QTest::keyClick(users->loginButton(), Qt::Key_Return);
 }
 
 TEST_F(RentalMainWindow, TheLoginWindowAppliesTheRentalLevels) {
@@ -339,5 +336,3 @@ TEST_F(RentalMainWindow, TheLoginWindowAppliesTheRentalLevels) {
 }
 
 } // namespace
-
-#include "rentalmainwindow_test.moc"

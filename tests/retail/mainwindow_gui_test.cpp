@@ -5,20 +5,25 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/ui/databasetoolswindow.h"
+#include "shopcore/ui/helpwindow.h"
 #include "shopcore/ui/skin.h"
+#include "shopcore/ui/startpanel.h"
 #include "testdatabase.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,30 +249,76 @@ TEST_F(MainWindowGui, AppliesTheSkinOfTheShopRecordAtStart) {
     }
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
-TEST_F(MainWindowGui, HelpOpensTheLocalPages) {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+// The help pages open in the program's own help window, which follows their links; nothing
+// needs a desktop launcher.
+TEST_F(MainWindowGui, HelpOpensTheLocalPagesInTheProgram) {
+    install.write(QStringLiteral("retail/HB_Mervand.html"),
+                  "<html><head><title>Mervand</title></head><body>"
+                  "<a href=\"../HB_Lan.html\">LAN</a></body></html>");
+    install.write(QStringLiteral("HB_Lan.html"), "<html><body>LAN</body></html>");
+    QDir(install.root.path()).mkpath(QStringLiteral("Thai_Dadorid"));
+    install.write(QStringLiteral("Thai_Dadorid/index.html"), "<html><body>ไทย</body></html>");
     TMAIN w(t.alias(), prompter, state, install.files());
-    w.action(C::HelpHowTo)->trigger();
-    w.action(C::HelpLan)->trigger();
-    w.action(C::HelpThaiMenu)->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const QString root = install.root.path();
-    EXPECT_EQ(
-        recorder.urls,
-        QList<QUrl>({QUrl::fromLocalFile(root + QStringLiteral("/retail/HB_Mervand.html")),
-                     QUrl::fromLocalFile(root + QStringLiteral("/HB_Lan.html")),
-                     QUrl::fromLocalFile(root + QStringLiteral("/Thai_Dadorid/index.html"))}));
+    const QList<std::pair<C, QString>> entries = {
+        {C::HelpHowTo, QStringLiteral("/retail/HB_Mervand.html")},
+        {C::HelpLan, QStringLiteral("/HB_Lan.html")},
+        {C::HelpThaiMenu, QStringLiteral("/Thai_Dadorid/index.html")}};
+    for (const auto& [id, page] : entries) {
+        w.action(id)->trigger();
+        ASSERT_NE(w.helpWindow(), nullptr);
+        EXPECT_EQ(w.helpWindow()->page(), QUrl::fromLocalFile(root + page));
+    }
+    EXPECT_EQ(w.workspace()->subWindowList().size(), 1) << "one help window follows the entries";
+    EXPECT_TRUE(prompter.texts().isEmpty());
+
+    // A link of a page opens its page in the same window; back returns.
+    w.action(C::HelpHowTo)->trigger();
+    HelpWindow* help = w.helpWindow();
+    emit help->browser()->anchorClicked(QUrl(QStringLiteral("../HB_Lan.html")));
+    EXPECT_EQ(help->page(), QUrl::fromLocalFile(root + QStringLiteral("/HB_Lan.html")));
+    QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("back")), Qt::LeftButton);
+    EXPECT_EQ(help->page(), QUrl::fromLocalFile(root + QStringLiteral("/retail/HB_Mervand.html")));
     w.action(C::About)->trigger();
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("Mervand 3.0")));
+}
+
+// A new store's workspace shows where to start, under the shop's name once it is set; the
+// buttons are the menu entries, enabled as they are, and give way to the windows they open.
+TEST_F(MainWindowGui, TheEmptyWorkspaceShowsWhereToStart) {
+    TMAIN w(t.alias(), prompter, state, install.files());
+    w.resize(1000, 700);
+    w.show();
+    QApplication::processEvents();
+    StartPanel* start = w.startPanel();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->shopNameShown().startsWith(QStringLiteral("ยังไม่ได้ตั้งชื่อร้าน")));
+    QStringList buttons;
+    for (QPushButton* b : start->findChildren<QPushButton*>())
+        buttons << b->text() + (b->isEnabled() ? QStringLiteral(" +") : QStringLiteral(" -"));
+    // Enabled as their menu entries are in the logged-out state.
+    EXPECT_EQ(buttons,
+              QStringList({QStringLiteral("เข้าสู่ระบบ (Login) +"), QStringLiteral("ตั้งค่าข้อมูลร้าน +"),
+                           QStringLiteral("ขายสินค้า +"), QStringLiteral("วิธีใช้งาน +")}));
+    w.action(C::SaleVat)->setEnabled(false);
+    EXPECT_FALSE(start->findChildren<QPushButton*>().at(2)->isEnabled());
+    w.action(C::SaleVat)->setEnabled(true);
+
+    QTest::mouseClick(start->findChildren<QPushButton*>().first(), Qt::LeftButton);
+    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(start->isVisible());
+
+    Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                          {{QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมชายการค้า")}}, "test");
+    w.workspace()->subWindowList().first()->close();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(start->shopNameShown(), QStringLiteral("ร้านสมชายการค้า"));
 }
 
 TEST_F(MainWindowGui, StartsOnAnUnreachableStoreWithTheEnginesMessage) {
@@ -282,8 +333,6 @@ TEST_F(MainWindowGui, StartsOnAnUnreachableStoreWithTheEnginesMessage) {
 }
 
 } // namespace
-
-#include "mainwindow_gui_test.moc"
 
 namespace {
 

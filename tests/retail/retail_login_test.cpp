@@ -44,7 +44,6 @@ void logIn(UsersWindow* users, const QString& name, const QString& password) {
     QTest::keyClick(users->loginNameEntry(), Qt::Key_Return);
     typeText(users->passwordEntry(), password);
     QTest::keyClick(users->passwordEntry(), Qt::Key_Return);
-    QTest::keyClick(users->loginButton(), Qt::Key_Return);
 }
 
 // Lets closed windows go, as the event loop would.

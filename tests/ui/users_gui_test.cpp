@@ -1,6 +1,7 @@
 #include "keyboard.h"
 #include "recordingmenus.h"
 #include "scriptedprompter.h"
+#include "shopcore/foundation/loginworkflow.h"
 #include "shopcore/foundation/passwordhash.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/userstore.h"
@@ -33,7 +34,7 @@ protected:
         context.menus = &menus;
         context.programName = QStringLiteral("Mervand");
     }
-    // Types a name and password the way a user does: text, Enter, text, Enter, Enter.
+    // Types a name and password the way a user does: text, Enter, text, Enter.
     static void logIn(UsersWindow& w, const QString& name, const QString& password) {
         w.loginNameEntry()->clear();
         w.passwordEntry()->clear();
@@ -42,8 +43,6 @@ protected:
         EXPECT_EQ(w.focusWidget(), w.passwordEntry());
         typeText(w.passwordEntry(), password);
         QTest::keyClick(w.passwordEntry(), Qt::Key_Return);
-        EXPECT_EQ(w.focusWidget(), w.loginButton());
-        QTest::keyClick(w.loginButton(), Qt::Key_Return);
     }
 
     TestDatabase t;
@@ -80,7 +79,7 @@ TEST_F(UsersWindowGui, OpensOnTheLoginNameAndLogsInWithTheKeyboard) {
     EXPECT_TRUE(w.greetingLabel()->text().isEmpty());
     EXPECT_EQ(w.focusWidget(), w.loginNameEntry());
     EXPECT_EQ(menus.applied, QStringList({QStringLiteral("level 5"), QStringLiteral("level 0")}));
-    EXPECT_TRUE(prompter.texts().isEmpty());
+    EXPECT_EQ(prompter.texts(), QStringList{LoginWorkflow::wrongLoginMessage()});
 
     QTest::mouseClick(w.goToWorkButton(), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());

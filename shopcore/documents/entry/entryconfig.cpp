@@ -20,8 +20,15 @@ EntryKindTexts EntryKindTexts::of(int kind) {
     t.quantityCaption = sale || kind == 6 ? QStringLiteral("จำนวนขาย") : QStringLiteral("จำนวนซื้อ");
     t.priceCaption = sale || kind == 6 ? QStringLiteral("ราคาขาย") : QStringLiteral("ราคาซื้อ");
     t.serialShown = !(kind == 3 || kind == 4);
-    t.quickAddHeading =
-        kind >= 3 && kind <= 5 ? QStringLiteral(" เพิ่มข้อมูลผู้ขาย") : QStringLiteral(" เพิ่มข้อมูลลูกค้า");
+    const bool purchase = kind >= 3 && kind <= 5;
+    t.quickAddHeading = purchase ? QStringLiteral(" เพิ่มข้อมูลผู้ขาย") : QStringLiteral(" เพิ่มข้อมูลลูกค้า");
+    const auto byParty = [purchase](QString text) {
+        return purchase ? text.replace(QStringLiteral("ลูกค้า"), QStringLiteral("ผู้ขาย")) : text;
+    };
+    t.partyMissing = byParty(EntryText::PartyMissing);
+    t.partyNotFound = byParty(EntryText::PartyNotFound);
+    t.partyCodeTooLong = byParty(PartyText::CodeTooLong);
+    t.partyCodeHint = byParty(EntryText::PartyCodeHint);
     switch (kind) {
     case 1:
         t.title = QStringLiteral("ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/registers/partytexts.h"
+
 #include "shopcore/documents/documentkind.h"
 #include "shopcore/documents/pos/posstore.h"
 
@@ -24,6 +26,11 @@ struct EntryKindTexts {
     QString priceCaption;
     bool serialShown = true; // "หมายเลข / SN : " and "รายละเอียด 2"
     QString quickAddHeading;
+    // The party's messages, naming a supplier as such on purchases.
+    QString partyMissing;
+    QString partyNotFound;
+    QString partyCodeTooLong;
+    QString partyCodeHint;
 
     static EntryKindTexts of(int kind);
 };
@@ -94,7 +101,7 @@ QString StoredAfterAll(const QString& number);
 
 inline const QString PartyCodeHint = QStringLiteral(
     "ใส่รหัสลูกค้าที่ทราบ หรือ Enter (ว่าง)  สำหรับค้นหา   หรือ กด + แล้วตามด้วย Enter เพิ่มข้อมูลลูกค้าใหม่");
-inline const QString PartyNotFound = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
+inline const QString PartyNotFound = PartyText::NotFound;
 inline const QString UseThis = QStringLiteral("ใช้ข้อมูลนี้");
 inline const QString Cancel = QStringLiteral("ยกเลิก");
 inline const QString BackToList = QStringLiteral("กลับรายการหลัก");

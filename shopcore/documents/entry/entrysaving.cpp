@@ -51,7 +51,7 @@ bool DocumentEntry::saveDocument() {
     if (!CreditTerms().contains(m_termText))
         faults << EntryText::TermNotListed;
     if (m_partyCodeText.trimmed().isEmpty())
-        faults << EntryText::PartyMissing;
+        faults << EntryKindTexts::of(m_kind).partyMissing;
     if (m_kind == 2 && m_document.header.taxRate == 0)
         faults << EntryText::TaxMissing;
     if (!IsThaiDate(m_dateText))

@@ -117,7 +117,10 @@ std::optional<Document> EntryStore::load(const QString& number) const {
 }
 
 std::optional<EntryParty> EntryStore::party(const QString& code) const {
-    const auto row = m_parties.find(code);
+    // Codes are stored as typed; "c0001" finds "C0001" when no code is exactly that.
+    auto row = m_parties.find(code);
+    if (!row)
+        row = m_parties.findCodeIgnoringCase(code);
     if (!row)
         return std::nullopt;
     return EntryParty::fromRow(*row);

@@ -27,9 +27,14 @@ QList<PartyLookup::Field> PartyLookup::fields() {
 }
 
 std::optional<EntryParty> PartyLookup::find(const QString& code) {
+    const EntryKindTexts texts = EntryKindTexts::of(m_store.series().kind.digit);
+    if (code.size() > PartyText::CodeWidth) {
+        m_prompter.information(texts.partyCodeTooLong);
+        return std::nullopt;
+    }
     const auto party = m_store.party(code);
     if (!party)
-        m_prompter.information(EntryText::PartyNotFound);
+        m_prompter.information(texts.partyNotFound);
     return party;
 }
 

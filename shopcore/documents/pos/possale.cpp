@@ -8,6 +8,7 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/registers/partytexts.h"
 
 QString PosText::NotEnoughStock(double onHand) {
     return QStringLiteral(" สินค้า มีจำนวน ") + QuantityText(onHand) +
@@ -140,9 +141,13 @@ void PosSale::enterCustomerCode() {
             m_focus = Focus::CustomerList;
             return;
         }
-        if (const auto customer = m_store->customerStartingWith(m_customerCodeText)) {
+        if (m_customerCodeText.size() > PartyText::CodeWidth) {
+            m_prompter.information(PartyText::CodeTooLong);
+        } else if (const auto customer = m_store->customerStartingWith(m_customerCodeText)) {
             startSale(*customer);
             return;
+        } else {
+            m_prompter.information(PartyText::NotFound);
         }
         m_customer = PosCustomer();
         m_address1.clear();

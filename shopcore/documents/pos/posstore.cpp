@@ -97,13 +97,15 @@ QList<Salesperson> PosStore::salespeople() const {
 std::optional<PosCustomer> PosStore::customerStartingWith(const QString& text) const {
     // Every code that begins with the text sorts at or after it; the first of those is the
     // nearest code, when it begins with the text at all.
-    const auto found = m_customers.nearest(RegisterOrder::Code, text);
-    if (!found)
-        return std::nullopt;
-    PosCustomer c = PosCustomer::fromRow(*found);
-    if (!c.code.startsWith(text))
-        return std::nullopt;
-    return c;
+    if (const auto found = m_customers.nearest(RegisterOrder::Code, text)) {
+        PosCustomer c = PosCustomer::fromRow(*found);
+        if (c.code.startsWith(text))
+            return c;
+    }
+    // Codes are stored as typed; "c0001" finds "C0001" when no code begins with "c0001".
+    if (const auto found = m_customers.findCodeIgnoringCase(text))
+        return PosCustomer::fromRow(*found);
+    return std::nullopt;
 }
 
 QList<PosCustomer> PosStore::customers() const {

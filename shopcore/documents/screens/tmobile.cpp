@@ -192,8 +192,9 @@ QFrame* Tmobile::buildHeader() {
     m_date = EntryFactory::lineOf(EntryFactory::create(dateEntry, 10, nullptr));
     m_partyCode = new QLineEdit;
     m_partyCode->setObjectName(QStringLiteral("partyCode"));
-    m_partyCode->setMaxLength(5);
-    m_partyCode->setToolTip(EntryText::PartyCodeHint);
+    // No cut at five characters: a longer code is refused with a word on Enter.
+    m_partyCode->setMaxLength(PartyText::CodeWidth * 4);
+    m_partyCode->setToolTip(t.partyCodeHint);
     m_partyName = display(QStringLiteral("partyName"));
     m_address1 = display(QStringLiteral("address1"));
     m_address2 = display(QStringLiteral("address2"));

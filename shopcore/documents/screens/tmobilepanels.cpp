@@ -131,6 +131,7 @@ QFrame* Tmobile::buildLinePanel() {
     m_lineOk->setObjectName(QStringLiteral("lineOk"));
     m_lineCancel = new QPushButton(QStringLiteral("ยกเลิก"));
     m_lineCancel->setObjectName(QStringLiteral("lineCancel"));
+    EntryKeys::cancels(m_lineCancel);
     auto* hint = new QLabel(EntryText::FreeTextHint);
     hint->setWordWrap(true);
 

@@ -2,6 +2,7 @@
 #include "showtext.h"
 
 #include "shopcore/print/qrsymbol.h"
+#include "shopcore/registers/partytexts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -85,7 +86,8 @@ QWidget* Tpos2::buildCustomer() {
     grid->setContentsMargins(0, 0, 0, 0);
     m_customerCode = new QLineEdit;
     m_customerCode->setObjectName(QStringLiteral("customerCode"));
-    m_customerCode->setMaxLength(5);
+    // No cut at five characters: a longer code is refused with a word on Enter.
+    m_customerCode->setMaxLength(PartyText::CodeWidth * 4);
     m_customerName = new QLineEdit;
     m_customerName->setObjectName(QStringLiteral("customerName"));
     m_address1 = new QLineEdit;

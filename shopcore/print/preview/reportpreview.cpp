@@ -4,6 +4,7 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
 #include "shopcore/print/pdfexport.h"
+#include "shopcore/print/printfilename.h"
 #include "shopcore/print/reportpainter.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QPaintEngine>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -91,14 +91,7 @@ QString ReportPreview::suggestedPdfPath(const LaidOutReport& report) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         folder = QDir::homePath();
-    QString name = report.documentNumber.trimmed();
-    if (name.isEmpty())
-        name = report.title.trimmed();
-    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    name.replace(unsafe, QStringLiteral("-"));
-    if (name.isEmpty())
-        name = QStringLiteral("report");
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(printFileName(report) + QStringLiteral(".pdf"));
 }
 
 void ReportPreview::askForPdfFile() {

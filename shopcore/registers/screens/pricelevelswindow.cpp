@@ -60,6 +60,7 @@ PriceLevelsWindow::PriceLevelsWindow(const WindowContext& context, QWidget* pare
 
     m_edit = button(QStringLiteral("แ&ก้ไข "), this);
     m_cancel = button(QStringLiteral("&ยกเลิก"), this);
+    EntryKeys::cancels(m_cancel);
     m_save = button(QStringLiteral("บัน&ทึก"), this);
     m_close = button(QStringLiteral("เลิก"), this);
     m_refresh = button(QStringLiteral("Refresh"), this);

@@ -56,6 +56,7 @@ ShopSettingsWindow::ShopSettingsWindow(const WindowContext& context, QWidget* pa
     m_edit = button(QStringLiteral("แ&ก้ไข"), this);
     m_refresh = button(QStringLiteral("Refresh"), this);
     m_cancel = button(QStringLiteral("&ยกเลิก"), this);
+    EntryKeys::cancels(m_cancel);
     m_save = button(QStringLiteral("บัน&ทึก"), this);
     m_close = button(QStringLiteral("เ&ลิก"), this);
     auto* buttons = new QHBoxLayout;

@@ -347,6 +347,7 @@ QWidget* TPservice::buildButtons() {
     on(Command::Technician, [this] { m_job->technician(); });
     on(Command::Save, [this] { m_job->save(); });
     on(Command::Cancel, [this] { m_job->cancel(); });
+    EntryKeys::cancels(m_buttons.value(Command::Cancel));
     on(Command::Delete, [this] { m_job->remove(); });
     on(Command::PrintReceipt, [this] { print(true); });
     on(Command::PrintReturn, [this] { print(false); });
