@@ -99,6 +99,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    BenchStore::dropPostgresSchemas();
+    BenchStore::releaseAll();
     return 0;
 }
