@@ -217,7 +217,7 @@ TEST(BillingNotes, AFailedSaveSaysWhyAndChangesNothing) {
     EXPECT_FALSE(n.flow.save());
     EXPECT_TRUE(n.flow.editing());
     ASSERT_EQ(n.prompter.texts().size(), 1);
-    EXPECT_TRUE(n.prompter.last().contains(QStringLiteral("BANK")))
+    EXPECT_TRUE(n.prompter.last().contains(QStringLiteral("ธนาคาร"))) // the field, named in Thai
         << n.prompter.last().toStdString();
     EXPECT_EQ(stateOf(t.db(), QStringLiteral("invoice"), QStringLiteral("SALE1000001")), 0);
     EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM pbill"), {}, "test").toInt(), 0);

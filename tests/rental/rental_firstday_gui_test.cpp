@@ -149,8 +149,7 @@ TEST_F(RentalFirstDay, FromAnEmptyStoreToTheReports) {
     auto* users = open<UsersWindow>(C::Login);
     ASSERT_NE(users, nullptr);
     typeEnter(users->loginNameEntry(), QStringLiteral("boss"));
-    typeEnter(users->passwordEntry(), QStringLiteral("b055"));
-    QTest::keyClick(users->loginButton(), Qt::Key_Return);
+    typeEnter(users->passwordEntry(), QStringLiteral("b055")); // Enter logs in
     EXPECT_EQ(state.accessLevel, 1);
     EXPECT_EQ(told(), ProgramWindowWorkflow::shopIdentityMissing());
     auto* settings = find<TfMsys>();

@@ -145,6 +145,7 @@ TEST(RetailLogin, SavedSettingsSwitchTheSkinAtOnce) {
     skin.close();
     TMAIN w(t.alias(), prompter, state, LocalFiles({folder.filePath(QStringLiteral("retail"))}));
     w.show();
+    state.accessLevel = 1; // a save checks the level of whoever is logged in
     w.applyAccessLevel(1);
     EXPECT_TRUE(Skin::current().isEmpty());
 
