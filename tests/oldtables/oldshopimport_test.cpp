@@ -19,7 +19,7 @@
 
 namespace {
 
-using Spec = ParadoxFixture::FieldSpec;
+using Column = ParadoxFixture::FieldSpec;
 
 const QString Repair = QStringLiteral("เปลี่ยนคาร์บูเรเตอร์ ล้างหัวฉีด ตั้งวาล์วใหม่ทั้งหมด ");
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-using Spec = ParadoxFixture::FieldSpec;
+using Column = ParadoxFixture::FieldSpec;
 
 // One field of every type the layouts use; the memo keeps ten characters in the record.
-const QList<Spec> EveryType = {
+const QList<Column> EveryType = {
     {"NAME", pxfAlpha, 20},       {"QTY", pxfNumber, 8},  {"PRICE", pxfCurrency, 8},
     {"FLAG", pxfShort, 2},        {"COUNT", pxfLong, 4},  {"DAY", pxfDate, 4},
     {"AT", pxfTime, 4},           {"OK", pxfLogical, 1},  {"NOTE", pxfMemoBLOb, 20},
