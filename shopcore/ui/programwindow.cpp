@@ -39,13 +39,12 @@ ProgramWindow::ProgramWindow(std::unique_ptr<ProgramWindowWorkflow> workflow,
 }
 
 void ProgramWindow::buildStartPanel() {
-    QList<std::pair<QAction*, QString>> entries;
+    QList<std::pair<QList<QAction*>, QString>> entries;
     for (const auto& [id, caption] : m_workflow->config().startEntries)
-        if (QAction* action = m_actions.value(id);
-            action && shownWithItsMenus(id) &&
+        if (shownWithItsMenus(id) &&
             std::none_of(entries.cbegin(), entries.cend(),
                          [&caption](const auto& entry) { return entry.second == caption; }))
-            entries.append({action, caption}); // the first of the entries sharing a caption
+            entries.append({menuChain(id), caption}); // the first of the entries sharing a caption
     if (entries.isEmpty())
         return;
     m_start = new StartPanel(entries, m_workspace->viewport());
@@ -58,12 +57,19 @@ void ProgramWindow::buildStartPanel() {
     m_start->show();
 }
 
+QList<QAction*> ProgramWindow::menuChain(int id) const {
+    QList<QAction*> chain;
+    for (; id != 0; id = m_workflow->config().menu.entry(id).parent)
+        chain << m_actions.value(id);
+    return chain;
+}
+
 bool ProgramWindow::shownWithItsMenus(int id) const {
     // An entry inside a hidden menu (the till's in an edition without it) is not offered.
-    for (; id != 0; id = m_workflow->config().menu.entry(id).parent)
-        if (QAction* action = m_actions.value(id); !action || !action->isVisible())
-            return false;
-    return true;
+    const QList<QAction*> chain = menuChain(id);
+    return !chain.isEmpty() && std::all_of(chain.cbegin(), chain.cend(), [](QAction* action) {
+        return action && action->isVisible();
+    });
 }
 
 void ProgramWindow::showStartPanelIfEmpty() {

@@ -73,6 +73,7 @@ private:
     void buildStartPanel();
     void showStartPanelIfEmpty();
     bool shownWithItsMenus(int id) const;
+    QList<QAction*> menuChain(int id) const; // the entry's action, then its menus' upwards
 
     AliasEntry m_alias;
     Prompter& m_prompter;

@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-StartPanel::StartPanel(const QList<std::pair<QAction*, QString>>& entries, QWidget* parent)
+StartPanel::StartPanel(const QList<std::pair<QList<QAction*>, QString>>& entries, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("startPanel"));
     m_shop = new QLabel(this);
@@ -21,13 +22,17 @@ StartPanel::StartPanel(const QList<std::pair<QAction*, QString>>& entries, QWidg
     layout->addWidget(m_shop);
     layout->addSpacing(12);
     layout->addWidget(where);
-    for (const auto& [action, caption] : entries) {
+    for (const auto& [chain, caption] : entries) {
         auto* button = new QPushButton(caption, this);
         button->setMinimumHeight(32);
-        button->setEnabled(action->isEnabled());
-        connect(action, &QAction::changed, button,
-                [button, action] { button->setEnabled(action->isEnabled()); });
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        const auto follow = [button, chain = chain] {
+            button->setEnabled(std::all_of(chain.cbegin(), chain.cend(),
+                                           [](QAction* a) { return a->isEnabled(); }));
+        };
+        follow();
+        for (QAction* action : chain)
+            connect(action, &QAction::changed, button, follow);
+        connect(button, &QPushButton::clicked, chain.first(), &QAction::trigger);
         layout->addWidget(button);
     }
     setShopName({});

@@ -297,12 +297,16 @@ TEST_F(MainWindowGui, TheEmptyWorkspaceShowsWhereToStart) {
     QStringList buttons;
     for (QPushButton* b : start->findChildren<QPushButton*>())
         buttons << b->text() + (b->isEnabled() ? QStringLiteral(" +") : QStringLiteral(" -"));
-    // Enabled as their menu entries are in the logged-out state.
+    // Enabled as their menu entries and the menus above them are: logged out, only the login
+    // and the help.
     EXPECT_EQ(buttons,
-              QStringList({QStringLiteral("เข้าสู่ระบบ (Login) +"), QStringLiteral("ตั้งค่าข้อมูลร้าน +"),
-                           QStringLiteral("ขายสินค้า +"), QStringLiteral("วิธีใช้งาน +")}));
+              QStringList({QStringLiteral("เข้าสู่ระบบ (Login) +"), QStringLiteral("ตั้งค่าข้อมูลร้าน -"),
+                           QStringLiteral("ขายสินค้า -"), QStringLiteral("วิธีใช้งาน +")}));
+    w.applyAccessLevel(1);
+    const QList<QPushButton*> shown = start->findChildren<QPushButton*>();
+    EXPECT_TRUE(shown.at(1)->isEnabled() && shown.at(2)->isEnabled());
     w.action(C::SaleVat)->setEnabled(false);
-    EXPECT_FALSE(start->findChildren<QPushButton*>().at(2)->isEnabled());
+    EXPECT_FALSE(shown.at(2)->isEnabled());
     w.action(C::SaleVat)->setEnabled(true);
 
     QTest::mouseClick(start->findChildren<QPushButton*>().first(), Qt::LeftButton);
