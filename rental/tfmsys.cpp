@@ -137,7 +137,11 @@ QWidget* TfMsys::buildShop() {
     auto* box = new QGroupBox(this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("ชื่อสถานประกอบการ"), addEntry(QStringLiteral("OF_NAME")));
-    form->addRow(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), addEntry(QStringLiteral("OF_TAXID")));
+    auto* identity = new QHBoxLayout;
+    identity->addWidget(addEntry(QStringLiteral("OF_TAXID")), 3);
+    identity->addWidget(new QLabel(QStringLiteral("สาขาที่ ( 00000 = สำนักงานใหญ่ )"), this));
+    identity->addWidget(addEntry(QStringLiteral("OF_BRANCH")), 1);
+    form->addRow(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), identity);
     form->addRow(QStringLiteral("สถานประกอบการ / ที่อยู่"), addEntry(QStringLiteral("OF_ADD1")));
     form->addRow(QString(), addEntry(QStringLiteral("OF_ADD2")));
     auto* province = new QHBoxLayout;

@@ -163,7 +163,10 @@ void ProgramWindow::loggedIn() {
     if (!m_workflow->leadsToShopSettings(m_alias))
         return;
     m_prompter.information(ProgramWindowWorkflow::shopIdentityMissing());
-    run(m_workflow->config().menu.entry(m_workflow->config().shopSettingsEntry));
+    const MainWindowConfig& config = m_workflow->config();
+    if (config.taxSettingsEntry != 0 && m_workflow->isEnabled(config.taxSettingsEntry))
+        run(config.menu.entry(config.taxSettingsEntry));
+    run(config.menu.entry(config.shopSettingsEntry));
 }
 
 void ProgramWindow::applySkinSetting(const QString& value) {

@@ -227,9 +227,34 @@ TEST_F(ServiceMainWindowTest, TheShopDataEditsTheSharedShopRecord) {
     EXPECT_EQ(QApplication::focusWidget(), name);
     name->selectAll();
     typeText(name, QStringLiteral("ร้านซ่อมดี"));
-    QTest::keyClick(shop->saveButton(), Qt::Key_Space);
+    // A tax ID with a wrong check digit or a branch that is not five digits is refused and
+    // stays on screen; the right ones are kept with the name.
+    QLineEdit* taxId = shop->entry(QStringLiteral("OF_TAXID"));
+    QLineEdit* branch = shop->entry(QStringLiteral("OF_BRANCH"));
+    ASSERT_NE(branch, nullptr);
+    struct Case {
+        QString taxId, branch;
+        bool saved;
+    };
+    for (const Case& c : {Case{QStringLiteral("0105551234568"), QStringLiteral("00000"), false},
+                          Case{QStringLiteral("0105551234567"), QStringLiteral("12"), false},
+                          Case{QStringLiteral("0105551234567"), QStringLiteral("00002"), true}}) {
+        SCOPED_TRACE((c.taxId + QLatin1Char('/') + c.branch).toStdString());
+        prompter.clear();
+        taxId->selectAll();
+        typeText(taxId, c.taxId);
+        branch->selectAll();
+        typeText(branch, c.branch);
+        QTest::keyClick(shop->saveButton(), Qt::Key_Space);
+        EXPECT_EQ(prompter.texts().isEmpty(), c.saved) << prompter.last().toStdString();
+        EXPECT_EQ(shop->saveButton()->isEnabled(), !c.saved);
+    }
     EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_name FROM kelmsys"), {}, "test")),
               QStringLiteral("ร้านซ่อมดี"));
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_branch FROM kelmsys"), {}, "test")),
+              QStringLiteral("00002"));
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_taxid FROM kelmsys"), {}, "test")),
+              QStringLiteral("0105551234567"));
 }
 
 // A new repair shop is led to its identity at the first login: the shop-data window opens,
@@ -244,9 +269,19 @@ TEST_F(ServiceMainWindowTest, ALoginIntoAShopWithoutItsNameOpensTheShopData) {
 
     w.applyAccessLevel(1);
     w.loggedIn();
-    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
-    EXPECT_NE(qobject_cast<SettingsWindow*>(w.workspace()->subWindowList().first()->widget()),
-              nullptr);
+    // The tax system lives in the service settings: both open, the shop data in front.
+    const QList<QMdiSubWindow*> opened = w.workspace()->subWindowList();
+    ASSERT_EQ(opened.size(), 2);
+    QStringList titles;
+    for (QMdiSubWindow* sub : opened) {
+        ASSERT_NE(qobject_cast<SettingsWindow*>(sub->widget()), nullptr);
+        titles << sub->widget()->windowTitle();
+    }
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral(" ระบบการทำงาน"), QStringLiteral(" สถานประกอบการ")}));
+    ASSERT_NE(w.workspace()->activeSubWindow(), nullptr);
+    EXPECT_EQ(w.workspace()->activeSubWindow()->widget()->windowTitle(),
+              QStringLiteral(" สถานประกอบการ"));
     EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::shopIdentityMissing()});
 
     w.workspace()->closeAllSubWindows();
