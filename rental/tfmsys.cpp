@@ -151,7 +151,7 @@ QWidget* TfMsys::buildShop() {
     form->addRow(QStringLiteral("จังหวัด"), province);
     auto* phones = new QHBoxLayout;
     phones->addWidget(addEntry(QStringLiteral("OF_TEL")));
-    phones->addWidget(new QLabel(QStringLiteral("โทร. / Fax"), this));
+    phones->addWidget(new QLabel(QStringLiteral("Fax"), this));
     phones->addWidget(addEntry(QStringLiteral("OF_FAX")));
     form->addRow(QStringLiteral("โทร."), phones);
 

@@ -7,6 +7,7 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -181,7 +182,9 @@ void UsersWindow::login() {
         m_greeting->show();
         m_logout->setEnabled(true);
         m_goToWork->show();
-        m_goToWork->setFocus();
+        // A window the login opened (a new shop's settings) keeps the front and the cursor.
+        if (const QWidget* focus = QApplication::focusWidget(); !focus || isAncestorOf(focus))
+            m_goToWork->setFocus();
         break;
     case LoginWorkflow::Outcome::WrongPassword:
         m_greeting->clear();

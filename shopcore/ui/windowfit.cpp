@@ -1,9 +1,12 @@
 #include "windowfit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTableView>
 
 void fitToContents(QWidget* window) {
@@ -29,6 +32,26 @@ void widenBy(QWidget* window, int width) {
     frame->resize(qMax(frame->minimumWidth(), qMin(wanted, room)), frame->height());
 }
 
+int titleWidthOf(const QMdiSubWindow* frame) {
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.text = frame->windowTitle();
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = int(frame->windowState());
+    option.subControls = QStyle::SC_All;
+    QStyle* style = frame->style();
+    option.rect =
+        QRect(0, 0, frame->width(), style->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+    const QRect label =
+        style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, frame);
+    // The frame draws its title in the application's title-bar font, else its own.
+    const QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    const int text = qMax(QFontMetrics(font).horizontalAdvance(option.text),
+                          frame->fontMetrics().horizontalAdvance(option.text));
+    constexpr int Margin = 8; // the label's own padding
+    return frame->width() - label.width() + text + Margin;
+}
+
 void keepInside(QWidget* window, bool grow) {
     QWidget* frame = window;
     QRect room;
@@ -44,6 +67,9 @@ void keepInside(QWidget* window, bool grow) {
     QSize size = frame->size();
     if (grow)
         size = size.expandedTo(frame->sizeHint());
+    // A title cut to "L..." leaves the user guessing which window this is.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+        size.setWidth(qMax(size.width(), titleWidthOf(sub)));
     // Never below what its contents need: a squeezed window cuts its captions.
     frame->resize(size.boundedTo(room.size()).expandedTo(frame->minimumSizeHint()));
     // A window's own frame (title bar, borders) counts when it stands alone on the screen.
