@@ -44,8 +44,10 @@ int titleWidthOf(const QMdiSubWindow* frame) {
         QRect(0, 0, frame->width(), style->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
     const QRect label =
         style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, frame);
-    // The frame draws its title in the application's title-bar font, else its own.
-    const QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    // The frame draws its title in the application's title-bar font, which a desktop's theme
+    // makes bold: measured bold, so that no desktop cuts it.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
     const int text = qMax(QFontMetrics(font).horizontalAdvance(option.text),
                           frame->fontMetrics().horizontalAdvance(option.text));
     constexpr int Margin = 8; // the label's own padding
