@@ -7,7 +7,6 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -182,9 +181,7 @@ void UsersWindow::login() {
         m_greeting->show();
         m_logout->setEnabled(true);
         m_goToWork->show();
-        // A window the login opened (a new shop's settings) keeps the front and the cursor.
-        if (const QWidget* focus = QApplication::focusWidget(); !focus || isAncestorOf(focus))
-            m_goToWork->setFocus();
+        m_goToWork->setFocus();
         break;
     case LoginWorkflow::Outcome::WrongPassword:
         m_greeting->clear();

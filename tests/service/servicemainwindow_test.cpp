@@ -118,6 +118,7 @@ TEST_F(ServiceMainWindowTest, StartsLoggedOutWithTheSkinOfItsSettingsAndRemindsO
 
 TEST_F(ServiceMainWindowTest, EveryMenuEntryOpensItsWindow) {
     ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.resize(1366, 768 - 32 - 30); // maximised under a desktop panel and its title bar
     w.show();
     state.accessLevel = 1;
     w.applyAccessLevel(1);
@@ -279,6 +280,7 @@ TEST_F(ServiceMainWindowTest, ALoginIntoAShopWithoutItsNameOpensTheShopData) {
     }
     EXPECT_EQ(titles,
               (QStringList{QStringLiteral(" ระบบการทำงาน"), QStringLiteral(" สถานประกอบการ")}));
+    QCoreApplication::processEvents();
     ASSERT_NE(w.workspace()->activeSubWindow(), nullptr);
     EXPECT_EQ(w.workspace()->activeSubWindow()->widget()->windowTitle(),
               QStringLiteral(" สถานประกอบการ"));
@@ -295,6 +297,7 @@ TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdra
     ServiceShop::customer(t.db(), QStringLiteral("C01"), QStringLiteral("สมชาย"));
     ServiceShop::product(t.db(), QStringLiteral("0LABOUR"), QStringLiteral("ค่าแรง"), 0, 300);
     ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.resize(1366, 768 - 32 - 30); // maximised under a desktop panel and its title bar
     w.show();
     state.accessLevel = 1;
     w.applyAccessLevel(1);
@@ -322,8 +325,15 @@ TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdra
     ASSERT_NE(jobFrame, nullptr);
     ASSERT_TRUE(parts->desk().job().has_value());
     EXPECT_EQ(parts->desk().job()->servNo, job) << "the withdrawal opens on the job shown";
-    ASSERT_TRUE(parts->desk().start());
-    parts->desk().newLine();
+    QTest::keyClick(parts->button(PartsWithdrawalWindow::Button::Start), Qt::Key_Space);
+    QTest::keyClick(parts->button(PartsWithdrawalWindow::Button::AddLine), Qt::Key_Space);
+    ASSERT_TRUE(parts->desk().panelOpen());
+    // With its line panel open the window is still wholly inside the workspace.
+    const QWidget* partsFrame = parts->parentWidget();
+    EXPECT_TRUE(w.workspace()->viewport()->rect().contains(partsFrame->geometry()))
+        << partsFrame->width() << "x" << partsFrame->height() << " at " << partsFrame->x() << ","
+        << partsFrame->y() << " in " << w.workspace()->viewport()->width() << "x"
+        << w.workspace()->viewport()->height();
     parts->desk().setPanelText(PartsWithdrawal::PanelField::Code, QStringLiteral("0LABOUR"));
     ASSERT_TRUE(parts->desk().lookUp());
     ASSERT_TRUE(parts->desk().saveLine());

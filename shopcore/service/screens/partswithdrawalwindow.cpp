@@ -122,8 +122,11 @@ void PartsWithdrawalWindow::build() {
     // A few lines of the job always in sight, also while the line panel is open below.
     m_lines->setMinimumHeight(RowsInSight * m_lines->verticalHeader()->defaultSectionSize() +
                               m_lines->horizontalHeader()->sizeHint().height());
-    layout->addWidget(m_lines, 1);
-    layout->addWidget(buildPanel());
+    // The line panel stands beside the lines: a 768-pixel screen has no room for it below.
+    auto* work = new QHBoxLayout;
+    work->addWidget(m_lines, 1);
+    work->addWidget(buildPanel());
+    layout->addLayout(work, 1);
 
     auto* bar = new QGridLayout;
     const QList<QPair<Button, QString>> buttons = {
@@ -322,7 +325,7 @@ void PartsWithdrawalWindow::showPanel() {
     m_filling = false;
     if (open && !wasOpen) {
         fillProducts();
-        // The panel takes new room below the lines rather than squeezing them.
+        // The panel takes new room beside the lines rather than squeezing them.
         keepInside(this, true);
     }
     m_lookup->setText(m_desk->panelText(m_desk->searchByName() ? P::Name : P::Code));
