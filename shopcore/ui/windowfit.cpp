@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTableView>
@@ -87,10 +88,16 @@ namespace {
 
 void widenToHeadings(QTableView* view) {
     QHeaderView* header = view->horizontalHeader();
-    for (int c = 0; c < header->count(); ++c)
+    bool stretched = false;
+    for (int c = 0; c < header->count(); ++c) {
         if (header->sectionResizeMode(c) == QHeaderView::Interactive ||
             header->sectionResizeMode(c) == QHeaderView::Fixed)
             header->resizeSection(c, qMax(header->sectionSize(c), header->sectionSizeHint(c)));
+        stretched = stretched || header->sectionResizeMode(c) == QHeaderView::Stretch;
+    }
+    // A stretched column (the names) keeps at least its heading beside the widened ones.
+    if (stretched)
+        keepStretchedColumnsReadable(view, 0);
 }
 
 class HeadingsKeeper : public QObject {
@@ -120,4 +127,19 @@ private:
 
 void keepHeadingsWhole(QTableView* view) {
     new HeadingsKeeper(view);
+}
+
+void keepStretchedColumnsReadable(QTableView* view, int minimum) {
+    const QHeaderView* header = view->horizontalHeader();
+    int width =
+        view->verticalHeader()->isVisible() ? view->verticalHeader()->sizeHint().width() : 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        width += header->sectionResizeMode(c) == QHeaderView::Stretch
+                     ? qMax(minimum, header->sectionSizeHint(c))
+                     : header->sectionSize(c);
+    }
+    view->setMinimumWidth(width + 2 * view->frameWidth() +
+                          view->verticalScrollBar()->sizeHint().width());
 }

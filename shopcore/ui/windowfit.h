@@ -25,3 +25,7 @@ int titleWidthOf(const QMdiSubWindow* frame);
 // Keeps every column of a grid at least as wide as its heading in the font the grid shows (a
 // skin's included): widened when the grid is shown and whenever its headings change.
 void keepHeadingsWhole(QTableView* view);
+
+// Keeps a grid wide enough that each stretched column (the names) shows at least `minimum`
+// pixels beside the columns of fixed width, however narrow its window is opened.
+void keepStretchedColumnsReadable(QTableView* view, int minimum);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -326,8 +327,10 @@ TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdra
     ASSERT_TRUE(parts->desk().job().has_value());
     EXPECT_EQ(parts->desk().job()->servNo, job) << "the withdrawal opens on the job shown";
     QTest::keyClick(parts->button(PartsWithdrawalWindow::Button::Start), Qt::Key_Space);
+    const int linesWidth = parts->linesGrid()->width();
     QTest::keyClick(parts->button(PartsWithdrawalWindow::Button::AddLine), Qt::Key_Space);
     ASSERT_TRUE(parts->desk().panelOpen());
+    EXPECT_GE(parts->linesGrid()->width(), linesWidth) << "the panel squeezed the lines";
     // With its line panel open the window is still wholly inside the workspace.
     const QWidget* partsFrame = parts->parentWidget();
     EXPECT_TRUE(w.workspace()->viewport()->rect().contains(partsFrame->geometry()))
@@ -355,6 +358,11 @@ TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdra
     EXPECT_EQ(quotation->box(RepairQuotation::Field::CustName)->text(), QStringLiteral("สมชาย"));
     EXPECT_EQ(quotation->linesTable()->rowCount(), 1);
     EXPECT_EQ(quotation->totalLabel()->text(), QStringLiteral("300.00"));
+    // Opened beside the job, the line names still have room beside the figures.
+    const QHeaderView* heading = quotation->linesTable()->horizontalHeader();
+    EXPECT_GE(heading->sectionSize(1),
+              quotation->fontMetrics().horizontalAdvance(QString(16, QChar(u'ก'))))
+        << "the names squeezed to " << heading->sectionSize(1) << " px";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,7 +326,11 @@ void PartsWithdrawalWindow::showPanel() {
     m_filling = false;
     if (open && !wasOpen) {
         fillProducts();
-        // The panel takes new room beside the lines rather than squeezing them.
+        // The panel takes new room beside the lines rather than squeezing them: the window
+        // widens by the panel and moves back inside the workspace.
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        const int gap = layout() ? layout()->spacing() : 0;
+        frame->resize(frame->width() + m_panel->sizeHint().width() + gap, frame->height());
         keepInside(this, true);
     }
     m_lookup->setText(m_desk->panelText(m_desk->searchByName() ? P::Name : P::Code));
