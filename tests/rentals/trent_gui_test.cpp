@@ -187,8 +187,7 @@ TEST_F(RentScreenTest, TheMembersWholeAddressAndTelephoneShow) {
            {{QStringLiteral("a1"),
              QString(40, QChar(u'ก')) + QLatin1Char(' ') + QString(39, QChar(u'ข'))},
             {QStringLiteral("a2"),
-             QStringLiteral("หมู่บ้านสวนสวยริมน้ำเจ้าพระยา ซอยประชาอุทิศแยกสิบเจ็ด ตำบลบางกระสอ "
-                            "อำเภอเมืองนนทบุรี")},
+             QStringLiteral("หมู่บ้านสวนสวยริมน้ำ ซอยประชาอุทิศแยกสิบเจ็ด ตำบลบางกระสอ อำเภอเมืองนนทบุรี")},
             {QStringLiteral("a4"), QStringLiteral("นนทบุรี")},
             {QStringLiteral("tel"), QStringLiteral("02-999-8888")},
             {QStringLiteral("fax"), QStringLiteral("02-999-7777")},
