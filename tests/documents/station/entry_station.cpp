@@ -3,27 +3,14 @@
 // once the file GO exists it makes its change (WHAT "line": one more line of 8850004, three at
 // 10; WHAT "reference": the reference "PO-7") and saves, printing "saved NUMBER" or
 // "told TEXT" for each message.
-#include "scriptedprompter.h"
+#include "stationscript.h"
 
 #include "shopcore/documents/entry/documententry.h"
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/programstate.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QThread>
 #include <cstdio>
-
-namespace {
-
-void print(const char* what, const QString& text) {
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::printf("%s %s\n", what, line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -39,20 +26,13 @@ int main(int argc, char** argv) {
     ScriptedPrompter prompter;
     DocumentEntry entry(EntryProgram::Retail, Alias::resolve(), 1, program, prompter);
     entry.setPrinter([](const EntryPrintRequest&, const QSqlDatabase&) {});
-    if (!entry.activate()) {
-        for (const QString& text : prompter.texts())
-            print("told", text);
-        return 1;
-    }
+    if (!entry.activate())
+        return StationScript::tell(prompter, 1);
     entry.edit();
-    if (entry.mode() != DocumentEntry::Mode::Edit) {
-        for (const QString& text : prompter.texts())
-            print("told", text);
-        return 1;
-    }
-    print("editing", entry.number());
-    while (!QFileInfo::exists(args[1]))
-        QThread::msleep(2);
+    if (entry.mode() != DocumentEntry::Mode::Edit)
+        return StationScript::tell(prompter, 1);
+    StationScript::say("editing", entry.number());
+    StationScript::waitForGo(args[1]);
 
     if (args[2] == QLatin1String("line")) {
         using P = DocumentEntry::LinePanel;
@@ -68,8 +48,6 @@ int main(int argc, char** argv) {
     }
     entry.save();
     if (!entry.editing() && prompter.texts().isEmpty())
-        print("saved", entry.number());
-    for (const QString& text : prompter.texts())
-        print("told", text);
-    return 0;
+        StationScript::say("saved", entry.number());
+    return StationScript::tell(prompter);
 }

@@ -1,0 +1,46 @@
+// `GO billing DAY STATE cash|cheque AMOUNT`: the collection billing window of the day DAY
+// (yyyy-mm-dd) on its first key; the state and a cash or cheque payment, dated that day.
+#include "stations.h"
+#include "stationscript.h"
+
+#include "shopcore/billing/billingnotes.h"
+#include "shopcore/foundation/alias.h"
+#include "shopcore/foundation/thaitext.h"
+
+#include <QDate>
+
+int billingStation(const QString& goFile, const QStringList& args) {
+    if (args.size() != 4)
+        return 2;
+    const QDate day = QDate::fromString(args[0], Qt::ISODate);
+    ScriptedPrompter prompter;
+    BillingNotes flow(Alias::resolve(), prompter);
+    flow.setClock([day] { return day; });
+    flow.start();
+    flow.process();
+    if (!flow.currentKeyRow())
+        return StationScript::tell(prompter, 1);
+    const QString key = flow.currentKeyRow()->key;
+    flow.beginEdit();
+    if (!flow.editing())
+        return StationScript::tell(prompter, 1);
+    StationScript::say("editing", key);
+    StationScript::waitForGo(goFile);
+
+    Billing::PaymentDetails p;
+    const Money amount = Money::parse(args[3]).value_or(Money());
+    if (args[2] == QLatin1String("cash")) {
+        p.cash = amount;
+        p.cashDate = ThaiDateText(day);
+    } else {
+        p.cheque = amount;
+        p.chequeDate = ThaiDateText(day);
+        p.bank = QStringLiteral("กรุงไทย");
+        p.chequeNumber = QStringLiteral("7654321");
+    }
+    flow.setEditedState(args[1].toInt());
+    flow.setPayment(p);
+    if (flow.save())
+        StationScript::say("saved", key);
+    return StationScript::tell(prompter);
+}
