@@ -134,11 +134,13 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
         m_focus = Focus::PanelField;
         return std::nullopt;
     };
-    const auto amount = [this](int field) -> std::optional<Money> {
+    const auto amount = [this](int field,
+                               NumberRange range = NumberRange::PaidAmount) -> std::optional<Money> {
         const QString text = m_panelTexts[field].trimmed();
         if (text.isEmpty())
             return Money();
-        const NumberReading r = ReadNumberText(text, NumberRange::Amount);
+        // A deposit or a price is money taken from the customer: never negative.
+        const NumberReading r = ReadNumberText(text, range);
         if (!r.value)
             m_prompter.information(r.refusal);
         return r.value;
@@ -199,7 +201,8 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
     if (m_panelTexts[Fine].trimmed().isEmpty()) {
         l.fineBath.reset();
     } else {
-        const auto fine = amount(Fine);
+        // A negative fine has a message of its own.
+        const auto fine = amount(Fine, NumberRange::Amount);
         if (!fine) {
             m_panelFocusField = Fine;
             m_focus = Focus::PanelField;
