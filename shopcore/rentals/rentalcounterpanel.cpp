@@ -134,12 +134,10 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
         m_focus = Focus::PanelField;
         return std::nullopt;
     };
-    const auto amount = [this](int field,
-                               NumberRange range = NumberRange::PaidAmount) -> std::optional<Money> {
+    const auto amount = [this](int field, NumberRange range) -> std::optional<Money> {
         const QString text = m_panelTexts[field].trimmed();
         if (text.isEmpty())
             return Money();
-        // A deposit or a price is money taken from the customer: never negative.
         const NumberReading r = ReadNumberText(text, range);
         if (!r.value)
             m_prompter.information(r.refusal);
@@ -168,8 +166,9 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
             m_focus = Focus::PanelField;
             return std::nullopt;
         }
+        // A deposit or a price is money taken from the customer: never negative.
         for (int field : {int(Deposit), int(Price)}) {
-            const auto value = amount(field);
+            const auto value = amount(field, NumberRange::PaidAmount);
             if (!value) {
                 m_panelFocusField = field;
                 m_focus = Focus::PanelField;

@@ -159,8 +159,7 @@ QList<EditGuard::ShownValue> ServiceStore::shownValues(const ServiceJob& stored)
 QList<EditGuard::ShownValue> ServiceStore::shownValues(const ServiceJob& stored,
                                                        const QList<ServiceLine>& lines) {
     QList<EditGuard::ShownValue> shown = shownValues(stored);
-    shown.insert(shown.size() - 1,
-                 {QStringLiteral("จำนวนรายการ"), QString::number(lines.size())});
+    shown.insert(shown.size() - 1, {QStringLiteral("จำนวนรายการ"), QString::number(lines.size())});
     return shown;
 }
 
@@ -206,8 +205,9 @@ void ServiceStore::remove(const QString& servNo) {
     tx.commit();
 }
 
-EditGuard::Result ServiceStore::saveWithdrawal(const QString& servNo, const QVariantMap& readAtStart,
-                                               const QString& rem2, QList<ServiceLine>& added,
+EditGuard::Result ServiceStore::saveWithdrawal(const QString& servNo,
+                                               const QVariantMap& readAtStart, const QString& rem2,
+                                               QList<ServiceLine>& added,
                                                const QList<qint64>& removed) {
     QList<ServiceLine> saved = added;
     const EditGuard::Result result = EditGuard::writeIfUnchanged(

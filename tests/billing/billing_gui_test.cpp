@@ -4,8 +4,8 @@
 #include "testdatabase.h"
 
 #include "shopcore/billing/screens/billingnoteswindow.h"
-#include "shopcore/foundation/thaitext.h"
 #include "shopcore/billing/screens/receivedbillswindow.h"
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/preview/reportpreview.h"
 
 #include <QAbstractButton>

@@ -104,14 +104,17 @@ TEST(BillingStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstIsLost) 
     store(t.db(), {"SALE1000001", "00012", "15/07/2547", 100});
     store(t.db(), {"SALE1000002", "00012", "16/07/2547", 200});
     const QString key = QStringLiteral("04707100012");
-    const QStringList chequeAtB{QStringLiteral("billing"), QStringLiteral("2004-07-10"),
-                                QStringLiteral("2"), QStringLiteral("cheque"),
-                                QStringLiteral("300")};
+    // B lists the keys in the state they are in, and takes the cheque.
+    const auto chequeAtB = [](const char* listed) {
+        return QStringList{QStringLiteral("billing"),   QStringLiteral("2004-07-10"),
+                           QString::fromLatin1(listed), QStringLiteral("2"),
+                           QStringLiteral("cheque"),    QStringLiteral("300")};
+    };
     Station a(t);
     ASSERT_EQ(a.flow.currentKeyRow()->key, key);
     a.flow.beginEdit();
     {
-        StationProcess b(QStringLiteral(EDIT_STATION), chequeAtB);
+        StationProcess b(QStringLiteral(EDIT_STATION), chequeAtB("0"));
         ASSERT_EQ(b.opened(), QStringLiteral("editing ") + key);
         EXPECT_EQ(b.saveNow(), QStringList{QStringLiteral("saved ") + key});
     }
@@ -123,13 +126,14 @@ TEST(BillingStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstIsLost) 
     EXPECT_FALSE(a.flow.save());
     const QString told = a.prompter.last();
     EXPECT_TRUE(told.startsWith(EditGuard::changedOnSaveMessage())) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("เช็ค: 300.00 วันที่ 10/07/2547 กรุงไทย"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("เช็ค: 300.00 วันที่ 10/07/2547 กรุงไทย")))
+        << told.toStdString();
     EXPECT_EQ(a.flow.shownState(), 2);
     EXPECT_EQ(BillingStore(t.db()).payment(key)->cheque, Money::fromInt(300));
     EXPECT_EQ(BillingStore(t.db()).payment(key)->cash, Money());
 
     a.flow.beginEdit();
-    StationProcess b(QStringLiteral(EDIT_STATION), chequeAtB);
+    StationProcess b(QStringLiteral(EDIT_STATION), chequeAtB("2"));
     ASSERT_EQ(b.opened(), QStringLiteral("editing ") + key);
     a.flow.setEditedState(1);
     a.flow.setPayment(cash);

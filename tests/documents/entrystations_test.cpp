@@ -118,8 +118,8 @@ TEST_P(EntryStations, TwoStationProcessesSavingOneDocumentTakeOneSaveOnly) {
     Station stations[] = {{QStringLiteral("line"), goLine, nullptr},
                           {QStringLiteral("reference"), goReference, nullptr}};
     for (Station& s : stations) {
-        s.process =
-            std::make_unique<StationProcess>(QStringLiteral(ENTRY_STATION), QStringList{s.what}, s.go);
+        s.process = std::make_unique<StationProcess>(QStringLiteral(ENTRY_STATION),
+                                                     QStringList{s.what}, s.go);
         EXPECT_EQ(s.process->opened(), QStringLiteral("editing ") + number);
     }
     StationProcess::go(goLine);

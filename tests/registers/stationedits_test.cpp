@@ -228,9 +228,9 @@ TEST_F(TwoStations, ShopSettingsSavedAtAnotherMachineAreNotOverwritten) {
     EXPECT_EQ(ShopSettingsStore::read(first).value(QStringLiteral("OF_NAME")), QVariant(QString()));
 
     a.edit();
-    StationProcess b(QStringLiteral(EDIT_STATION), {QStringLiteral("retail-settings"),
-                                                     QStringLiteral("OF_TEL"),
-                                                     QStringLiteral("02-999888")});
+    StationProcess b(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("retail-settings"), QStringLiteral("OF_TEL"), QStringLiteral("02-999888")});
     ASSERT_EQ(b.opened(), QStringLiteral("editing settings"));
     a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมใจ"));
     ASSERT_TRUE(a.save()) << firstPrompter.texts().join(QLatin1Char('|')).toStdString();

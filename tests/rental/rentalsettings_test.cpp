@@ -272,9 +272,9 @@ TEST(RentalSettingsStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstI
     EXPECT_NE(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่า ดีดี"));
 
     ASSERT_TRUE(a.edit());
-    StationProcess b(QStringLiteral(EDIT_STATION),
-                     {QStringLiteral("rental-settings"), QStringLiteral("HEAD1"),
-                      QStringLiteral("ใบยืม")});
+    StationProcess b(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("rental-settings"), QStringLiteral("HEAD1"), QStringLiteral("ใบยืม")});
     ASSERT_EQ(b.opened(), QStringLiteral("editing settings"));
     a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี"));
     ASSERT_TRUE(a.save()) << prompter.texts().join(QLatin1Char('|')).toStdString();

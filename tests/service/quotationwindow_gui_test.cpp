@@ -8,6 +8,8 @@
 #include "shopcore/service/screens/serviceprints.h"
 #include "shopcore/service/screens/tpservice.h"
 
+#include "shopcore/foundation/editguard.h"
+#include "stationprocess.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +20,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include "shopcore/foundation/editguard.h"
-#include "stationprocess.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 #include "shopcore/service/screens/partswithdrawalwindow.h"
 #include "shopcore/service/screens/tpservice.h"
 
+#include "shopcore/foundation/editguard.h"
+#include "stationprocess.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -15,8 +17,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include "shopcore/foundation/editguard.h"
-#include "stationprocess.h"
 
 #include <gtest/gtest.h>
 

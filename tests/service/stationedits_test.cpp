@@ -102,7 +102,8 @@ qint64 quotationLines(const TestDatabase& t, const QString& number) {
 
 QString quotationField(const TestDatabase& t, const QString& number, const char* field) {
     return textOf(scalar(
-        t.db(), QStringLiteral("SELECT %1 FROM quo_serv WHERE serv_no = :NO").arg(QLatin1String(field)),
+        t.db(),
+        QStringLiteral("SELECT %1 FROM quo_serv WHERE serv_no = :NO").arg(QLatin1String(field)),
         {{QStringLiteral("NO"), number}}, "test"));
 }
 
@@ -223,8 +224,9 @@ TEST_F(TwoMachines, RepairJob) {
     const QString no = a.takeIn(QStringLiteral("สมชาย"));
     ASSERT_FALSE(no.isEmpty());
     a.job.edit();
-    EXPECT_EQ(saveAtB({QStringLiteral("job"), no, QStringLiteral("fault"), QStringLiteral("เปิดไม่ติด")}),
-              QStringList{QStringLiteral("saved ") + no});
+    EXPECT_EQ(
+        saveAtB({QStringLiteral("job"), no, QStringLiteral("fault"), QStringLiteral("เปิดไม่ติด")}),
+        QStringList{QStringLiteral("saved ") + no});
     a.job.setText(F::CustName, QStringLiteral("สมชาย ใจดี"));
     EXPECT_FALSE(a.job.save());
     EXPECT_TRUE(a.prompter.last().contains(QStringLiteral("อาการเสีย: เปิดไม่ติด")))
@@ -248,8 +250,8 @@ TEST_F(TwoMachines, Quotation) {
     QuotationStation a(t);
     a.quotation.searchNumber(no);
     a.quotation.edit();
-    EXPECT_EQ(saveAtB({QStringLiteral("quotation"), no, QStringLiteral("line"), QStringLiteral("0SV"),
-                       QStringLiteral("1")}),
+    EXPECT_EQ(saveAtB({QStringLiteral("quotation"), no, QStringLiteral("line"),
+                       QStringLiteral("0SV"), QStringLiteral("1")}),
               QStringList{QStringLiteral("saved ") + no});
     a.quotation.setText(RepairQuotation::Field::Fault, QStringLiteral("จอไม่ติด"));
     EXPECT_FALSE(a.quotation.save());
@@ -258,8 +260,9 @@ TEST_F(TwoMachines, Quotation) {
     EXPECT_EQ(quotationLines(t, no), 2);
 
     a.quotation.edit();
-    StationProcess b(QStringLiteral(EDIT_STATION), {QStringLiteral("quotation"), no,
-                                                     QStringLiteral("fault"), QStringLiteral("เสียงดัง")});
+    StationProcess b(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("quotation"), no, QStringLiteral("fault"), QStringLiteral("เสียงดัง")});
     ASSERT_EQ(b.opened(), QStringLiteral("editing ") + no);
     a.quotation.setText(RepairQuotation::Field::Fault, QStringLiteral("จอไม่ติด"));
     ASSERT_TRUE(a.quotation.save()) << a.prompter.last().toStdString();
@@ -272,8 +275,8 @@ TEST_F(TwoMachines, PartsWithdrawal) {
     ServiceShop::product(t.db(), QStringLiteral("P1"), QStringLiteral("สายพาน"), 50, 100);
     WithdrawalDesk a(t);
     ASSERT_TRUE(a.desk.start());
-    EXPECT_EQ(saveAtB({QStringLiteral("withdrawal"), a.job, QStringLiteral("line"), QStringLiteral("P1"),
-                       QStringLiteral("3")}),
+    EXPECT_EQ(saveAtB({QStringLiteral("withdrawal"), a.job, QStringLiteral("line"),
+                       QStringLiteral("P1"), QStringLiteral("3")}),
               QStringList{QStringLiteral("saved ") + a.job});
     ASSERT_TRUE(a.addLine(QStringLiteral("P1"), QStringLiteral("1")));
     EXPECT_FALSE(a.desk.save());
@@ -282,8 +285,9 @@ TEST_F(TwoMachines, PartsWithdrawal) {
     EXPECT_DOUBLE_EQ(ServiceShop::field(t.db(), a.job, "SUM").toDouble(), 300.0);
 
     ASSERT_TRUE(a.desk.start());
-    StationProcess b(QStringLiteral(EDIT_STATION), {QStringLiteral("withdrawal"), a.job,
-                                                     QStringLiteral("memo"), QStringLiteral("ล้างเครื่อง")});
+    StationProcess b(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("withdrawal"), a.job, QStringLiteral("memo"), QStringLiteral("ล้างเครื่อง")});
     ASSERT_EQ(b.opened(), QStringLiteral("editing ") + a.job);
     ASSERT_TRUE(a.addLine(QStringLiteral("P1"), QStringLiteral("1")));
     ASSERT_TRUE(a.desk.save()) << a.prompter.last().toStdString();

@@ -1,5 +1,6 @@
-// `GO billing DAY STATE cash|cheque AMOUNT`: the collection billing window of the day DAY
-// (yyyy-mm-dd) on its first key; the state and a cash or cheque payment, dated that day.
+// `GO billing DAY LISTED STATE cash|cheque AMOUNT`: the collection billing window of the day
+// DAY (yyyy-mm-dd) on the first key of those in the state LISTED; the state STATE and a cash or
+// cheque payment, dated that day.
 #include "stations.h"
 #include "stationscript.h"
 
@@ -10,13 +11,14 @@
 #include <QDate>
 
 int billingStation(const QString& goFile, const QStringList& args) {
-    if (args.size() != 4)
+    if (args.size() != 5)
         return 2;
     const QDate day = QDate::fromString(args[0], Qt::ISODate);
     ScriptedPrompter prompter;
     BillingNotes flow(Alias::resolve(), prompter);
     flow.setClock([day] { return day; });
     flow.start();
+    flow.setStateFilter(args[1].toInt());
     flow.process();
     if (!flow.currentKeyRow())
         return StationScript::tell(prompter, 1);
@@ -28,8 +30,8 @@ int billingStation(const QString& goFile, const QStringList& args) {
     StationScript::waitForGo(goFile);
 
     Billing::PaymentDetails p;
-    const Money amount = Money::parse(args[3]).value_or(Money());
-    if (args[2] == QLatin1String("cash")) {
+    const Money amount = Money::parse(args[4]).value_or(Money());
+    if (args[3] == QLatin1String("cash")) {
         p.cash = amount;
         p.cashDate = ThaiDateText(day);
     } else {
@@ -38,7 +40,7 @@ int billingStation(const QString& goFile, const QStringList& args) {
         p.bank = QStringLiteral("กรุงไทย");
         p.chequeNumber = QStringLiteral("7654321");
     }
-    flow.setEditedState(args[1].toInt());
+    flow.setEditedState(args[2].toInt());
     flow.setPayment(p);
     if (flow.save())
         StationScript::say("saved", key);

@@ -56,8 +56,7 @@ int quotationStation(const QString& goFile, const QStringList& args) {
     quotation.open();
     quotation.searchNumber(args[0]);
     quotation.edit();
-    if (!quotation.editing() || !quotation.quotation() ||
-        quotation.quotation()->servNo != args[0])
+    if (!quotation.editing() || !quotation.quotation() || quotation.quotation()->servNo != args[0])
         return StationScript::tell(prompter, 1);
     StationScript::say("editing", args[0]);
     StationScript::waitForGo(goFile);
