@@ -23,4 +23,14 @@ int tell(const ScriptedPrompter& prompter, int code) {
     return code;
 }
 
+int changeAndSave(const QString& goFile, const QString& what, const ScriptedPrompter& prompter,
+                  const std::function<void()>& change, const std::function<bool()>& save) {
+    say("editing", what);
+    waitForGo(goFile);
+    change();
+    if (save())
+        say("saved", what);
+    return tell(prompter);
+}
+
 } // namespace StationScript

@@ -31,23 +31,24 @@ int main(int argc, char** argv) {
     entry.edit();
     if (entry.mode() != DocumentEntry::Mode::Edit)
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", entry.number());
-    StationScript::waitForGo(args[1]);
-
-    if (args[2] == QLatin1String("line")) {
-        using P = DocumentEntry::LinePanel;
-        entry.addLine();
-        entry.typeLineCode(QStringLiteral("8850004"));
-        entry.enterLineCode();
-        entry.setPanelText(&P::quantity, QStringLiteral("3"));
-        entry.enterQuantity();
-        entry.setPanelText(&P::price, QStringLiteral("10"));
-        entry.lineOk();
-    } else {
-        entry.setReference(QStringLiteral("PO-7"));
-    }
-    entry.save();
-    if (!entry.editing() && prompter.texts().isEmpty())
-        StationScript::say("saved", entry.number());
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        args[1], entry.number(), prompter,
+        [&] {
+            if (args[2] == QLatin1String("line")) {
+                using P = DocumentEntry::LinePanel;
+                entry.addLine();
+                entry.typeLineCode(QStringLiteral("8850004"));
+                entry.enterLineCode();
+                entry.setPanelText(&P::quantity, QStringLiteral("3"));
+                entry.enterQuantity();
+                entry.setPanelText(&P::price, QStringLiteral("10"));
+                entry.lineOk();
+            } else {
+                entry.setReference(QStringLiteral("PO-7"));
+            }
+        },
+        [&] {
+            entry.save();
+            return !entry.editing() && prompter.texts().isEmpty();
+        });
 }

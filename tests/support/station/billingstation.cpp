@@ -26,23 +26,22 @@ int billingStation(const QString& goFile, const QStringList& args) {
     flow.beginEdit();
     if (!flow.editing())
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", key);
-    StationScript::waitForGo(goFile);
-
-    Billing::PaymentDetails p;
-    const Money amount = Money::parse(args[4]).value_or(Money());
-    if (args[3] == QLatin1String("cash")) {
-        p.cash = amount;
-        p.cashDate = ThaiDateText(day);
-    } else {
-        p.cheque = amount;
-        p.chequeDate = ThaiDateText(day);
-        p.bank = QStringLiteral("กรุงไทย");
-        p.chequeNumber = QStringLiteral("7654321");
-    }
-    flow.setEditedState(args[2].toInt());
-    flow.setPayment(p);
-    if (flow.save())
-        StationScript::say("saved", key);
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        goFile, key, prompter,
+        [&] {
+            Billing::PaymentDetails p;
+            const Money amount = Money::parse(args[4]).value_or(Money());
+            if (args[3] == QLatin1String("cash")) {
+                p.cash = amount;
+                p.cashDate = ThaiDateText(day);
+            } else {
+                p.cheque = amount;
+                p.chequeDate = ThaiDateText(day);
+                p.bank = QStringLiteral("กรุงไทย");
+                p.chequeNumber = QStringLiteral("7654321");
+            }
+            flow.setEditedState(args[2].toInt());
+            flow.setPayment(p);
+        },
+        [&] { return flow.save(); });
 }

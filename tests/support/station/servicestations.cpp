@@ -37,14 +37,14 @@ int jobStation(const QString& goFile, const QStringList& args) {
     job.edit();
     if (!job.editing() || job.currentNumber() != args[0])
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", args[0]);
-    StationScript::waitForGo(goFile);
-    job.setText(args[1] == QLatin1String("name") ? RepairJob::Field::CustName
-                                                 : RepairJob::Field::Fault,
-                args[2]);
-    if (job.save())
-        StationScript::say("saved", args[0]);
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        goFile, args[0], prompter,
+        [&] {
+            job.setText(args[1] == QLatin1String("name") ? RepairJob::Field::CustName
+                                                         : RepairJob::Field::Fault,
+                        args[2]);
+        },
+        [&] { return job.save(); });
 }
 
 int quotationStation(const QString& goFile, const QStringList& args) {
@@ -58,19 +58,19 @@ int quotationStation(const QString& goFile, const QStringList& args) {
     quotation.edit();
     if (!quotation.editing() || !quotation.quotation() || quotation.quotation()->servNo != args[0])
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", args[0]);
-    StationScript::waitForGo(goFile);
-    if (args[1] == QLatin1String("line") && args.size() == 4) {
-        quotation.addLine();
-        quotation.chooseProduct(args[2]);
-        quotation.setLineText(RepairQuotation::LineField::Qty, args[3]);
-        quotation.putLine();
-    } else {
-        quotation.setText(RepairQuotation::Field::Fault, args[2]);
-    }
-    if (quotation.save())
-        StationScript::say("saved", args[0]);
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        goFile, args[0], prompter,
+        [&] {
+            if (args[1] == QLatin1String("line") && args.size() == 4) {
+                quotation.addLine();
+                quotation.chooseProduct(args[2]);
+                quotation.setLineText(RepairQuotation::LineField::Qty, args[3]);
+                quotation.putLine();
+            } else {
+                quotation.setText(RepairQuotation::Field::Fault, args[2]);
+            }
+        },
+        [&] { return quotation.save(); });
 }
 
 int withdrawalStation(const QString& goFile, const QStringList& args) {
@@ -83,20 +83,20 @@ int withdrawalStation(const QString& goFile, const QStringList& args) {
     desk.open(args[0]);
     if (!desk.job() || desk.job()->servNo != args[0] || !desk.start())
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", args[0]);
-    StationScript::waitForGo(goFile);
-    if (args[1] == QLatin1String("line") && args.size() == 4) {
-        desk.newLine();
-        desk.setPanelText(P::Code, args[2]);
-        desk.lookUp();
-        desk.setPanelText(P::Quantity, args[3]);
-        desk.saveLine();
-    } else {
-        desk.setMemo(args[2]);
-    }
-    if (desk.save())
-        StationScript::say("saved", args[0]);
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        goFile, args[0], prompter,
+        [&] {
+            if (args[1] == QLatin1String("line") && args.size() == 4) {
+                desk.newLine();
+                desk.setPanelText(P::Code, args[2]);
+                desk.lookUp();
+                desk.setPanelText(P::Quantity, args[3]);
+                desk.saveLine();
+            } else {
+                desk.setMemo(args[2]);
+            }
+        },
+        [&] { return desk.save(); });
 }
 
 int repairSettingsStation(const QString& goFile, const QStringList& args) {
@@ -112,10 +112,7 @@ int repairSettingsStation(const QString& goFile, const QStringList& args) {
     form.edit();
     if (!form.isEditing())
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", args[0]);
-    StationScript::waitForGo(goFile);
-    form.set(args[1], args[2]);
-    if (form.save())
-        StationScript::say("saved", args[0]);
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        goFile, args[0], prompter, [&] { form.set(args[1], args[2]); },
+        [&] { return form.save(); });
 }

@@ -21,12 +21,9 @@ int retailSettingsStation(const QString& goFile, const QStringList& args) {
     settings.edit();
     if (!settings.isEditing())
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", QStringLiteral("settings"));
-    StationScript::waitForGo(goFile);
-    settings.set(args[0], args[1]);
-    if (settings.save())
-        StationScript::say("saved", QStringLiteral("settings"));
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        goFile, QStringLiteral("settings"), prompter, [&] { settings.set(args[0], args[1]); },
+        [&] { return settings.save(); });
 }
 
 int rentalSettingsStation(const QString& goFile, const QStringList& args) {
@@ -37,10 +34,7 @@ int rentalSettingsStation(const QString& goFile, const QStringList& args) {
     RentalSettingsWorkflow settings(connection.db(), prompter, {});
     if (!settings.open() || !settings.edit())
         return StationScript::tell(prompter, 1);
-    StationScript::say("editing", QStringLiteral("settings"));
-    StationScript::waitForGo(goFile);
-    settings.set(args[0], args[1]);
-    if (settings.save())
-        StationScript::say("saved", QStringLiteral("settings"));
-    return StationScript::tell(prompter);
+    return StationScript::changeAndSave(
+        goFile, QStringLiteral("settings"), prompter, [&] { settings.set(args[0], args[1]); },
+        [&] { return settings.save(); });
 }
