@@ -251,6 +251,8 @@ QString NumberRangeMessage(NumberRange range) {
         return QStringLiteral("จำนวนเงินเกินขอบเขต ต้องไม่ถึง 1,000,000,000 บาท");
     case NumberRange::Quantity:
         return QStringLiteral("จำนวนเกินขอบเขต ต้องไม่ถึง 1,000,000,000");
+    case NumberRange::PaidAmount:
+        return QStringLiteral("จำนวนเงินต้องไม่ติดลบ และต้องไม่ถึง 1,000,000,000 บาท");
     case NumberRange::Percent:
         break;
     }
@@ -265,6 +267,8 @@ bool InNumberRange(Money value, NumberRange range) {
     if (range == NumberRange::Percent)
         return !value.isNegative() && value <= Money::fromInt(100);
     const Money limit = Money::fromInt(1'000'000'000);
+    if (range == NumberRange::PaidAmount)
+        return !value.isNegative() && value < limit;
     return -limit < value && value < limit;
 }
 

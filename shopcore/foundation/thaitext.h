@@ -49,8 +49,9 @@ bool IsThaiDate(const QString& text);
 // The day a complete date text names, without a message: the zero date for any other text.
 QDate ThaiDateValue(const QString& text);
 // What a number entry holds. Amounts and quantities stay below one thousand million either
-// way (|value| < 1,000,000,000); percents run from 0 to 100.
-enum class NumberRange { Amount, Quantity, Percent };
+// way (|value| < 1,000,000,000); percents run from 0 to 100. A paid amount (money received or
+// paid out, a deposit held) is an amount that is not negative.
+enum class NumberRange { Amount, Quantity, Percent, PaidAmount };
 // A number text as an entry reads it: its value, or the Thai message that refuses it.
 struct NumberReading {
     std::optional<Money> value;

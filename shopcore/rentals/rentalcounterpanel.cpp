@@ -134,11 +134,11 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
         m_focus = Focus::PanelField;
         return std::nullopt;
     };
-    const auto amount = [this](int field) -> std::optional<Money> {
+    const auto amount = [this](int field, NumberRange range) -> std::optional<Money> {
         const QString text = m_panelTexts[field].trimmed();
         if (text.isEmpty())
             return Money();
-        const NumberReading r = ReadNumberText(text, NumberRange::Amount);
+        const NumberReading r = ReadNumberText(text, range);
         if (!r.value)
             m_prompter.information(r.refusal);
         return r.value;
@@ -166,8 +166,9 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
             m_focus = Focus::PanelField;
             return std::nullopt;
         }
+        // A deposit or a price is money taken from the customer: never negative.
         for (int field : {int(Deposit), int(Price)}) {
-            const auto value = amount(field);
+            const auto value = amount(field, NumberRange::PaidAmount);
             if (!value) {
                 m_panelFocusField = field;
                 m_focus = Focus::PanelField;
@@ -199,7 +200,8 @@ std::optional<RentalLine> RentalCounter::lineFromPanel() {
     if (m_panelTexts[Fine].trimmed().isEmpty()) {
         l.fineBath.reset();
     } else {
-        const auto fine = amount(Fine);
+        // A negative fine has a message of its own.
+        const auto fine = amount(Fine, NumberRange::Amount);
         if (!fine) {
             m_panelFocusField = Fine;
             m_focus = Focus::PanelField;

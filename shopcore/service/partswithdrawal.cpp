@@ -117,6 +117,15 @@ void PartsWithdrawal::searchNumber(const QString& text) {
 bool PartsWithdrawal::start() {
     if (working() || !m_job)
         return false;
+    // The work starts from the job and its lines as stored now; the save compares them again.
+    const QString number = m_job->servNo;
+    show(number);
+    if (!m_job) {
+        m_prompter.information(EditGuard::goneMessage());
+        refresh();
+        return false;
+    }
+    m_readAtStart = ServiceStore::guardedValues(*m_job, m_stored);
     m_mode = Mode::Working;
     emit stateChanged();
     emit memoFocusRequested();
@@ -128,8 +137,10 @@ bool PartsWithdrawal::save() {
         return false;
     m_panelOpen = false;
     QList<ServiceLine> added = m_added;
+    EditGuard::Result result;
     try {
-        ServiceStore(m_connection.db()).saveWithdrawal(m_job->servNo, m_memo, added, m_removed);
+        result = ServiceStore(m_connection.db())
+                     .saveWithdrawal(m_job->servNo, m_readAtStart, m_memo, added, m_removed);
     } catch (const StoreError& e) {
         // The changes stay here: the user may save again or cancel.
         m_prompter.information(WithdrawalText::SaveFailed + QStringLiteral("\n\n") +
@@ -142,8 +153,22 @@ bool PartsWithdrawal::save() {
         return false;
     }
     m_mode = Mode::Browsing;
+    if (result.outcome == EditGuard::Outcome::Gone) {
+        m_prompter.information(EditGuard::goneMessage());
+        refresh();
+        emit panelChanged();
+        return false;
+    }
+    // Changed at another station meanwhile: nothing was written, and the job as stored now is
+    // shown, to be worked on again from there.
     show(m_job->servNo);
     emit panelChanged();
+    if (result.outcome == EditGuard::Outcome::Changed) {
+        if (m_job)
+            m_prompter.information(
+                EditGuard::changedOnSaveMessage(ServiceStore::shownValues(*m_job, m_stored)));
+        return false;
+    }
     return true;
 }
 

@@ -108,6 +108,7 @@ private:
     QList<ServiceLine> m_added;
     QList<qint64> m_removed;
     QString m_memo;
+    QVariantMap m_readAtStart; // the job and its lines when the work began
 
     bool m_panelOpen = false;
     bool m_byName = false;

@@ -124,23 +124,26 @@ bool QuotationStore::isStored(const ServiceJob& written) const {
            stored->damage == written.damage && stored->total == written.total;
 }
 
-void QuotationStore::saveEdited(const ServiceJob& header, const QList<ServiceLine>& added,
-                                const QList<qint64>& removed) {
-    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
-    if (Records::update(m_db, Header, headerValues(header), bind("SERV_NO", header.servNo),
-                        "QuotationStore::saveEdited") == 0)
-        throw StoreError(
-            StoreError::Kind::Refused, QStringLiteral("QuotationStore::saveEdited"),
-            QStringLiteral("ไม่พบใบเสนอราคาเลขที่ %1 ในระบบ ไม่สามารถบันทึกได้").arg(header.servNo));
-    for (qint64 id : removed)
-        Records::remove(m_db, Lines,
-                        {{QStringLiteral("AUTO"), id}, {QStringLiteral("SERV_NO"), header.servNo}},
-                        "QuotationStore::saveEdited");
-    for (ServiceLine line : added) {
-        line.servNo = header.servNo;
-        Records::insert(m_db, Lines, lineValues(line), "QuotationStore::saveEdited");
-    }
-    tx.commit();
+EditGuard::Result QuotationStore::saveEdited(const ServiceJob& header,
+                                             const QVariantMap& readAtStart,
+                                             const QList<ServiceLine>& added,
+                                             const QList<qint64>& removed) {
+    return EditGuard::writeIfUnchanged(
+        m_db, EditGuard::EveryField, readAtStart,
+        [&] { return ServiceStore::readGuarded(m_db, Header, Lines, header.servNo); },
+        [&] {
+            Records::update(m_db, Header, headerValues(header), bind("SERV_NO", header.servNo),
+                            "QuotationStore::saveEdited");
+            for (qint64 id : removed)
+                Records::remove(
+                    m_db, Lines,
+                    {{QStringLiteral("AUTO"), id}, {QStringLiteral("SERV_NO"), header.servNo}},
+                    "QuotationStore::saveEdited");
+            for (ServiceLine line : added) {
+                line.servNo = header.servNo;
+                Records::insert(m_db, Lines, lineValues(line), "QuotationStore::saveEdited");
+            }
+        });
 }
 
 std::optional<QuotationSlipData> QuotationStore::slip(const QString& number) const {

@@ -3,6 +3,7 @@
 #include "servicerecords.h"
 #include "serviceslips.h"
 
+#include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/storeerror.h"
 
 #include <QSqlDatabase>
@@ -42,10 +43,11 @@ public:
                                    const NumberProvider& number);
     // Whether the quotation a save with an unknown outcome wrote is stored under its number.
     bool isStored(const ServiceJob& written) const;
-    // A stored quotation again, with the lines added and removed since it was shown; refused
-    // when the quotation is gone.
-    void saveEdited(const ServiceJob& header, const QList<ServiceLine>& added,
-                    const QList<qint64>& removed);
+    // A stored quotation again, with the lines added and removed since it was shown, only
+    // when it and its lines are still as ServiceStore::guardedValues() gave them at
+    // `readAtStart` (otherwise nothing is written and the outcome says Changed or Gone).
+    EditGuard::Result saveEdited(const ServiceJob& header, const QVariantMap& readAtStart,
+                                 const QList<ServiceLine>& added, const QList<qint64>& removed);
 
     // Everything the quotation slip prints for that number (no quotation: nullopt).
     std::optional<QuotationSlipData> slip(const QString& number) const;

@@ -312,6 +312,15 @@ bool RepairQuotation::quoteJob(const QString& servNo) {
 void RepairQuotation::edit() {
     if (!enabled(Command::Edit))
         return;
+    // The edit starts from the quotation and its lines as stored now; the save compares them
+    // again.
+    show(m_quotation->servNo);
+    if (!m_quotation) {
+        m_prompter.information(EditGuard::goneMessage());
+        refresh();
+        return;
+    }
+    m_readAtStart = ServiceStore::guardedValues(*m_quotation, m_lines);
     setMode(Mode::Editing);
     emit focusRequested(Field::Date);
 }
@@ -514,7 +523,23 @@ bool RepairQuotation::save() {
             for (const ServiceLine& l : m_lines)
                 if (!l.autoId)
                     added << l;
-            QuotationStore(m_connection.db()).saveEdited(*header, added, m_removed);
+            const EditGuard::Result r = QuotationStore(m_connection.db())
+                                            .saveEdited(*header, m_readAtStart, added, m_removed);
+            if (r.outcome != EditGuard::Outcome::Written) {
+                // Changed or removed at another station meanwhile: nothing was written, and
+                // what is stored now is shown, to be edited again from there.
+                setMode(Mode::Browsing);
+                if (r.outcome == EditGuard::Outcome::Gone) {
+                    m_prompter.information(EditGuard::goneMessage());
+                    m_quotation.reset();
+                    refresh();
+                    return false;
+                }
+                show(header->servNo);
+                m_prompter.information(EditGuard::changedOnSaveMessage(
+                    ServiceStore::shownValues(m_quotation.value_or(*header), m_lines)));
+                return false;
+            }
         }
     } catch (const QuotationOutcomeUnknown& e) {
         // The commit's answer was lost: look on a new connection before anything else.

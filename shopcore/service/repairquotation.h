@@ -175,6 +175,7 @@ private:
     std::optional<ServiceJob> m_quotation;
     QList<ServiceLine> m_lines;
     QList<qint64> m_removed;
+    QVariantMap m_readAtStart; // the quotation and its lines when the editing began
     QString m_printNumber;
     bool m_connectionSuspect = false;
     std::optional<ServiceJob> m_unconfirmed; // a new quotation whose save may be stored

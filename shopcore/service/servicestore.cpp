@@ -156,6 +156,46 @@ QList<EditGuard::ShownValue> ServiceStore::shownValues(const ServiceJob& stored)
             {QStringLiteral("ยอดรวม"), stored.total.format(2)}};
 }
 
+QList<EditGuard::ShownValue> ServiceStore::shownValues(const ServiceJob& stored,
+                                                       const QList<ServiceLine>& lines) {
+    QList<EditGuard::ShownValue> shown = shownValues(stored);
+    shown.insert(shown.size() - 1, {QStringLiteral("จำนวนรายการ"), QString::number(lines.size())});
+    return shown;
+}
+
+QVariantMap ServiceStore::guardedValues(const ServiceJob& header, const QList<ServiceLine>& lines) {
+    QVariantMap record = header.values();
+    record.insert(QStringLiteral("REM2"), header.rem2);
+    QList<QVariantMap> values;
+    for (const ServiceLine& line : lines) {
+        QVariantMap v = line.values();
+        v.insert(QStringLiteral("AUTO"), line.autoId ? QVariant(*line.autoId) : QVariant());
+        values << v;
+    }
+    EditGuard::putLines(record, QStringLiteral("LINE"), values);
+    return record;
+}
+
+std::optional<QVariantMap> ServiceStore::readGuarded(const QSqlDatabase& db,
+                                                     const QString& headerTable,
+                                                     const QString& lineTable,
+                                                     const QString& number) {
+    QSqlQuery q = runSql(db,
+                         QStringLiteral("SELECT * FROM %1 WHERE serv_no = :NO").arg(headerTable) +
+                             Dialect::of(db).lockRows(),
+                         bind("NO", number), "ServiceStore::readGuarded");
+    if (!q.next())
+        return std::nullopt;
+    const ServiceJob header = ServiceJob::fromRow(rowOf(q));
+    QList<ServiceLine> lines;
+    QSqlQuery l = runSql(
+        db, QStringLiteral("SELECT * FROM %1 WHERE serv_no = :NO ORDER BY auto").arg(lineTable),
+        bind("NO", number), "ServiceStore::readGuarded");
+    while (l.next())
+        lines << ServiceLine::fromRow(rowOf(l));
+    return guardedValues(header, lines);
+}
+
 void ServiceStore::remove(const QString& servNo) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     // Lines taken from stock are part of the stock on hand until processed: not while it runs.
@@ -165,36 +205,43 @@ void ServiceStore::remove(const QString& servNo) {
     tx.commit();
 }
 
-void ServiceStore::saveWithdrawal(const QString& servNo, const QString& rem2,
-                                  QList<ServiceLine>& added, const QList<qint64>& removed) {
-    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
-    ExclusiveUse::refuseWhileProcessing(m_db);
-    if (Records::update(m_db, Job, {{QStringLiteral("REM2"), rem2}}, bind("SERV_NO", servNo),
-                        "ServiceStore::saveWithdrawal") == 0)
-        throw StoreError(StoreError::Kind::Refused, QStringLiteral("ServiceStore::saveWithdrawal"),
-                         QStringLiteral("ไม่พบใบรับซ่อมเลขที่ %1 ในระบบ ไม่สามารถบันทึกได้").arg(servNo));
-    for (qint64 id : removed)
-        Records::remove(m_db, Lines,
-                        {{QStringLiteral("AUTO"), id}, {QStringLiteral("SERV_NO"), servNo}},
-                        "ServiceStore::saveWithdrawal");
+EditGuard::Result ServiceStore::saveWithdrawal(const QString& servNo,
+                                               const QVariantMap& readAtStart, const QString& rem2,
+                                               QList<ServiceLine>& added,
+                                               const QList<qint64>& removed) {
     QList<ServiceLine> saved = added;
-    for (ServiceLine& line : saved) {
-        line.servNo = servNo;
-        line.autoId = Records::insert(m_db, Lines, line.values(), "ServiceStore::saveWithdrawal");
-    }
-    // The job's charge and its technician's share follow its lines at once, with the discount,
-    // tax and commission percents the job was saved with: the reports read them from the job.
-    if (const std::optional<ServiceJob> job = load(servNo)) {
-        const JobCharge c = JobChargeOf(linesSum(servNo), job->discount, job->tax);
-        const Commission share = CommissionOf(job->makerPerc, c.total);
-        Records::update(m_db, Job,
-                        {{QStringLiteral("SUM"), c.sum.toDouble()},
-                         {QStringLiteral("TOTAL"), c.total.toDouble()},
-                         {QStringLiteral("FOR_MAKER"), share.amount.toDouble()}},
-                        bind("SERV_NO", servNo), "ServiceStore::saveWithdrawal");
-    }
-    tx.commit();
-    added = saved;
+    const EditGuard::Result result = EditGuard::writeIfUnchanged(
+        m_db, EditGuard::EveryField, readAtStart,
+        [&] { return readGuarded(m_db, Job, Lines, servNo); },
+        [&] {
+            ExclusiveUse::refuseWhileProcessing(m_db);
+            Records::update(m_db, Job, {{QStringLiteral("REM2"), rem2}}, bind("SERV_NO", servNo),
+                            "ServiceStore::saveWithdrawal");
+            for (qint64 id : removed)
+                Records::remove(m_db, Lines,
+                                {{QStringLiteral("AUTO"), id}, {QStringLiteral("SERV_NO"), servNo}},
+                                "ServiceStore::saveWithdrawal");
+            for (ServiceLine& line : saved) {
+                line.servNo = servNo;
+                line.autoId =
+                    Records::insert(m_db, Lines, line.values(), "ServiceStore::saveWithdrawal");
+            }
+            // The job's charge and its technician's share follow its lines at once, with the
+            // discount, tax and commission percents the job was saved with: the reports read
+            // them from the job.
+            if (const std::optional<ServiceJob> job = load(servNo)) {
+                const JobCharge c = JobChargeOf(linesSum(servNo), job->discount, job->tax);
+                const Commission share = CommissionOf(job->makerPerc, c.total);
+                Records::update(m_db, Job,
+                                {{QStringLiteral("SUM"), c.sum.toDouble()},
+                                 {QStringLiteral("TOTAL"), c.total.toDouble()},
+                                 {QStringLiteral("FOR_MAKER"), share.amount.toDouble()}},
+                                bind("SERV_NO", servNo), "ServiceStore::saveWithdrawal");
+            }
+        });
+    if (result.outcome == EditGuard::Outcome::Written)
+        added = saved;
+    return result;
 }
 
 QList<Technician> ServiceStore::technicians() const {

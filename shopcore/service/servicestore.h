@@ -53,13 +53,28 @@ public:
     EditGuard::Result saveEdited(const ServiceJob& job, const ServiceJob& readAtStart);
     // What a refused edit tells of the job as stored now.
     static QList<EditGuard::ShownValue> shownValues(const ServiceJob& stored);
+    // The same for a job or quotation whose lines were edited too.
+    static QList<EditGuard::ShownValue> shownValues(const ServiceJob& stored,
+                                                    const QList<ServiceLine>& lines);
+    // A job or quotation with its lines as the edit guard compares them: every field of the
+    // header (REM2 included) and every line with its AUTO, so that a line added, changed or
+    // removed at another station counts as a change.
+    static QVariantMap guardedValues(const ServiceJob& header, const QList<ServiceLine>& lines);
+    // guardedValues of the header `number` of headerTable and its lines in lineTable as stored
+    // now, the header row locked for the save (Dialect::lockRows()); nullopt when it is gone.
+    static std::optional<QVariantMap> readGuarded(const QSqlDatabase& db,
+                                                  const QString& headerTable,
+                                                  const QString& lineTable, const QString& number);
     // Deletes the job and all its lines.
     void remove(const QString& servNo);
 
-    // The withdrawal of a job: its REM2, the lines added and the lines deleted, in one step.
-    // Refused while stock is being processed and when the job is gone.
-    void saveWithdrawal(const QString& servNo, const QString& rem2, QList<ServiceLine>& added,
-                        const QList<qint64>& removed);
+    // The withdrawal of a job: its REM2, the lines added and the lines deleted, in one step,
+    // only when the job and its lines are still as guardedValues() gave them at `readAtStart`
+    // (otherwise nothing is written and the outcome says Changed or Gone). `added` receives
+    // the lines' AUTO once written. Refused while stock is being processed.
+    EditGuard::Result saveWithdrawal(const QString& servNo, const QVariantMap& readAtStart,
+                                     const QString& rem2, QList<ServiceLine>& added,
+                                     const QList<qint64>& removed);
 
     QList<Technician> technicians() const;
     QStringList brands() const;

@@ -5,6 +5,7 @@
 
 #include "shopcore/billing/screens/billingnoteswindow.h"
 #include "shopcore/billing/screens/receivedbillswindow.h"
+#include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/preview/reportpreview.h"
 
 #include <QAbstractButton>
@@ -151,6 +152,51 @@ TEST(BillingNotesWindowGui, ABadDueDateIsRefusedAndADueFromDateSetsTheMonthEnd) 
     QTest::keyClick(w->dueFromEdit(), Qt::Key_Return);
     EXPECT_EQ(prompter.asked().size(), 1);
     EXPECT_EQ(w->dueFromEdit()->text(), QStringLiteral("10/02/2547"));
+}
+
+// A payment no key can have is refused in Thai; the entry stays on the screen with the focus,
+// the window keeps editing and nothing is stored. Then a sound amount is saved.
+TEST(BillingNotesWindowGui, ANegativeOrOversizedPaymentIsRefusedAndKeptOnScreen) {
+    TestDatabase t;
+    store(t.db(), {"SALE1000001", "00012", "15/07/2547", 100});
+    ScriptedPrompter prompter;
+    auto w = notesWindow(t, prompter);
+    press(w->processButton());
+    ASSERT_EQ(w->keyGrid()->rowCount(), 1);
+    press(w->editButton());
+    QTest::keyClick(w->stateBox(), Qt::Key_Down);
+    const QString refusal = NumberRangeMessage(NumberRange::PaidAmount);
+    const struct {
+        QLineEdit* edit;
+        const char* text;
+    } cases[] = {{w->cashEdit(), "-100"},
+                 {w->chequeEdit(), "-0.01"},
+                 {w->cashEdit(), "1000000000"},
+                 {w->chequeEdit(), "1e300"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        prompter.clear();
+        for (QLineEdit* e : {w->cashEdit(), w->chequeEdit()})
+            e->clear();
+        c.edit->setFocus();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.text));
+        press(w->saveButton());
+        EXPECT_EQ(prompter.texts(), QStringList{refusal});
+        EXPECT_TRUE(w->flow().editing());
+        EXPECT_TRUE(c.edit->hasFocus());
+        EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(stateOf(t.db(), QStringLiteral("invoice"), QStringLiteral("SALE1000001")), 0);
+    }
+    prompter.clear();
+    w->cashEdit()->clear();
+    w->chequeEdit()->clear();
+    w->cashEdit()->setFocus();
+    QTest::keyClicks(w->cashEdit(), QStringLiteral("100"));
+    press(w->saveButton());
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.last().toStdString();
+    EXPECT_FALSE(w->flow().editing());
+    EXPECT_EQ(stateOf(t.db(), QStringLiteral("invoice"), QStringLiteral("SALE1000001")), 1);
+    EXPECT_EQ(w->flow().payment().cash, Money::fromInt(100));
 }
 
 TEST(ReceivedBillsWindowGui, ChoosesAMonthAndRefusesAnAmountThatIsNoNumber) {

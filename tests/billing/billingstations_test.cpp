@@ -1,5 +1,6 @@
 // Two billing windows, each on its own connection to the one store, editing the state of one
-// key: the second save over a state saved meanwhile is refused, and the first stays.
+// key: the second save over a state saved meanwhile is refused, and the first stays. The second
+// window is a process of its own too, as a second machine is.
 #include "billingfixture.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
@@ -7,6 +8,7 @@
 #include "shopcore/billing/billingnotes.h"
 #include "shopcore/billing/billingstore.h"
 #include "shopcore/foundation/editguard.h"
+#include "stationprocess.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -93,5 +95,53 @@ TEST_P(BillingStations, ADocumentRemovedMeanwhileRefusesTheKeysSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceAndOneSecondApart, BillingStations, ::testing::Values(0, 1000));
+
+// B, on a machine of its own, takes a cheque while A has the key open: A's cash receipt is
+// refused with the cheque shown. Then B opens the key while A edits again: A's save goes
+// through, nothing having changed meanwhile, and B is refused.
+TEST(BillingStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstIsLost) {
+    TestDatabase t;
+    store(t.db(), {"SALE1000001", "00012", "15/07/2547", 100});
+    store(t.db(), {"SALE1000002", "00012", "16/07/2547", 200});
+    const QString key = QStringLiteral("04707100012");
+    // B lists the keys in the state they are in, and takes the cheque.
+    const auto chequeAtB = [](const char* listed) {
+        return QStringList{QStringLiteral("billing"),   QStringLiteral("2004-07-10"),
+                           QString::fromLatin1(listed), QStringLiteral("2"),
+                           QStringLiteral("cheque"),    QStringLiteral("300")};
+    };
+    Station a(t);
+    ASSERT_EQ(a.flow.currentKeyRow()->key, key);
+    a.flow.beginEdit();
+    {
+        StationProcess b(QStringLiteral(EDIT_STATION), chequeAtB("0"));
+        ASSERT_EQ(b.opened(), QStringLiteral("editing ") + key);
+        EXPECT_EQ(b.saveNow(), QStringList{QStringLiteral("saved ") + key});
+    }
+    Billing::PaymentDetails cash;
+    cash.cash = Money::fromInt(300);
+    cash.cashDate = QStringLiteral("20/07/2547");
+    a.flow.setEditedState(1);
+    a.flow.setPayment(cash);
+    EXPECT_FALSE(a.flow.save());
+    const QString told = a.prompter.last();
+    EXPECT_TRUE(told.startsWith(EditGuard::changedOnSaveMessage())) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("เช็ค: 300.00 วันที่ 10/07/2547 กรุงไทย")))
+        << told.toStdString();
+    EXPECT_EQ(a.flow.shownState(), 2);
+    EXPECT_EQ(BillingStore(t.db()).payment(key)->cheque, Money::fromInt(300));
+    EXPECT_EQ(BillingStore(t.db()).payment(key)->cash, Money());
+
+    a.flow.beginEdit();
+    StationProcess b(QStringLiteral(EDIT_STATION), chequeAtB("2"));
+    ASSERT_EQ(b.opened(), QStringLiteral("editing ") + key);
+    a.flow.setEditedState(1);
+    a.flow.setPayment(cash);
+    ASSERT_TRUE(a.flow.save()) << a.prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ToldChangedMeanwhile(b.saveNow()));
+    EXPECT_EQ(*BillingStore(t.db()).payment(key), cash);
+    for (const char* number : {"SALE1000001", "SALE1000002"})
+        EXPECT_EQ(stateOf(t.db(), QStringLiteral("invoice"), QString::fromLatin1(number)), 1);
+}
 
 } // namespace

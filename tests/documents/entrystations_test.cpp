@@ -6,9 +6,8 @@
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/sql.h"
+#include "stationprocess.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -114,43 +113,34 @@ TEST_P(EntryStations, TwoStationProcessesSavingOneDocumentTakeOneSaveOnly) {
     struct Station {
         QString what;
         QString go;
-        std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
-        QStringList out;
+        std::unique_ptr<StationProcess> process;
     };
-    Station stations[] = {
-        {QStringLiteral("line"), goLine, std::make_unique<QProcess>(), {}},
-        {QStringLiteral("reference"), goReference, std::make_unique<QProcess>(), {}}};
+    Station stations[] = {{QStringLiteral("line"), goLine, nullptr},
+                          {QStringLiteral("reference"), goReference, nullptr}};
     for (Station& s : stations) {
-        s.process->start(QStringLiteral(ENTRY_STATION), {s.go, s.what});
-        ASSERT_TRUE(s.process->waitForReadyRead(60000)) << s.what.toStdString();
-        EXPECT_EQ(QString::fromUtf8(s.process->readLine()).trimmed(),
-                  QStringLiteral("editing ") + number);
+        s.process = std::make_unique<StationProcess>(QStringLiteral(ENTRY_STATION),
+                                                     QStringList{s.what}, s.go);
+        EXPECT_EQ(s.process->opened(), QStringLiteral("editing ") + number);
     }
-    const auto go = [](const QString& file) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    };
-    go(goLine);
+    StationProcess::go(goLine);
     if (GetParam() > 0) {
         QThread::msleep(GetParam());
-        go(goReference);
+        StationProcess::go(goReference);
     }
     int saved = 0;
     bool lineSaved = false;
     for (Station& s : stations) {
-        ASSERT_TRUE(s.process->waitForFinished(60000)) << s.what.toStdString();
-        EXPECT_EQ(s.process->exitCode(), 0) << s.process->readAllStandardError().toStdString();
-        s.out = QString::fromUtf8(s.process->readAllStandardOutput())
-                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        ASSERT_EQ(s.out.size(), 1) << s.out.join(QLatin1Char('|')).toStdString();
-        if (s.out.first() == QStringLiteral("saved ") + number) {
+        const QStringList out = s.process->finished();
+        ASSERT_EQ(out.size(), 1) << s.what.toStdString() << ": "
+                                 << out.join(QLatin1Char('|')).toStdString();
+        if (out.first() == QStringLiteral("saved ") + number) {
             ++saved;
             lineSaved = s.what == QLatin1String("line");
         } else {
-            EXPECT_TRUE(s.out.first().startsWith(
+            EXPECT_TRUE(out.first().startsWith(
                 QStringLiteral("told ") +
                 EditGuard::changedOnSaveMessage().split(QLatin1Char('\n')).first()))
-                << s.out.first().toStdString();
+                << out.first().toStdString();
         }
     }
     EXPECT_EQ(saved, 1);

@@ -194,6 +194,7 @@ TEST(ReadNumberText, HoldsEachKindOfEntryToItsRange) {
     const QString amount = NumberRangeMessage(NumberRange::Amount);
     const QString quantity = NumberRangeMessage(NumberRange::Quantity);
     const QString percent = NumberRangeMessage(NumberRange::Percent);
+    const QString paid = NumberRangeMessage(NumberRange::PaidAmount);
     const struct {
         const char* name;
         const char* text;
@@ -216,6 +217,16 @@ TEST(ReadNumberText, HoldsEachKindOfEntryToItsRange) {
         {"percent over 100", "100.0001", NumberRange::Percent, nullptr, percent},
         {"negative percent", "-0.5", NumberRange::Percent, nullptr, percent},
         {"huge percent", "1e308", NumberRange::Percent, nullptr, percent},
+        {"paid amount nothing", "0", NumberRange::PaidAmount, "0", {}},
+        {"paid amount just below",
+         "999,999,999.9999",
+         NumberRange::PaidAmount,
+         "999999999.9999",
+         {}},
+        {"paid amount negative", "-0.01", NumberRange::PaidAmount, nullptr, paid},
+        {"paid amount negative zero", "-0", NumberRange::PaidAmount, "0", {}},
+        {"paid amount a thousand million", "1e9", NumberRange::PaidAmount, nullptr, paid},
+        {"paid amount past int64", "922337203685478", NumberRange::PaidAmount, nullptr, paid},
         {"decimal comma", "12,50", NumberRange::Amount, nullptr, u("'12,50' ไม่ใช่ตัวเลขที่ถูกต้อง")},
         {"comma in a percent", "1,5", NumberRange::Percent, nullptr, u("'1,5' ไม่ใช่ตัวเลขที่ถูกต้อง")},
     };

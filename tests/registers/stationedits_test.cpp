@@ -4,6 +4,7 @@
 #include "shopcore/registers/pricelevelsworkflow.h"
 #include "shopcore/registers/shopsettingsstore.h"
 #include "shopcore/registers/shopsettingsworkflow.h"
+#include "stationprocess.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -203,6 +204,40 @@ TEST_F(TwoStations, ShopSettingsSavedMeanwhileAreShownAndNotOverwritten) {
     // Editing starts from what is stored now, not from what the window read at opening.
     a.edit();
     EXPECT_EQ(a.value(QStringLiteral("OF_NAME")), QVariant(QStringLiteral("ร้านสมใจ")));
+}
+
+// B, on a machine of its own, saves the settings while A has them open: A is refused and shows
+// what B stored. Then B opens them while A edits again: A's save goes through, nothing having
+// changed meanwhile, and B is refused.
+TEST_F(TwoStations, ShopSettingsSavedAtAnotherMachineAreNotOverwritten) {
+    ShopSettingsWorkflow a(first, firstPrompter, QStringLiteral("Ortiga"), {});
+    a.setAccessLevel(1);
+    ASSERT_TRUE(a.open());
+    a.edit();
+    {
+        StationProcess b(QStringLiteral(EDIT_STATION),
+                         {QStringLiteral("retail-settings"), QStringLiteral("OF_TEL"),
+                          QStringLiteral("053-111222")});
+        ASSERT_EQ(b.opened(), QStringLiteral("editing settings"));
+        EXPECT_EQ(b.saveNow().value(0), QStringLiteral("saved settings"));
+    }
+    a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมใจ"));
+    EXPECT_FALSE(a.save());
+    EXPECT_EQ(firstPrompter.last(), EditGuard::changedOnSaveMessage());
+    EXPECT_EQ(a.value(QStringLiteral("OF_TEL")), QVariant(QStringLiteral("053-111222")));
+    EXPECT_EQ(ShopSettingsStore::read(first).value(QStringLiteral("OF_NAME")), QVariant(QString()));
+
+    a.edit();
+    StationProcess b(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("retail-settings"), QStringLiteral("OF_TEL"), QStringLiteral("02-999888")});
+    ASSERT_EQ(b.opened(), QStringLiteral("editing settings"));
+    a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมใจ"));
+    ASSERT_TRUE(a.save()) << firstPrompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ToldChangedMeanwhile(b.saveNow()));
+    const QVariantMap now = ShopSettingsStore::read(first);
+    EXPECT_EQ(now.value(QStringLiteral("OF_TEL")), QVariant(QStringLiteral("053-111222")));
+    EXPECT_EQ(now.value(QStringLiteral("OF_NAME")), QVariant(QStringLiteral("ร้านสมใจ")));
 }
 
 TEST_F(TwoStations, ALogoOrPrintOffsetSavedMeanwhileCountsAsAChange) {

@@ -9,6 +9,7 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "stationprocess.h"
 #include "testdatabase.h"
 
 #include <QAbstractButton>
@@ -284,5 +285,38 @@ TEST_P(RentalSettingsStations, SettingsSavedMeanwhileAreNotUndone) {
 
 INSTANTIATE_TEST_SUITE_P(AtOnceAndOneSecondApart, RentalSettingsStations,
                          ::testing::Values(0, 1000));
+
+// B, on a machine of its own, saves the settings while A has them open: A is refused and shows
+// what B stored. Then B opens them while A edits again: A's save goes through, nothing having
+// changed meanwhile, and B is refused.
+TEST(RentalSettingsStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstIsLost) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    RentalSettingsWorkflow a(t.db(), prompter, {});
+    ASSERT_TRUE(a.open() && a.edit());
+    {
+        StationProcess b(QStringLiteral(EDIT_STATION),
+                         {QStringLiteral("rental-settings"), QStringLiteral("HEAD1"),
+                          QStringLiteral("ใบเช่าสินค้า")});
+        ASSERT_EQ(b.opened(), QStringLiteral("editing settings"));
+        EXPECT_EQ(b.saveNow(), QStringList{QStringLiteral("saved settings")});
+    }
+    a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี"));
+    EXPECT_FALSE(a.save());
+    EXPECT_EQ(prompter.last(), EditGuard::changedOnSaveMessage());
+    EXPECT_EQ(a.value(QStringLiteral("HEAD1")).toString(), QStringLiteral("ใบเช่าสินค้า"));
+    EXPECT_NE(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่า ดีดี"));
+
+    ASSERT_TRUE(a.edit());
+    StationProcess b(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("rental-settings"), QStringLiteral("HEAD1"), QStringLiteral("ใบยืม")});
+    ASSERT_EQ(b.opened(), QStringLiteral("editing settings"));
+    a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี"));
+    ASSERT_TRUE(a.save()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ToldChangedMeanwhile(b.saveNow()));
+    EXPECT_EQ(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่า ดีดี"));
+    EXPECT_EQ(stored(t, "v_rent_sys", "head1"), QStringLiteral("ใบเช่าสินค้า"));
+}
 
 } // namespace

@@ -100,6 +100,7 @@ TEST(Returning, RentedTodayIsDueTomorrowAndTheOperatorMayCorrectTheFine) {
 // it; the panel stays open on the field and the stored line keeps what it had.
 TEST(LinePanel, EntriesNoRentalCanHaveAreRefusedAndNothingIsStored) {
     const QString wrongDate = QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที");
+    const QString paid = NumberRangeMessage(NumberRange::PaidAmount);
     struct Case {
         const char* name;
         PS state;
@@ -124,6 +125,15 @@ TEST(LinePanel, EntriesNoRentalCanHaveAreRefusedAndNothingIsStored) {
         {"due in the year 0", PS::Edit, RentalCounter::Due, "15/01/0000", wrongDate},
         {"borrowed before the Christian year 1", PS::Edit, RentalCounter::Borrowed, "01/01/0543",
          wrongDate},
+        {"deposit negative", PS::Edit, RentalCounter::Deposit, "-50", paid},
+        {"deposit of a thousand million", PS::Edit, RentalCounter::Deposit, "1e9", paid},
+        {"deposit past what the field holds", PS::Edit, RentalCounter::Deposit, "1e300", paid},
+        {"deposit not a number", PS::Edit, RentalCounter::Deposit, "ห้าสิบ",
+         NotANumberMessage(QStringLiteral("ห้าสิบ"))},
+        {"price negative", PS::Edit, RentalCounter::Price, "-0.01", paid},
+        {"deposit none", PS::Edit, RentalCounter::Deposit, "0", {}},
+        {"deposit just below the bound", PS::Edit, RentalCounter::Deposit, "999,999,999.99", {}},
+        {"price none", PS::Edit, RentalCounter::Price, "0", {}},
         {"days late none", PS::Return, RentalCounter::DaysLate, "0", {}},
         {"days late the limit", PS::Return, RentalCounter::DaysLate, "36500", {}},
         {"fine none", PS::Return, RentalCounter::Fine, "0", {}},
@@ -168,6 +178,8 @@ TEST(LinePanel, EntriesNoRentalCanHaveAreRefusedAndNothingIsStored) {
         EXPECT_EQ(after.dLimit, before.dLimit);
         EXPECT_EQ(after.dBorrow, before.dBorrow);
         EXPECT_EQ(after.dReturn, before.dReturn);
+        EXPECT_EQ(after.earn, before.earn);
+        EXPECT_EQ(after.price, before.price);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "counterfixture.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/thaitext.h"
+#include "shopcore/rentals/rentalstore.h"
 #include "shopcore/rentals/rentaltext.h"
 #include "shopcore/rentals/screens/trent.h"
 
@@ -117,6 +119,39 @@ TEST_F(RentScreenTest, RentingWithTheKeyboardOnly) {
     EXPECT_FALSE(w.linePanel()->isVisible());
     EXPECT_EQ(focused(), w.itemEdit());
     EXPECT_EQ(w.display("deposits")->text(), QStringLiteral("50.00"));
+}
+
+// A negative or oversized deposit typed into the panel is refused in Thai: the panel stays
+// open with the entry and the focus on it, and the stored line keeps its deposit.
+TEST_F(RentScreenTest, ANegativeDepositIsRefusedAndKeptOnScreen) {
+    TRent& w = open();
+    keys(QStringLiteral("M001"));
+    enter();
+    keys(QStringLiteral("DVD001"));
+    enter();
+    ASSERT_EQ(w.linesView()->model()->rowCount(), 1);
+    const qint64 id = screen->counter().lines()->at(0).id;
+    keys(QStringLiteral("/"));
+    alt(QChar(0x0E01)); // แ&ก้ไข
+    QLineEdit* deposit = w.panelEdit(RentalCounter::Deposit);
+    for (const char* text : {"-50", "1000000000"}) {
+        SCOPED_TRACE(text);
+        prompter.clear();
+        ASSERT_EQ(focused(), deposit);
+        deposit->selectAll();
+        keys(QString::fromLatin1(text));
+        alt(QChar(0x0E17)); // บัน&ทึก
+        EXPECT_EQ(prompter.texts(), QStringList{NumberRangeMessage(NumberRange::PaidAmount)});
+        EXPECT_TRUE(w.linePanel()->isVisible());
+        EXPECT_EQ(deposit->text(), QString::fromLatin1(text));
+        EXPECT_EQ(RentalStore(t.db()).line(id)->earn, Money::fromInt(50));
+        EXPECT_EQ(w.display("deposits")->text(), QStringLiteral("50.00"));
+    }
+    deposit->selectAll();
+    keys(QStringLiteral("20"));
+    alt(QChar(0x0E17));
+    EXPECT_FALSE(w.linePanel()->isVisible());
+    EXPECT_EQ(RentalStore(t.db()).line(id)->earn, Money::fromInt(20));
 }
 
 TEST_F(RentScreenTest, ReturningALateLineWithTheKeyboardOnly) {

@@ -11,38 +11,6 @@ namespace {
 
 using P = PartsWithdrawal::PanelField;
 
-// A shop with one job taken in and the withdrawal screen's behaviour open on it.
-struct WithdrawalDesk {
-    // On the job given, or on a job taken in for it.
-    explicit WithdrawalDesk(const TestDatabase& t, const QString& onJob = QString())
-        : connection(t.connect(QStringLiteral("withdrawal"))), desk(*connection, prompter),
-          job(onJob) {
-        if (job.isEmpty()) {
-            JobStation s(t);
-            s.prompter.type(QStringLiteral("000001"));
-            job = s.takeIn(QStringLiteral("สมชาย"));
-        }
-        desk.open(job);
-    }
-    // A line typed into the panel: code, quantity, price and discount.
-    bool addLine(const QString& code, const QString& qty, const QString& price = QString(),
-                 const QString& disc = QStringLiteral("0")) {
-        desk.newLine();
-        desk.setPanelText(P::Code, code);
-        if (!code.isEmpty() && !code.startsWith(QLatin1Char('?')))
-            desk.lookUp();
-        desk.setPanelText(P::Quantity, qty);
-        if (!price.isEmpty())
-            desk.setPanelText(P::Price, price);
-        desk.setPanelText(P::Discount, disc);
-        return desk.saveLine();
-    }
-    std::unique_ptr<Connection> connection;
-    ScriptedPrompter prompter;
-    PartsWithdrawal desk;
-    QString job;
-};
-
 TEST(PartsWithdrawal, StockOnHandCountsOpenPurchasesAndWithdrawals) {
     TestDatabase t;
     ServiceShop::product(t.db(), QStringLiteral("P1"), QStringLiteral("สายพาน"), 5, 100);
@@ -202,14 +170,16 @@ TEST(PartsWithdrawal, AFailedSaveKeepsTheChangesForAnotherTry) {
     WithdrawalDesk w(t);
     ASSERT_TRUE(w.desk.start());
     ASSERT_TRUE(w.addLine(QStringLiteral("P1"), QStringLiteral("2")));
-    // Another station deleted the job meanwhile.
-    Records::remove(t.db(), QStringLiteral("Service"), {{QStringLiteral("SERV_NO"), w.job}},
-                    "test");
+    // The store cannot be reached at the moment of saving.
+    w.connection->db().close();
     EXPECT_FALSE(w.desk.save());
     EXPECT_TRUE(w.prompter.last().startsWith(WithdrawalText::SaveFailed));
     EXPECT_TRUE(w.desk.working());
     EXPECT_EQ(w.desk.lines().size(), 1);
     EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service1")), 0);
+    // Once it can, the same changes are saved.
+    ASSERT_TRUE(w.desk.save()) << w.prompter.last().toStdString();
+    EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service1")), 1);
 }
 
 TEST(PartsWithdrawal, TheJobsChargeFollowsTheWithdrawnLinesAtOnce) {

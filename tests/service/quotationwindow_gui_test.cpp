@@ -8,6 +8,8 @@
 #include "shopcore/service/screens/serviceprints.h"
 #include "shopcore/service/screens/tpservice.h"
 
+#include "shopcore/foundation/editguard.h"
+#include "stationprocess.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,6 +188,44 @@ TEST_F(QuotationScreen, TheSerialSearchFindsAQuotationIgnoringCase) {
     w->numberSearch()->setFocus();
     typeText(w->numberSearch(), QStringLiteral("QUOT5000001"));
     EXPECT_EQ(w->box(F::Serial)->text(), QStringLiteral("AA-1"));
+}
+
+// Another station adds a line while this one edits the quotation: the save is refused, told
+// with what is stored, and the window shows the quotation as stored; edited again, it saves.
+TEST_F(QuotationScreen, AnEditRefusedBecauseAnotherStationSavedMeanwhile) {
+    auto* w = shown(quotation, new RepairQuotationWindow(t.connect(), prompter));
+    prompter.type(QStringLiteral("000001"));
+    w->quotation().newQuotation();
+    w->quotation().takeCustomer(QStringLiteral("C01"), true);
+    ASSERT_TRUE(w->quotation().save());
+    const QString no = w->box(F::Number)->text();
+
+    press(w->button(C::Edit));
+    w->box(F::Fault)->setFocus();
+    typeText(w->box(F::Fault), QStringLiteral("ไม่เย็น"));
+    StationProcess other(QStringLiteral(EDIT_STATION),
+                         {QStringLiteral("quotation"), no, QStringLiteral("line"),
+                          QStringLiteral("P1"), QStringLiteral("2")});
+    ASSERT_EQ(other.opened(), QStringLiteral("editing ") + no);
+    EXPECT_EQ(other.saveNow(), QStringList{QStringLiteral("saved ") + no});
+
+    press(w->button(C::Save));
+    EXPECT_TRUE(prompter.last().startsWith(EditGuard::changedOnSaveMessage()))
+        << prompter.last().toStdString();
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("จำนวนรายการ: 1")));
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("ยอดรวม: 300.00")));
+    EXPECT_FALSE(w->button(C::Save)->isEnabled());
+    EXPECT_TRUE(w->button(C::Edit)->isEnabled());
+    EXPECT_EQ(w->linesTable()->rowCount(), 1);
+    EXPECT_TRUE(w->box(F::Fault)->text().isEmpty()) << "the stored quotation is shown";
+
+    press(w->button(C::Edit));
+    w->box(F::Fault)->setFocus();
+    typeText(w->box(F::Fault), QStringLiteral("ไม่เย็น"));
+    press(w->button(C::Save));
+    EXPECT_FALSE(w->button(C::Save)->isEnabled());
+    EXPECT_EQ(w->box(F::Fault)->text(), QStringLiteral("ไม่เย็น"));
+    EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("quo_serv1")), 1);
 }
 
 // Runs pdftotext; empty when it is not installed or fails.

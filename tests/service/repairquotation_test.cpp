@@ -18,34 +18,6 @@ namespace {
 using F = RepairQuotation::Field;
 using L = RepairQuotation::LineField;
 
-// One station's quotation screen behaviour on its own connection.
-struct QuotationStation {
-    explicit QuotationStation(const TestDatabase& t)
-        : connection(t.connect(QStringLiteral("quotation"))), quotation(*connection, prompter) {
-        quotation.open();
-    }
-    // Adds a line from the product register with the quantity typed.
-    bool addLine(const QString& code, const QString& qty, const QString& discount = {}) {
-        quotation.addLine();
-        if (!quotation.chooseProduct(code))
-            return false;
-        quotation.setLineText(L::Qty, qty);
-        if (!discount.isEmpty())
-            quotation.setLineText(L::Discount, discount);
-        return quotation.putLine();
-    }
-    // A new quotation for the customer, saved; its number or an empty text.
-    QString quote(const QString& customer, const QString& serial = {}) {
-        quotation.newQuotation();
-        quotation.takeCustomer(customer, true);
-        quotation.setText(F::Serial, serial);
-        return quotation.save() ? quotation.quotation()->servNo : QString();
-    }
-    std::unique_ptr<Connection> connection;
-    ScriptedPrompter prompter;
-    RepairQuotation quotation;
-};
-
 void shop(const QSqlDatabase& db) {
     ServiceShop::customer(db, QStringLiteral("C01"), QStringLiteral("สมชาย"));
     ServiceShop::product(db, QStringLiteral("A01"), QStringLiteral("บอร์ด"), 5, 1000);

@@ -5,6 +5,7 @@
 #include "shopcore/foundation/sql.h"
 #include "shopcore/service/partswithdrawal.h"
 #include "shopcore/service/repairjob.h"
+#include "shopcore/service/repairquotation.h"
 #include "tests/support/scriptedprompter.h"
 #include "tests/support/testdatabase.h"
 
@@ -89,4 +90,64 @@ struct JobStation {
     std::unique_ptr<Connection> connection;
     ScriptedPrompter prompter;
     RepairJob job;
+};
+
+// One station's quotation screen behaviour on its own connection.
+struct QuotationStation {
+    explicit QuotationStation(const TestDatabase& t)
+        : connection(t.connect(QStringLiteral("quotation"))), quotation(*connection, prompter) {
+        quotation.open();
+    }
+    // Adds a line from the product register with the quantity typed.
+    bool addLine(const QString& code, const QString& qty, const QString& discount = {}) {
+        quotation.addLine();
+        if (!quotation.chooseProduct(code))
+            return false;
+        quotation.setLineText(RepairQuotation::LineField::Qty, qty);
+        if (!discount.isEmpty())
+            quotation.setLineText(RepairQuotation::LineField::Discount, discount);
+        return quotation.putLine();
+    }
+    // A new quotation for the customer, saved; its number or an empty text.
+    QString quote(const QString& customer, const QString& serial = {}) {
+        quotation.newQuotation();
+        quotation.takeCustomer(customer, true);
+        quotation.setText(RepairQuotation::Field::Serial, serial);
+        return quotation.save() ? quotation.quotation()->servNo : QString();
+    }
+    std::unique_ptr<Connection> connection;
+    ScriptedPrompter prompter;
+    RepairQuotation quotation;
+};
+
+// A shop with one job taken in and the withdrawal screen's behaviour open on it.
+struct WithdrawalDesk {
+    // On the job given, or on a job taken in for it.
+    explicit WithdrawalDesk(const TestDatabase& t, const QString& onJob = QString())
+        : connection(t.connect(QStringLiteral("withdrawal"))), desk(*connection, prompter),
+          job(onJob) {
+        if (job.isEmpty()) {
+            JobStation s(t);
+            s.prompter.type(QStringLiteral("000001"));
+            job = s.takeIn(QStringLiteral("สมชาย"));
+        }
+        desk.open(job);
+    }
+    // A line typed into the panel: code, quantity, price and discount.
+    bool addLine(const QString& code, const QString& qty, const QString& price = QString(),
+                 const QString& disc = QStringLiteral("0")) {
+        desk.newLine();
+        desk.setPanelText(PartsWithdrawal::PanelField::Code, code);
+        if (!code.isEmpty() && !code.startsWith(QLatin1Char('?')))
+            desk.lookUp();
+        desk.setPanelText(PartsWithdrawal::PanelField::Quantity, qty);
+        if (!price.isEmpty())
+            desk.setPanelText(PartsWithdrawal::PanelField::Price, price);
+        desk.setPanelText(PartsWithdrawal::PanelField::Discount, disc);
+        return desk.saveLine();
+    }
+    std::unique_ptr<Connection> connection;
+    ScriptedPrompter prompter;
+    PartsWithdrawal desk;
+    QString job;
 };

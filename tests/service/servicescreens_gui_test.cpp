@@ -6,6 +6,8 @@
 #include "shopcore/service/screens/partswithdrawalwindow.h"
 #include "shopcore/service/screens/tpservice.h"
 
+#include "shopcore/foundation/editguard.h"
+#include "stationprocess.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +155,43 @@ TEST_F(ServiceScreens, AJobTakenInGivenPartsFinishedAndHandedBackByKeyboard) {
     EXPECT_EQ(ServiceShop::field(t.db(), no, "PROCESS").toInt(), 2);
     EXPECT_DOUBLE_EQ(ServiceShop::field(t.db(), no, "TOTAL").toDouble(), 300.0);
     EXPECT_DOUBLE_EQ(ServiceShop::field(t.db(), no, "FOR_MAKER").toDouble(), 30.0);
+}
+
+// Another station withdraws a part while this one works on the job: the save is refused, told
+// with what is stored, and the window shows the job as stored; worked on again, it saves.
+TEST_F(ServiceScreens, AWithdrawalRefusedBecauseAnotherStationSavedMeanwhile) {
+    JobStation s(t);
+    s.prompter.type(QStringLiteral("000001"));
+    const QString no = s.takeIn(QStringLiteral("สมชาย"));
+    ASSERT_FALSE(no.isEmpty());
+    PartsWithdrawalWindow* p = partsWindow(no);
+    press(p->button(B::Start));
+    ASSERT_EQ(focused(), p->memo());
+    typeText(p->memo(), QStringLiteral("ล้างเครื่อง"));
+
+    StationProcess other(QStringLiteral(EDIT_STATION),
+                         {QStringLiteral("withdrawal"), no, QStringLiteral("line"),
+                          QStringLiteral("P1"), QStringLiteral("2")});
+    // The other station starts after this one: it opens the job as stored, then saves.
+    ASSERT_EQ(other.opened(), QStringLiteral("editing ") + no);
+    EXPECT_EQ(other.saveNow(), QStringList{QStringLiteral("saved ") + no});
+
+    press(p->button(B::Save));
+    EXPECT_TRUE(prompter.last().startsWith(EditGuard::changedOnSaveMessage()))
+        << prompter.last().toStdString();
+    EXPECT_TRUE(prompter.last().contains(QStringLiteral("จำนวนรายการ: 1")));
+    EXPECT_FALSE(p->button(B::Save)->isEnabled());
+    EXPECT_TRUE(p->button(B::Start)->isEnabled());
+    EXPECT_EQ(p->linesGrid()->rowCount(), 1);
+    EXPECT_TRUE(p->memo()->toPlainText().isEmpty()) << "the stored memo is shown";
+    EXPECT_TRUE(textOf(ServiceShop::field(t.db(), no, "REM2")).isEmpty());
+
+    press(p->button(B::Start));
+    typeText(p->memo(), QStringLiteral("ล้างเครื่อง"));
+    press(p->button(B::Save));
+    EXPECT_FALSE(p->button(B::Save)->isEnabled());
+    EXPECT_EQ(textOf(ServiceShop::field(t.db(), no, "REM2")), QStringLiteral("ล้างเครื่อง"));
+    EXPECT_EQ(ServiceShop::count(t.db(), QStringLiteral("service1")), 1);
 }
 
 TEST_F(ServiceScreens, AnEmptyDateTakenInKeepsTheScreenEditing) {

@@ -291,7 +291,8 @@ bool BillingWindow::readPayment() {
     for (auto [edit, target] : {std::pair{m_cash, &p.cash}, std::pair{m_cheque, &p.cheque}}) {
         if (edit->text().trimmed().isEmpty())
             continue;
-        const auto value = NumberEntryValue(edit->text(), NumberRange::Amount, m_flow->prompter());
+        const auto value =
+            NumberEntryValue(edit->text(), NumberRange::PaidAmount, m_flow->prompter());
         if (!value) {
             edit->setFocus();
             return false;

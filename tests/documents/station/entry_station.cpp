@@ -3,27 +3,14 @@
 // once the file GO exists it makes its change (WHAT "line": one more line of 8850004, three at
 // 10; WHAT "reference": the reference "PO-7") and saves, printing "saved NUMBER" or
 // "told TEXT" for each message.
-#include "scriptedprompter.h"
+#include "stationscript.h"
 
 #include "shopcore/documents/entry/documententry.h"
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/programstate.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QThread>
 #include <cstdio>
-
-namespace {
-
-void print(const char* what, const QString& text) {
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::printf("%s %s\n", what, line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -39,37 +26,29 @@ int main(int argc, char** argv) {
     ScriptedPrompter prompter;
     DocumentEntry entry(EntryProgram::Retail, Alias::resolve(), 1, program, prompter);
     entry.setPrinter([](const EntryPrintRequest&, const QSqlDatabase&) {});
-    if (!entry.activate()) {
-        for (const QString& text : prompter.texts())
-            print("told", text);
-        return 1;
-    }
+    if (!entry.activate())
+        return StationScript::tell(prompter, 1);
     entry.edit();
-    if (entry.mode() != DocumentEntry::Mode::Edit) {
-        for (const QString& text : prompter.texts())
-            print("told", text);
-        return 1;
-    }
-    print("editing", entry.number());
-    while (!QFileInfo::exists(args[1]))
-        QThread::msleep(2);
-
-    if (args[2] == QLatin1String("line")) {
-        using P = DocumentEntry::LinePanel;
-        entry.addLine();
-        entry.typeLineCode(QStringLiteral("8850004"));
-        entry.enterLineCode();
-        entry.setPanelText(&P::quantity, QStringLiteral("3"));
-        entry.enterQuantity();
-        entry.setPanelText(&P::price, QStringLiteral("10"));
-        entry.lineOk();
-    } else {
-        entry.setReference(QStringLiteral("PO-7"));
-    }
-    entry.save();
-    if (!entry.editing() && prompter.texts().isEmpty())
-        print("saved", entry.number());
-    for (const QString& text : prompter.texts())
-        print("told", text);
-    return 0;
+    if (entry.mode() != DocumentEntry::Mode::Edit)
+        return StationScript::tell(prompter, 1);
+    return StationScript::changeAndSave(
+        args[1], entry.number(), prompter,
+        [&] {
+            if (args[2] == QLatin1String("line")) {
+                using P = DocumentEntry::LinePanel;
+                entry.addLine();
+                entry.typeLineCode(QStringLiteral("8850004"));
+                entry.enterLineCode();
+                entry.setPanelText(&P::quantity, QStringLiteral("3"));
+                entry.enterQuantity();
+                entry.setPanelText(&P::price, QStringLiteral("10"));
+                entry.lineOk();
+            } else {
+                entry.setReference(QStringLiteral("PO-7"));
+            }
+        },
+        [&] {
+            entry.save();
+            return !entry.editing() && prompter.texts().isEmpty();
+        });
 }
