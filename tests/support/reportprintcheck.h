@@ -3,11 +3,9 @@
 #include "layoutoverlap.h"
 
 #include "shopcore/print/displaymask.h"
-#include "shopcore/print/pdfexport.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/screens/reportwindowconfig.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <string>
 
@@ -76,17 +74,9 @@ inline QStringList printoutFindings(const QString& what, const Report& report,
                                     const QList<ReportGridColumn>& grid) {
     QStringList out;
     const LaidOutReport laid = layoutReport(report);
-    // TEKVO_PRINTOUTS names a folder to keep every printout checked as a PDF, to look at.
-    if (const QString folder = qEnvironmentVariable("TEKVO_PRINTOUTS"); !folder.isEmpty()) {
-        QString file = what;
-        file.replace(QRegularExpression(QStringLiteral("[\\s/\\\\:*?]+")), QStringLiteral("_"));
-        QDir().mkpath(folder);
-        if (const QString failed = writePdf(laid, QDir(folder).filePath(file + ".pdf"));
-            !failed.isEmpty())
-            out << what + QStringLiteral(": ") + failed;
-    }
-    for (const QString& p :
-         QString::fromStdString(LayoutOverlap::problemsOf(laid)).split(QLatin1Char('\n')))
+    if (const QString failed = LayoutOverlap::keepPrintout(laid, what); !failed.isEmpty())
+        out << what + QStringLiteral(": ") + failed;
+    for (const QString& p : LayoutOverlap::findingsOf(laid))
         if (!p.isEmpty())
             out << what + QStringLiteral(": ") + p;
     static const QRegularExpression noise(QStringLiteral("\\d\\.\\d{5,}"));
