@@ -79,12 +79,14 @@ JobSlipData handedBack(const QSqlDatabase& db, const QString& servNo) {
     party.zip = c.zip;
     party.tel = c.tel;
     party.fax = c.fax;
+    party.taxId = c.taxId;
+    party.branch = c.branch;
     IssuedParticulars issued{d.job->custNo, d.job->custName, party, d.shop, d.job->tax};
     PrintDocumentStore(db).keepIssued(servNo, issued);
     d.job->custName = issued.partyName;
-    d.customer = {issued.party.code,     issued.party.name,     issued.party.address1,
-                  issued.party.address2, issued.party.province, issued.party.zip,
-                  issued.party.tel,      issued.party.fax};
+    const PartyRecord& kept = issued.party;
+    d.customer = {kept.code, kept.name, kept.address1, kept.address2, kept.province,
+                  kept.zip,  kept.tel,  kept.fax,      kept.taxId,    kept.branch};
     // Only the particulars are replaced: the logo and the print settings are today's.
     d.shop = issued.shop;
     return d;

@@ -65,6 +65,8 @@ TEST(ReturnSlipReprint, ATaxReturnSlipReprintsAsIssuedAfterCustomerShopAndRateCh
                     {"CUST_ADD1", QStringLiteral("9 ซอยสุขใจ")},
                     {"CUST_ADD4", QStringLiteral("กรุงเทพมหานคร")},
                     {"CUST_ZIP", QStringLiteral("10110")},
+                    {"CUST_CARD", QStringLiteral("1101700203450")},
+                    {"CUST_BRANCH", QStringLiteral("00001")},
                     {"CUST_CRE", CreditTerms().first()}});
 
     // A job taken in under the tax system, a part used, finished and handed back.
@@ -88,15 +90,20 @@ TEST(ReturnSlipReprint, ATaxReturnSlipReprintsAsIssuedAfterCustomerShopAndRateCh
     QList<QString> first;
     for (int layout = 1; layout <= 4; ++layout) {
         first << printedReturnSlip(db, job, layout, dir.filePath(QStringLiteral("first.pdf")));
-        ASSERT_TRUE(first.last().contains(QStringLiteral("9 ซอยสุขใจ")) || layout != 1);
-        ASSERT_TRUE(first.last().contains(QStringLiteral("0105536092641")));
+        // The seller's and the buyer's particulars, as a tax invoice names them.
+        for (const char* shown : {"9 ซอยสุขใจ", "0105536092641", "1101700203450", "สาขาที่ 00001"})
+            ASSERT_TRUE(first.last().contains(QString::fromUtf8(shown)))
+                << layout << " " << shown << "\n"
+                << first.last().toStdString();
     }
 
     // The customer moves, the shop renames itself and changes its tax ID, a new rate applies.
     registerRecord(t, customerRegister(ProgramKind::Service), false,
                    {{"CUST_NAME", QStringLiteral("บริษัท ใหม่ จำกัด")},
                     {"CUST_ADD1", QStringLiteral("77 ถนนพหลโยธิน")},
-                    {"CUST_ZIP", QStringLiteral("50000")}});
+                    {"CUST_ZIP", QStringLiteral("50000")},
+                    {"CUST_CARD", QStringLiteral("3101700203456")},
+                    {"CUST_BRANCH", QStringLiteral("00000")}});
     Records::updateSingle(db, QStringLiteral("Kelmsys"),
                           {{QStringLiteral("OF_NAME"), QStringLiteral("ร้านซ่อมดีใหม่")},
                            {QStringLiteral("OF_ADD1"), QStringLiteral("2 ถนนสีลม")},
