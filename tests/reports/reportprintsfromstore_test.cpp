@@ -9,6 +9,7 @@
 #include "shopcore/reports/screens/customerlistwindow.h"
 #include "shopcore/reports/screens/productreportwindows.h"
 #include "shopcore/reports/screens/retailreportwindows.h"
+#include "shopcore/reports/tabularreport.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,32 @@ TEST(ReportPrintsFromAStore, EveryRetailReportPrintsCleanFromAFullStore) {
         EXPECT_EQ(ReportPrintCheck::problemsOf(QString::fromUtf8(name), config, t.db(), parameters),
                   "");
     }
+}
+
+// The figure check itself: a column printed otherwise than the grid shows it, and an unmasked
+// column of amounts whose figures show different decimals, are found; a rate column that
+// shows "2.5" beside "2" as the screen does is not.
+TEST(ReportPrintsFromAStore, TheFigureCheckFindsFiguresPrintedOtherwiseThanShown) {
+    ReportResult result;
+    for (const auto& [amount, rate] : {std::pair{1234.5, 2.0}, std::pair{10.25, 2.5}})
+        result.rows << QVariantMap{{QStringLiteral("AMOUNT"), amount},
+                                   {QStringLiteral("RATE"), rate},
+                                   {QStringLiteral("SUM"), amount}};
+    const auto printed = [&](const QString& amountMask) {
+        TabularLayout layout;
+        layout.columns = {{QStringLiteral("จำนวนเงิน"), QStringLiteral("AMOUNT"), amountMask, 30},
+                          {QStringLiteral("อัตรา"), QStringLiteral("RATE"), {}, 20},
+                          {QStringLiteral("รวม"), QStringLiteral("SUM"), {}, 30}};
+        return TabularReport(layout, result);
+    };
+    const QList<ReportGridColumn> grid = {
+        {QStringLiteral("จำนวนเงิน"), QStringLiteral("AMOUNT"), QStringLiteral("##,###,##0.00")},
+        {QStringLiteral("อัตรา"), QStringLiteral("RATE")}};
+    EXPECT_EQ(
+        ReportPrintCheck::figureFindings(printed(QStringLiteral("##,###,##0.00")), result, grid),
+        QStringList{QStringLiteral("cell.SUM prints its figures with varying decimals")});
+    EXPECT_EQ(ReportPrintCheck::figureFindings(printed({}), result, grid).value(0),
+              QStringLiteral("cell.AMOUNT prints 1234.5, the screen shows 1,234.50"));
 }
 
 } // namespace

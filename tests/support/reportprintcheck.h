@@ -14,8 +14,9 @@
 // when every printout is clean:
 // - a laid-out page whose items overlap, overflow or leave the paper;
 // - a figure with its binary noise;
-// - a number column printed otherwise than the window's grid shows it (the screen's mask);
-// - an unmasked column of amounts whose figures do not all show the same decimals;
+// - a number column printed otherwise than the window's grid shows it;
+// - an unmasked number column the grid does not show whose figures do not all show the same
+//   decimals;
 // - a printout with fewer rows than `minimumRows` (the store did not fill a page).
 namespace ReportPrintCheck {
 
@@ -47,8 +48,9 @@ inline QStringList figureFindings(const Report& report, const ReportResult& resu
                     values << v;
             if (values.isEmpty())
                 continue;
-            if (const auto m = screenMask.constFind(e.field);
-                m != screenMask.cend() && DisplayMask::isNumberMask(*m)) {
+            // A column the grid shows prints as the grid shows it, a rate "2.5" beside "2"
+            // included.
+            if (const auto m = screenMask.constFind(e.field); m != screenMask.cend()) {
                 for (const QVariant& v : values)
                     if (DisplayMask::format(v, e.mask) != DisplayMask::format(v, *m)) {
                         out << QStringLiteral("%1 prints %2, the screen shows %3")
