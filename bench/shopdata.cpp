@@ -76,6 +76,24 @@ QString partyCode(int n) {
     return QString::number(n + 1).rightJustified(5, QLatin1Char('0'));
 }
 
+// The longest of each kind of name, cut to its field's width.
+QString longProductName(QRandomGenerator& r) {
+    return (pick(r, Goods) + QLatin1Char(' ') + pick(r, Brands) + QLatin1Char(' ') +
+            pick(r, Sizes) + QStringLiteral(" สำหรับงานฉาบผนังภายในและภายนอกอาคาร"))
+        .left(50);
+}
+QString longPartyName(QRandomGenerator& r, bool supplier) {
+    return (supplier ? QStringLiteral("บริษัท สยามอุตสาหกรรมการเกษตรและอาหารแปรรูป")
+                     : QStringLiteral("ห้างหุ้นส่วนจำกัด เจริญทรัพย์พาณิชย์วัสดุก่อสร้าง")) +
+           pick(r, LastNames) + QStringLiteral(" จำกัด (มหาชน)");
+}
+const QString LongAddress =
+    QStringLiteral("อาคารสาธรธานี ชั้น 23 เลขที่ 90/45 ถนนสาทรเหนือ แขวงสีลม เขตบางรัก");
+QString longPersonName(QRandomGenerator& r) {
+    return QStringLiteral("นางสาว") + pick(r, FirstNames) + QLatin1Char(' ') + pick(r, LastNames) +
+           QStringLiteral("ศรีสุวรรณวัฒนากุล");
+}
+
 // A day of the last `years` years up to the end of 2547 (2004).
 QString dateUpTo2547(QRandomGenerator& r, int years) {
     const QDate first(2004 - (std::max(1, years) - 1), 1, 1);
@@ -115,10 +133,12 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
              QStringLiteral("pro_sp3"), QStringLiteral("pro_total"), QStringLiteral("pro_unit"),
              QStringLiteral("pro_rorder"), QStringLiteral("f_vat")});
         for (int i = 0; i < size.products; ++i) {
-            const Product p{GeneratedProductCode(i),
-                            pick(r, Goods) + QLatin1Char(' ') + pick(r, Brands) + QLatin1Char(' ') +
-                                pick(r, Sizes),
-                            pick(r, Units), Money::fromUnits(r.bounded(5, 5000) * 2500)};
+            const QString name = size.longNames
+                                     ? longProductName(r)
+                                     : pick(r, Goods) + QLatin1Char(' ') + pick(r, Brands) +
+                                           QLatin1Char(' ') + pick(r, Sizes);
+            const Product p{GeneratedProductCode(i), name, pick(r, Units),
+                            Money::fromUnits(r.bounded(5, 5000) * 2500)};
             insert({p.code, p.name, QString::number(r.bounded(1, 30)), (p.price.toDouble() * 0.8),
                     p.price.toDouble(), p.price.toDouble() * 0.97, p.price.toDouble() * 0.95,
                     double(r.bounded(0, 500)), p.unit, double(r.bounded(5, 50)),
@@ -138,12 +158,24 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
                              QStringLiteral("cust_add1"), QStringLiteral("cust_add4"),
                              QStringLiteral("cust_zip"), QStringLiteral("cust_tel"),
                              QStringLiteral("cust_cre"), QStringLiteral("cust_disc")});
+            QSqlQuery particulars(db);
+            particulars.prepare(QStringLiteral("UPDATE %1 SET cust_add1 = ?, cust_tel = ?,"
+                                               " cust_card = ?, cust_branch = ? WHERE cust_no = ?")
+                                    .arg(table));
+            const auto particularsOf = [&particulars](const QVariantList& values) {
+                for (qsizetype v = 0; v < values.size(); ++v)
+                    particulars.bindValue(int(v), values[v]);
+                if (!particulars.exec())
+                    throw StoreError(StoreError::Kind::Engine, QStringLiteral("GenerateShopData"),
+                                     particulars.lastError().text());
+            };
             for (int i = 0; i < count; ++i) {
-                const QString name = table == QLatin1String("supply")
-                                         ? QStringLiteral("บริษัท ") + pick(r, LastNames) +
-                                               QStringLiteral("เทรดดิ้ง จำกัด")
-                                         : QStringLiteral("คุณ") + pick(r, FirstNames) +
-                                               QLatin1Char(' ') + pick(r, LastNames);
+                const bool supplier = table == QLatin1String("supply");
+                const QString name = size.longNames ? longPartyName(r, supplier)
+                                     : supplier ? QStringLiteral("บริษัท ") + pick(r, LastNames) +
+                                                      QStringLiteral("เทรดดิ้ง จำกัด")
+                                                : QStringLiteral("คุณ") + pick(r, FirstNames) +
+                                                      QLatin1Char(' ') + pick(r, LastNames);
                 (table == QLatin1String("supply") ? supplierNames : customerNames) << name;
                 insert(
                     {partyCode(i), name,
@@ -151,6 +183,11 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
                      pick(r, Provinces), QString::number(r.bounded(10000, 96000)),
                      QStringLiteral("02-%1").arg(r.bounded(1000000, 9999999)),
                      pick(r, CreditTerms()), 0.0});
+                if (size.longNames)
+                    particularsOf({LongAddress, QStringLiteral("02-123-4567 ต่อ 1234, 081"),
+                                   QString::number(3101700000000LL + i * 7919LL),
+                                   QString::number(i % 100).rightJustified(5, QLatin1Char('0')),
+                                   partyCode(i)});
             }
         }
         tx.commit();
@@ -163,7 +200,9 @@ qint64 GenerateShopData(const QSqlDatabase& db, const ShopSize& size, quint32 se
             {QStringLiteral("sale_no"), QStringLiteral("sale_name"), QStringLiteral("sale_com")});
         for (int i = 0; i < size.salespeople; ++i) {
             salespeople.append({QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')),
-                                pick(r, FirstNames) + QLatin1Char(' ') + pick(r, LastNames)});
+                                size.longNames
+                                    ? longPersonName(r)
+                                    : pick(r, FirstNames) + QLatin1Char(' ') + pick(r, LastNames)});
             insert({salespeople.last().first, salespeople.last().second, double(1 + i % 5)});
         }
         tx.commit();

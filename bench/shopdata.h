@@ -19,6 +19,9 @@ struct ShopSize {
     int salespeople = 20;    // in Sale, S00 .. S19; each sale has one of them
     double openShare = 1.0;  // share of movement lines still open (0 .. 1)
     int years = 1;           // documents dated over the last `years` years up to 2547
+    // The longest names a shop types (products, parties, salespeople, addresses, with the
+    // parties' tax IDs and places of business), for checking printouts rather than speed.
+    bool longNames = false;
 };
 
 // Fills an installed, empty store; one transaction per table. Returns the number of movement

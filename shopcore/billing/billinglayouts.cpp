@@ -54,6 +54,12 @@ Report keyForm(const ShopRecord& shop, const FormText& text, const QString& part
         {lines.name, 14, true},
         {lines.address, 10},
         {lines.contact, 10},
+    };
+    // A note and a receipt of a shop under value-added tax name its tax ID and place of
+    // business, as the invoices they collect do.
+    if (const QString taxLine = DocumentParts::sellerTaxLine(shop); !taxLine.isEmpty())
+        layout.headings << TabularHeading{taxLine, 10};
+    layout.headings << QList<TabularHeading>{
         {text.title, 16, true},
         {QStringLiteral("เลขที่  ") + BillingNoteNumber(key.key), 10, false, RightMiddle},
         {text.partyCaption + QStringLiteral("  ") + party, 10, false, LeftMiddle},

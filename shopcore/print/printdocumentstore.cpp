@@ -156,13 +156,13 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
 namespace {
 
 // The particulars a document shows, as DocIssued keeps them.
-QVariantMap issuedValues(const PrintDocument& doc) {
-    const PartyRecord& p = doc.party;
-    const ShopRecord& s = doc.shop;
+QVariantMap issuedValues(const QString& number, const IssuedParticulars& i) {
+    const PartyRecord& p = i.party;
+    const ShopRecord& s = i.shop;
     const auto v = [](const QString& text) { return QVariant(text); };
-    return {{QStringLiteral("INV_NO"), doc.header.number.trimmed()},
-            {QStringLiteral("CUST_NO"), v(doc.header.partyCode.trimmed())},
-            {QStringLiteral("CUST_NAME"), v(doc.header.partyName)},
+    return {{QStringLiteral("INV_NO"), number},
+            {QStringLiteral("CUST_NO"), v(i.partyCode.trimmed())},
+            {QStringLiteral("CUST_NAME"), v(i.partyName)},
             {QStringLiteral("CUST_ADD1"), v(p.address1)},
             {QStringLiteral("CUST_ADD2"), v(p.address2)},
             {QStringLiteral("CUST_ADD4"), v(p.province)},
@@ -181,22 +181,32 @@ QVariantMap issuedValues(const PrintDocument& doc) {
             {QStringLiteral("OF_EMAIL"), v(s.email)},
             {QStringLiteral("OF_TAXID"), v(s.taxId)},
             {QStringLiteral("OF_BRANCH"), v(s.branch)},
-            {QStringLiteral("VAT_RATE"),
-             doc.header.taxRate > 0 ? doc.header.taxRate : doc.header.vatRate}};
+            {QStringLiteral("VAT_RATE"), i.rate}};
 }
 
 // DocIssued names its fields as the registers do.
-void applyIssued(PrintDocument& doc, const QVariantMap& r) {
-    doc.header.partyName = textOf(r, "CUST_NAME");
-    doc.party = partyOf(r);
-    readShopParticulars(r, doc.shop);
-    doc.header.vatRate = real(r, "VAT_RATE");
+void applyIssued(IssuedParticulars& i, const QVariantMap& r) {
+    i.partyName = textOf(r, "CUST_NAME");
+    i.party = partyOf(r);
+    readShopParticulars(r, i.shop);
+    i.rate = real(r, "VAT_RATE");
 }
 
 } // namespace
 
 void PrintDocumentStore::keepIssued(PrintDocument& doc) const {
-    const QString number = doc.header.number.trimmed();
+    IssuedParticulars issued{doc.header.partyCode, doc.header.partyName, doc.party, doc.shop,
+                             doc.header.taxRate > 0 ? doc.header.taxRate : doc.header.vatRate};
+    keepIssued(doc.header.number, issued);
+    doc.header.partyName = issued.partyName;
+    doc.party = issued.party;
+    doc.shop = issued.shop;
+    doc.header.vatRate = issued.rate;
+}
+
+void PrintDocumentStore::keepIssued(const QString& documentNumber,
+                                    IssuedParticulars& issued) const {
+    const QString number = documentNumber.trimmed();
     const QVariantMap key{{QStringLiteral("INV_NO"), number}};
     std::optional<QVariantMap> kept;
     {
@@ -206,14 +216,14 @@ void PrintDocumentStore::keepIssued(PrintDocument& doc) const {
             kept = rowOf(q);
     }
     // A document since changed to another party was issued anew to it.
-    if (kept && textOf(*kept, "CUST_NO").trimmed() == doc.header.partyCode.trimmed()) {
-        applyIssued(doc, *kept);
+    if (kept && textOf(*kept, "CUST_NO").trimmed() == issued.partyCode.trimmed()) {
+        applyIssued(issued, *kept);
         return;
     }
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     Records::remove(m_db, QStringLiteral("DocIssued"), key, "PrintDocumentStore::keepIssued");
     try {
-        Records::insert(m_db, QStringLiteral("DocIssued"), issuedValues(doc),
+        Records::insert(m_db, QStringLiteral("DocIssued"), issuedValues(number, issued),
                         "PrintDocumentStore::keepIssued");
     } catch (const StoreError& e) {
         // Another station kept the same document's particulars at the same moment: they are

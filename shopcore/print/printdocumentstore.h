@@ -16,6 +16,15 @@ struct ProductListRow {
 
 enum class ProductListOrder { ByCode, ByName };
 
+// What an issued document showed of its buyer and seller, and the rate it applied.
+struct IssuedParticulars {
+    QString partyCode; // the buyer's code the document names
+    QString partyName;
+    PartyRecord party;
+    ShopRecord shop;
+    double rate = 0;
+};
+
 // Reads what the prints need from the tables: the document of a number with its lines, its
 // party and the shop record; the shop record alone; a customer; the product list. Errors of
 // the engine raise StoreError; nothing here shows a message.
@@ -30,6 +39,11 @@ public:
     // particulars and the rate (DocIssued), and every later one shows those kept, whatever the
     // registers and the rate table say by then.
     std::optional<PrintDocument> load(const QString& number, int kind = 0) const;
+
+    // The first call for a number keeps `issued` with the document; every later one replaces
+    // `issued`'s particulars with those kept (a document since changed to another buyer is
+    // kept anew). The shop's pictures and print settings are left as they are.
+    void keepIssued(const QString& number, IssuedParticulars& issued) const;
 
     // Counts one more print of the document and returns its place: 1 for the first (the
     // original), 2 and on for the copies.

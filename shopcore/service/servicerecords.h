@@ -87,6 +87,8 @@ struct ServiceCustomer {
     QString zip;
     QString tel;
     QString fax;
+    QString taxId;  // CUST_CARD: printed on the tax invoice of a job handed back
+    QString branch; // CUST_BRANCH
 };
 
 // A product as the withdrawal's line panel uses it.

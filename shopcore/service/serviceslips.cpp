@@ -258,6 +258,15 @@ QString customerFirstLine(const ServiceCustomer& c) {
     return joined({c.add1, c.add2}, QStringLiteral("  "));
 }
 
+// The buyer's tax ID and place of business, as a tax invoice prints them; empty when the
+// register has neither.
+QString customerTaxLine(const ServiceCustomer& c) {
+    PartyRecord p;
+    p.taxId = c.taxId.trimmed();
+    p.branch = c.branch.trimmed();
+    return DocumentParts::buyerTaxLine(p);
+}
+
 QString customerSecondLine(const ServiceCustomer& c) {
     return (joined({c.add4, c.zip}, QStringLiteral(" ")) + tagged(QStringLiteral(" Tel. "), c.tel))
         .trimmed();
@@ -450,8 +459,11 @@ Report deliveryForm(const JobSlipData& d) {
     head.caption(QStringLiteral("reference"), QRectF(140, 9 + row, 20, row), s("อ้างถึง"));
     y = std::max(y, 9 + 2 * row) + 2;
 
-    head.frame(QStringLiteral("customer"), QRectF(Left, y, 120, 4 * row + 1));
-    head.frame(QStringLiteral("job"), QRectF(132, y, 68, 4 * row + 1));
+    // Titled as the tax invoice, the note names the buyer's tax ID below the address.
+    const QString buyerTax = d.job && job.tax > 0 ? customerTaxLine(d.customer) : QString();
+    const int rows = buyerTax.isEmpty() ? 4 : 5;
+    head.frame(QStringLiteral("customer"), QRectF(Left, y, 120, rows * row + 1));
+    head.frame(QStringLiteral("job"), QRectF(132, y, 68, rows * row + 1));
     const double cy = y + 0.5;
     head.pair(QStringLiteral("customer.code"), s("รหัสลูกค้า"), job.custNo.trimmed(), Left + 2, cy, 22,
               94, row);
@@ -462,12 +474,15 @@ Report deliveryForm(const JobSlipData& d) {
               row);
     head.data(QStringLiteral("customer.address2"), QRectF(Left + 24, cy + 3 * row, 94, row),
               d.job ? joined({d.customer.add4, d.customer.zip}, QStringLiteral(" ")) : QString());
+    if (!buyerTax.isEmpty())
+        head.data(QStringLiteral("customer.taxId"), QRectF(Left + 24, cy + 4 * row, 94, row),
+                  buyerTax);
     head.data(QStringLiteral("serial"), QRectF(134, cy, 64, row), job.serNo1.trimmed());
     head.data(QStringLiteral("returnDate"), QRectF(134, cy + row, 64, row),
               shownDate(job.recvDate));
     head.pair(QStringLiteral("technician"), s("ช่าง"), technicianOf(job), 134, cy + 2 * row, 12, 52,
               row);
-    y += 4 * row + 3;
+    y += rows * row + 3;
     r.bands << head.take(y);
 
     linesTable(r,
@@ -571,10 +586,26 @@ Report giveBack(int layout, const JobSlipData& d) {
     y = std::max(y, 9 + 2 * row) + 2;
 
     const double half = Width / 2;
-    head.frame(QStringLiteral("job"), QRectF(Left, y, Width, 4 * row + 1));
-    const double cy = y + 0.5;
+    // Titled as the tax invoice, the slip names the buyer's address and tax ID below the name.
+    const QString buyerTax = vat && d.job ? customerTaxLine(d.customer) : QString();
+    const int buyerRows = !vat ? 0 : buyerTax.isEmpty() ? 1 : 2;
+    head.frame(QStringLiteral("job"), QRectF(Left, y, Width, (4 + buyerRows) * row + 1));
+    double cy = y + 0.5;
     head.pair(QStringLiteral("customer.name"), s("ชื่อลูกค้า"), job.custName.trimmed(), Left + 2, cy,
               24, Width - 28, row);
+    if (vat) {
+        cy += row;
+        head.pair(QStringLiteral("customer.address"), s("ที่อยู่"),
+                  d.job ? joined({customerFirstLine(d.customer), customerSecondLine(d.customer)},
+                                 QStringLiteral("  "))
+                        : QString(),
+                  Left + 2, cy, 24, Width - 28, row);
+    }
+    if (!buyerTax.isEmpty()) {
+        cy += row;
+        head.data(QStringLiteral("customer.taxId"), QRectF(Left + 26, cy, Width - 28, row),
+                  buyerTax);
+    }
     head.pair(QStringLiteral("type"), s("ประเภท"), job.type.trimmed(), Left + 2, cy + row, 24,
               half - 28, row);
     head.pair(QStringLiteral("brand"), s("ยี่ห้อ"), job.brand.trimmed(), Left + half, cy + row, 24,
@@ -586,7 +617,7 @@ Report giveBack(int layout, const JobSlipData& d) {
               cy + 2 * row, 24, half - 26, row);
     head.pair(QStringLiteral("technician"), s("ช่าง"), technicianOf(job), Left + 2, cy + 3 * row, 24,
               half - 28, row);
-    y += 4 * row + 2;
+    y += (4 + buyerRows) * row + 2;
     head.caption(QStringLiteral("repair"), QRectF(Left, y, 28, row), s("การซ่อม"));
     head.wrapped(QStringLiteral("repair"), QRectF(Left + 28, y, Width - 28, row),
                  job.rem2.trimmed());

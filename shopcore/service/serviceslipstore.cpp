@@ -64,4 +64,32 @@ JobSlipData job(const QSqlDatabase& db, const QString& servNo) {
     return d;
 }
 
+JobSlipData handedBack(const QSqlDatabase& db, const QString& servNo) {
+    JobSlipData d = job(db, servNo);
+    // Layout 1 titles the slip by the job's own tax, the others by the shop's tax setting.
+    if (!d.job || (d.job->tax <= 0 && !d.settings.valueAddedTax))
+        return d;
+    const ServiceCustomer& c = d.customer;
+    PartyRecord party;
+    party.code = d.job->custNo;
+    party.name = c.name;
+    party.address1 = c.add1;
+    party.address2 = c.add2;
+    party.province = c.add4;
+    party.zip = c.zip;
+    party.tel = c.tel;
+    party.fax = c.fax;
+    party.taxId = c.taxId;
+    party.branch = c.branch;
+    IssuedParticulars issued{d.job->custNo, d.job->custName, party, d.shop, d.job->tax};
+    PrintDocumentStore(db).keepIssued(servNo, issued);
+    d.job->custName = issued.partyName;
+    const PartyRecord& kept = issued.party;
+    d.customer = {kept.code, kept.name, kept.address1, kept.address2, kept.province,
+                  kept.zip,  kept.tel,  kept.fax,      kept.taxId,    kept.branch};
+    // Only the particulars are replaced: the logo and the print settings are today's.
+    d.shop = issued.shop;
+    return d;
+}
+
 } // namespace ServiceSlipStore

@@ -13,5 +13,9 @@ SlipSettings settings(const QSqlDatabase& db);
 ShopRecord shop(const QSqlDatabase& db);
 // A job number that is not stored gives the data without a job.
 JobSlipData job(const QSqlDatabase& db, const QString& servNo);
+// The job as its return slip prints it. A return slip printed with tax is the job's tax
+// invoice: the first print keeps the shop's and the customer's particulars with the job, and
+// every later print shows those kept, whatever the registers say by then.
+JobSlipData handedBack(const QSqlDatabase& db, const QString& servNo);
 
 } // namespace ServiceSlipStore

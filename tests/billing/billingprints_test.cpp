@@ -115,6 +115,25 @@ TEST_F(BillingPrints, TheReceiptShowsTheCustomerAndHowTheKeyWasPaid) {
                     .startsWith(QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค")));
 }
 
+// A shop under value-added tax: its note and its receipt name its tax ID and place of
+// business below its address, as the invoices they collect do; the rest moves down a line.
+TEST_F(BillingPrints, TheNoteAndTheReceiptOfAShopUnderVatNameItsTaxId) {
+    Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                          {{QStringLiteral("OF_TAXID"), QStringLiteral("0105536092641")},
+                           {QStringLiteral("OF_BRANCH"), QStringLiteral("00000")}},
+                          "test");
+    Printed p(t);
+    p.flow.setKindChoice(1);
+    p.flow.process();
+    const auto note = p.flow.billingNote();
+    ASSERT_TRUE(note);
+    const LaidOutReport laid = layoutReport(*note);
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.3")).value(0),
+              QStringLiteral("เลขประจำตัวผู้เสียภาษี  0105536092641  สำนักงานใหญ่"));
+    EXPECT_EQ(textsOf(laid, QStringLiteral("heading.4")).value(0), QStringLiteral("ใบวางบิล"));
+    EXPECT_EQ(LayoutOverlap::problemsOf(laid), "");
+}
+
 TEST_F(BillingPrints, TheReportsListTheKeysUnderTheirMonth) {
     Printed p(t);
     p.flow.setKindChoice(1);

@@ -19,10 +19,10 @@
 
 namespace {
 
-// The first print button pressed on the shown document, its preview saved as a PDF and read
-// back as text.
-QString printedText(Tmobile& w) {
-    QTest::keyClick(w.printButton(0), Qt::Key_Space);
+// A print button (the first by default) pressed on the shown document, its preview saved as a PDF
+// and read back as text.
+QString printedText(Tmobile& w, int button = 0) {
+    QTest::keyClick(w.printButton(button), Qt::Key_Space);
     ReportPreview* preview = openPreview();
     if (!preview)
         return {};
@@ -147,6 +147,90 @@ TEST(DocumentEntryEndToEnd, AReprintShowsTheInvoiceAsItWasIssued) {
     ASSERT_EQ(differing.size(), 1) << differing.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(differing.first().contains(QStringLiteral("ฉบ")))
         << differing.first().toStdString();
+}
+
+// The till edition rings its sales up at the till; a sale stored there is printed later from
+// document entry, as the full tax invoice a buyer asks for and as its copies. Only a tax
+// invoice carries "ต้นฉบับ".
+TEST(DocumentEntryEndToEnd, TheTillEditionPrintsAStoredTillSaleAsAFullTaxInvoiceAndItsCopies) {
+    TestDatabase t;
+    EntryShop::seed(t.db());
+    PosShop::setting(t.db(), "LINE5", QStringLiteral("1")); // the full page
+    PosShop::setting(t.db(), "VIEW1", QStringLiteral("2")); // the till prints nothing
+    std::optional<QString> credit, cash, flatRate;
+    {
+        PosTill till(t, 2);
+        till.customer(QStringLiteral("00020")); // on credit
+        till.scan(QStringLiteral("8850001"));
+        credit = till.saveYes();
+    }
+    {
+        PosTill till(t, 2);
+        till.customer(QStringLiteral("00001"));
+        till.scan(QStringLiteral("8850001"));
+        cash = till.saveYes();
+        till.prompter().yes();
+        till.received(QStringLiteral("100"));
+    }
+    {
+        PosTill till(t, 1);
+        till.customer(QStringLiteral("00001"));
+        till.scan(QStringLiteral("8850001"));
+        flatRate = till.saveYes();
+        till.prompter().yes();
+        till.received(QStringLiteral("100"));
+    }
+    ASSERT_TRUE(credit && cash && flatRate);
+    PosShop::setting(t.db(), "VIEW1", QStringLiteral("0")); // document entry previews
+
+    struct Printed {
+        int kind;
+        QString number;
+        int button;
+        const char* title;
+        const char* mark; // nullptr: no original or copy mark at all
+    };
+    const QList<Printed> prints = {
+        {2, *credit, 0, "ใบส่งสินค้า/ใบกำกับภาษี", "ต้นฉบับ"},
+        {2, *credit, 0, "ใบส่งสินค้า/ใบกำกับภาษี", "สำเนาใบกำกับภาษี"},
+        {2, *cash, 1, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "ต้นฉบับ"},
+        {2, *cash, 0, "ใบส่งสินค้า/ใบกำกับภาษี", "สำเนาใบกำกับภาษี"},
+        {1, *flatRate, 0, "ใบส่งของ", nullptr},
+        {1, *flatRate, 1, "ใบเสร็จรับเงิน", nullptr},
+    };
+    for (const Printed& p : prints) {
+        SCOPED_TRACE(p.number.toStdString() + " " + p.title);
+        ProgramState program;
+        program.edition = QStringLiteral("Pellun");
+        program.accessLevel = 2;
+        program.documentKind = p.kind;
+        ScriptedPrompter prompter;
+        WindowContext context;
+        context.alias = t.alias();
+        context.prompter = &prompter;
+        context.state = &program;
+        std::unique_ptr<Tmobile> w(createDocumentEntry(EntryProgram::Retail, context));
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_FALSE(w->addButton()->isVisibleTo(w.get())) << "sales are entered at the till";
+        w->entry().last();
+        while (w->numberEdit()->text().remove(QLatin1Char('-')) != p.number &&
+               w->entry().hasDocument()) {
+            const QString before = w->numberEdit()->text();
+            w->entry().prior();
+            ASSERT_NE(w->numberEdit()->text(), before) << "the sale is not in the list";
+        }
+        ASSERT_TRUE(w->printButton(p.button)->isEnabled());
+        const QString printed = printedText(*w, p.button);
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(p.title))) << printed.toStdString();
+        for (const char* mark : {"ต้นฉบับ", "สำเนาใบกำกับภาษี"})
+            EXPECT_EQ(printed.contains(QString::fromUtf8(mark)),
+                      p.mark && QByteArray(p.mark) == QByteArray(mark))
+                << mark << "\n"
+                << printed.toStdString();
+    }
 }
 
 } // namespace

@@ -58,9 +58,16 @@ JobSlipData jobData() {
     j.makerName = u("ช่างเอก");
     j.rem2 = u("เปลี่ยนบอร์ดจ่ายไฟ");
     d.job = j;
-    d.customer = {
-        QStringLiteral("C001"), u("สมชาย ใจดี"),          u("9 ซอย 1"),          u("แขวงคลองตัน"),
-        u("กรุงเทพฯ"),           QStringLiteral("10110"), QStringLiteral("081"), {}};
+    d.customer = {QStringLiteral("C001"),
+                  u("สมชาย ใจดี"),
+                  u("9 ซอย 1"),
+                  u("แขวงคลองตัน"),
+                  u("กรุงเทพฯ"),
+                  QStringLiteral("10110"),
+                  QStringLiteral("081"),
+                  {},
+                  {},
+                  {}};
     d.lines = {line("A01", "บอร์ดจ่ายไฟ", 1, 1000, 0), line("0SV", "ค่าแรง", 1, 500, 0)};
     d.charge = JobChargeOf(Money::fromInt(1500), 0, 0);
     return d;
@@ -490,6 +497,8 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
     d.customer.add1 = LongThai::BuildingAddress;
     d.customer.add2 = LongThai::District;
     d.customer.tel = LongThai::Phones;
+    d.customer.taxId = QStringLiteral("0105536092641");
+    d.customer.branch = QStringLiteral("00012");
     d.job->makerName = u("นายสมศักดิ์ ศรีสุวรรณวัฒนากุลชัย");
     d.job->damage = u("เปิดไม่ติด มีเสียงดังที่ภาคจ่ายไฟ จอภาพกะพริบเป็นบางครั้ง และรีโมทใช้ไม่ได้");
     d.settings.logo = true;
@@ -521,6 +530,9 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
             SCOPED_TRACE((name + QLatin1Char(' ') + QLatin1Char(category)).toStdString());
             const LaidOutReport r = layoutReport(report);
             ASSERT_FALSE(r.pages.isEmpty());
+            EXPECT_EQ(
+                LayoutOverlap::keepPrintout(r, name + QLatin1Char(' ') + QLatin1Char(category)),
+                QString());
             for (qsizetype p = 0; p < r.pages.size(); ++p) {
                 // Texts are measured whole: the painter does not clip them.
                 EXPECT_EQ(LayoutOverlap::overlapsOn(r.pages[p], true), QStringList())

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "shopcore/print/laidoutreport.h"
+#include "shopcore/print/pdfexport.h"
 #include "shopcore/print/reportfont.h"
 
+#include <QDir>
 #include <QLineF>
+#include <QRegularExpression>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <string>
 
 // Whether the items of a laid-out page overlap or leave the paper: what any printed layout is
@@ -135,10 +139,31 @@ inline QStringList offThePaper(const LaidOutReport& r, const LaidOutPage& page) 
     return out;
 }
 
+// With TEKVO_PRINTOUTS naming a folder, every printout a test checks is kept there as a PDF, to
+// be rendered and looked at: FOLDER/Suite.Test/NNNN[ what].pdf, numbered in the order checked.
+// Returns a finding when the file cannot be written; empty otherwise.
+inline QString keepPrintout(const LaidOutReport& r, const QString& what = {}) {
+    const QString folder = qEnvironmentVariable("TEKVO_PRINTOUTS");
+    if (folder.isEmpty())
+        return {};
+    static int kept = 0;
+    QString test = QStringLiteral("checked");
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        test = QString::fromUtf8(info->test_suite_name()) + QLatin1Char('.') +
+               QString::fromUtf8(info->name());
+    QString file = QString::number(++kept).rightJustified(4, QLatin1Char('0'));
+    if (!what.isEmpty())
+        file += QLatin1Char(' ') + what;
+    static const QRegularExpression unsafe(QStringLiteral("[\\s/\\\\:*?]+"));
+    file.replace(unsafe, QStringLiteral("_"));
+    const QDir dir(QDir(folder).filePath(test));
+    QDir().mkpath(dir.path());
+    return writePdf(r, dir.filePath(file + QStringLiteral(".pdf")));
+}
+
 // Every finding of the checks above over a whole report, one line each with its page
-// ("page 2: overlap a / b", "page 1: overflow name", "page 1: off the paper logo"): empty when
-// the report prints clean.
-inline std::string problemsOf(const LaidOutReport& r) {
+// ("page 2: overlap a / b", "page 1: overflow name", "page 1: off the paper logo").
+inline QStringList findingsOf(const LaidOutReport& r) {
     QStringList out;
     if (r.pages.isEmpty())
         out << QStringLiteral("no page");
@@ -151,6 +176,16 @@ inline std::string problemsOf(const LaidOutReport& r) {
         for (const QString& o : offThePaper(r, r.pages[p]))
             out << page + QStringLiteral("off the paper ") + o;
     }
+    return out;
+}
+
+// The findings as one text, empty when the report prints clean; the printout is kept when
+// TEKVO_PRINTOUTS asks for it.
+inline std::string problemsOf(const LaidOutReport& r) {
+    QStringList out;
+    if (const QString failed = keepPrintout(r); !failed.isEmpty())
+        out << failed;
+    out << findingsOf(r);
     return out.join(QLatin1Char('\n')).toStdString();
 }
 

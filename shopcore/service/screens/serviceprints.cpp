@@ -20,7 +20,8 @@ bool previewJobSlip(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
             prompter.information(receipt ? NoReceiptLayout : NoReturnLayout);
             return false;
         }
-        const JobSlipData data = ServiceSlipStore::job(db, servNo);
+        const JobSlipData data =
+            receipt ? ServiceSlipStore::job(db, servNo) : ServiceSlipStore::handedBack(db, servNo);
         const Report report =
             receipt ? ServiceSlips::receipt(*layout, data) : ServiceSlips::giveBack(*layout, data);
         return previewReport(parent, prompter, layoutReport(report)) != nullptr;
