@@ -41,7 +41,8 @@ LaidOutReport tillSlip(int lines, const QString& roll = {}) {
     for (int i = 1; i <= lines; ++i)
         doc.lines << fixtureLine(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), i, 25 * i);
     return layoutReport(documentLayout(QStringLiteral("tPos_Slip4"))
-                            ->report({doc, PrintVariant::DeliveryOrInvoice,
+                            ->report({doc,
+                                      PrintVariant::DeliveryOrInvoice,
                                       {Money::fromInt(100000), Money::fromInt(10)}}));
 }
 
@@ -87,7 +88,9 @@ TEST(EscPosCommands, RasterComesInBandsThatFitTheBufferAndDecodeToTheSameRows) {
 }
 
 TEST(EscPosCommands, FeedCutDrawerAndStatusBytes) {
-    EXPECT_EQ(EscPos::feedLines(4), QByteArray("\x1b" "d" "\x04"));
+    EXPECT_EQ(EscPos::feedLines(4), QByteArray("\x1b"
+                                               "d"
+                                               "\x04"));
     EXPECT_EQ(EscPos::feedLines(0), QByteArray());
     EXPECT_EQ(EscPos::cut(true), QByteArray("\x1dV\x01", 3));
     EXPECT_EQ(EscPos::cut(false), QByteArray("\x1dV\x00", 3));
@@ -270,8 +273,8 @@ TEST(ReceiptPrinterLines, TheTestSlipArrivesDotForDotWithFeedAndCut) {
         if (line != Line::Device)
             expected << Kind::StatusRequest << Kind::StatusRequest;
         EXPECT_EQ(EscPosStream::kinds(commands), expected);
-        EXPECT_EQ(qsizetype(fake.received().size()), printer.lastJobBytes() +
-                                                         (line != Line::Device ? 4 * 3 : 0));
+        EXPECT_EQ(qsizetype(fake.received().size()),
+                  printer.lastJobBytes() + (line != Line::Device ? 4 * 3 : 0));
         for (const EscPosCommand& c : commands) {
             if (c.kind == Kind::Feed) {
                 EXPECT_EQ(c.value, 5);
@@ -403,7 +406,8 @@ TEST(ReceiptPrinterQr, TheQrOnThePrintedTestSlipReadsBack) {
     QTemporaryDir dir;
     ASSERT_TRUE(printed.convertToFormat(QImage::Format_Grayscale8).save(png));
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
+    zbar.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
     ASSERT_TRUE(zbar.waitForFinished(60000));
     EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
               ReceiptTestSlip::qrText(settings.target()));

@@ -84,7 +84,7 @@ void FakeReceiptPrinter::take(int fd, const QByteArray& bytes) {
         ++m_statusRequests;
         if (m_silent)
             continue;
-        const char reply = c.value == 1 ? m_printer.load()
+        const char reply = c.value == 1   ? m_printer.load()
                            : c.value == 2 ? m_cause.load()
                                           : m_paper.load();
         [[maybe_unused]] const auto n = ::write(fd, &reply, 1);
