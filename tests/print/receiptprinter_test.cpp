@@ -356,6 +356,30 @@ TEST(ReceiptPrinterStatus, APrinterThatNeverAnswersIsOfflineWithoutHanging) {
     }
 }
 
+// A USB printer's device file: asked like the others when it answers, printed to without
+// asking when it only listens (a pseudo-terminal stands in for the device).
+TEST(ReceiptPrinterStatus, AUsbDeviceIsAskedWhenItAnswersAndTrustedWhenItOnlyListens) {
+    FakeReceiptPrinter fake(Line::Serial);
+    ASSERT_TRUE(fake.ready());
+    ReceiptPrinterSettings s = fake.settings();
+    s.connection = Line::Device;
+    s.device = s.serialPort;
+    fake.answerCoverOpen();
+    auto error = ReceiptPrinter(s).print(tillSlip(1));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("ฝาเครื่องพิมพ์")));
+    EXPECT_FALSE(EscPosStream::kinds(fake.commands()).contains(Kind::Raster));
+
+    fake.answerNothing();
+    fake.clear();
+    error = ReceiptPrinter(s).print(tillSlip(1));
+    EXPECT_FALSE(error) << error->toStdString();
+    EXPECT_EQ(
+        EscPosStream::kinds(fake.commands()),
+        (QList<Kind>{Kind::StatusRequest, Kind::Initialize, Kind::Raster, Kind::Feed, Kind::Cut}));
+    EXPECT_EQ(EscPosStream::rasterImage(fake.commands()), SlipRaster::render(tillSlip(1), 576));
+}
+
 TEST(ReceiptPrinterStatus, APrinterThatIsNotThereIsToldByItsPlace) {
     ReceiptPrinterSettings s;
     s.connection = Line::Device;
@@ -404,6 +428,7 @@ TEST(ReceiptPrinterQr, TheQrOnThePrintedTestSlipReadsBack) {
     const QImage printed = EscPosStream::rasterImage(fake.commands());
     ASSERT_FALSE(printed.isNull());
     QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("slip.png"));
     ASSERT_TRUE(printed.convertToFormat(QImage::Format_Grayscale8).save(png));
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"),

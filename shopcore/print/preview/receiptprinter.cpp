@@ -36,9 +36,15 @@ std::optional<QString> ReceiptPrinter::print(const LaidOutReport& report) {
     ReceiptPort port(m_settings);
     if (auto error = port.open())
         return error;
-    const bool asks = port.canAnswer();
+    bool asks = port.canAnswer();
     if (asks) {
-        const QString state = stateMessage(port.status());
+        const EscPos::Status before = port.status();
+        // A USB printer that only listens says nothing on its device file; one that is off or
+        // unplugged fails to open or to take the slip, so silence there is no reason to stop.
+        const bool oneWay =
+            !before.answered && m_settings.connection == ReceiptPrinterSettings::Connection::Device;
+        asks = !oneWay;
+        const QString state = oneWay ? QString() : stateMessage(before);
         if (!state.isEmpty())
             return QStringLiteral("ยังไม่ได้พิมพ์ : ") + state;
     }
