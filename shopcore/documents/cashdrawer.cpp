@@ -1,6 +1,7 @@
 #include "cashdrawer.h"
 
 #include "receiptport.h"
+#include "serialportcause.h"
 
 #include <QSerialPort>
 
@@ -10,16 +11,7 @@ constexpr int BufferSize = 4096;
 constexpr int WriteTimeoutMs = 100;
 
 QString causeOf(const QSerialPort& port) {
-    switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("ไม่พบพอร์ตนี้ในเครื่อง");
-    case QSerialPort::PermissionError:
-        return QStringLiteral("พอร์ตถูกโปรแกรมอื่นใช้อยู่ หรือไม่มีสิทธิ์ใช้พอร์ตนี้");
-    case QSerialPort::TimeoutError:
-        return QStringLiteral("ลิ้นชักไม่รับข้อมูลภายในเวลาที่กำหนด");
-    default:
-        return port.errorString();
-    }
+    return SerialPortCause(port, QStringLiteral("ลิ้นชักไม่รับข้อมูลภายในเวลาที่กำหนด"));
 }
 
 } // namespace

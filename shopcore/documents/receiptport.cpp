@@ -1,5 +1,7 @@
 #include "receiptport.h"
 
+#include "serialportcause.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -13,16 +15,7 @@
 namespace {
 
 QString serialCause(const QSerialPort& port) {
-    switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("ไม่พบพอร์ตนี้ในเครื่อง");
-    case QSerialPort::PermissionError:
-        return QStringLiteral("พอร์ตถูกโปรแกรมอื่นใช้อยู่ หรือไม่มีสิทธิ์ใช้พอร์ตนี้");
-    case QSerialPort::TimeoutError:
-        return QStringLiteral("เครื่องพิมพ์ไม่รับข้อมูลภายในเวลาที่กำหนด");
-    default:
-        return port.errorString();
-    }
+    return SerialPortCause(port, QStringLiteral("เครื่องพิมพ์ไม่รับข้อมูลภายในเวลาที่กำหนด"));
 }
 
 QString socketCause(const QTcpSocket& socket) {
