@@ -380,6 +380,24 @@ TEST(ReceiptPrinterStatus, AUsbDeviceIsAskedWhenItAnswersAndTrustedWhenItOnlyLis
     EXPECT_EQ(EscPosStream::rasterImage(fake.commands()), SlipRaster::render(tillSlip(1), 576));
 }
 
+TEST(ReceiptPrinterStatus, AfterTheSlipOnlyWhatThePrinterSaysIsTold) {
+    FakeReceiptPrinter fake(Line::Network);
+    ASSERT_TRUE(fake.ready());
+    // Ready before; busy printing and silent after: the slip went out, nothing to tell.
+    fake.changeAfter(2, 0, 0, 0, true);
+    EXPECT_FALSE(ReceiptPrinter(fake.settings()).print(tillSlip(2)));
+    EXPECT_EQ(fake.statusRequests(), 3);
+    // Ready before; out of paper after: the slip may have been cut short.
+    fake.clear();
+    fake.answerReady();
+    fake.changeAfter(2, 0x1a, 0x32, 0x72);
+    const auto error = ReceiptPrinter(fake.settings()).print(tillSlip(2));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->startsWith(QStringLiteral("ใบเสร็จอาจพิมพ์ไม่ครบ")));
+    EXPECT_TRUE(error->contains(QStringLiteral("กระดาษหมด")));
+    EXPECT_TRUE(EscPosStream::kinds(fake.commands()).contains(Kind::Raster));
+}
+
 TEST(ReceiptPrinterStatus, APrinterThatIsNotThereIsToldByItsPlace) {
     ReceiptPrinterSettings s;
     s.connection = Line::Device;

@@ -68,6 +68,12 @@ ReceiptPrinterSettings FakeReceiptPrinter::settings(int dotsPerLine) const {
     return s;
 }
 
+void FakeReceiptPrinter::changeAfter(int count, char printer, char offlineCause, char paper,
+                                     bool silent) {
+    std::lock_guard lock(m_mutex);
+    m_change = {count + m_statusRequests, printer, offlineCause, paper, silent};
+}
+
 void FakeReceiptPrinter::answer(char printer, char offlineCause, char paper) {
     m_silent = false;
     m_printer = printer;
@@ -82,6 +88,13 @@ void FakeReceiptPrinter::take(int fd, const QByteArray& bytes) {
         if (c.kind != EscPosCommand::Kind::StatusRequest)
             continue;
         ++m_statusRequests;
+        if (m_change.after >= 0 && m_statusRequests > m_change.after) {
+            m_silent = m_change.silent;
+            m_printer = m_change.printer;
+            m_cause = m_change.cause;
+            m_paper = m_change.paper;
+            m_change.after = -1;
+        }
         if (m_silent)
             continue;
         const char reply = c.value == 1   ? m_printer.load()

@@ -34,6 +34,9 @@ public:
     void answerPaperOut() { answer(0x1a, 0x32, 0x72); }  // offline, paper end, sensor empty
     void answerCoverOpen() { answer(0x1a, 0x16, 0x12); } // offline, cover open
     void answerNothing() { m_silent = true; }
+    // From the request after the first `count` on, answers these instead (`silent`: none),
+    // as a printer whose paper runs out while it prints.
+    void changeAfter(int count, char printer, char offlineCause, char paper, bool silent = false);
 
     // Everything received, once nothing more has come for a short while.
     QByteArray received();
@@ -56,6 +59,11 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_silent{false};
+    struct Change {
+        int after = -1; // none
+        char printer = 0, cause = 0, paper = 0;
+        bool silent = false;
+    } m_change; // guarded by m_mutex
     std::atomic<int> m_statusRequests{0};
     std::atomic<char> m_printer{0x12}, m_cause{0x12}, m_paper{0x12};
     std::mutex m_mutex;

@@ -106,9 +106,12 @@ bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase
             [db, stored] { return PrintDocumentStore(db).nextPrint(stored); },
             [db, stored] { return PrintDocumentStore(db).countPrint(stored); }};
         // A slip on the receipt printer is a print like any other: it is counted once out.
-        const auto receipt = SlipOutput::toReceiptPrinter(
-            prompter, counting.layout(counting.nextPrint()), SlipOutput::Paper::RollOnly,
-            [&] { previewCountedReport(parent, prompter, counting); });
+        const auto receipt =
+            layout->report(request).paper.roll
+                ? SlipOutput::toReceiptPrinter(
+                      prompter, counting.layout(counting.nextPrint()), SlipOutput::Paper::RollOnly,
+                      [&] { previewCountedReport(parent, prompter, counting); })
+                : std::nullopt;
         if (receipt) {
             if (*receipt == SlipOutput::Result::Printed)
                 counting.countPrint();

@@ -51,7 +51,9 @@ std::optional<QString> ReceiptPrinter::print(const LaidOutReport& report) {
     if (auto error = port.write(bytes))
         return error;
     if (asks) {
-        const QString state = stateMessage(port.status());
+        // A printer busy printing the slip may answer late; only what it says is told.
+        const EscPos::Status after = port.status();
+        const QString state = after.answered ? stateMessage(after) : QString();
         if (!state.isEmpty())
             return QStringLiteral("ใบเสร็จอาจพิมพ์ไม่ครบ : ") + state;
     }
