@@ -116,12 +116,11 @@ TEST_F(TillOnReceiptPrinter, APrinterOutOfPaperKeepsTheSaleAndItsSlipPrintsOnceF
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(w.sale().step(), PosSale::Step::NoSale);
 
-    // Paper in: the same slip prints again through the till's printing.
+    // Paper in: Ctrl+P at the till prints the same slip again.
     printer.answerReady();
     printer.clear();
     prompter.clear();
-    EXPECT_TRUE(printPosDocument(&w, prompter, t.db(), saved[0], 1, paid, QStringLiteral("3"),
-                                 PrintMode::Preview));
+    QTest::keyClick(w.customerCodeEdit(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(prompter.asked().isEmpty());
     EXPECT_EQ(EscPosStream::rasterImage(printer.commands()), renderedSlip(t.db(), saved[0], paid));
 }
