@@ -26,6 +26,21 @@ bool ReceiptPrinterSetup::save() {
     return true;
 }
 
+bool ReceiptPrinterSetup::close() {
+    if (!dirty())
+        return true;
+    switch (m_prompter.askYesNoCancel(SaveBeforeClosing)) {
+    case Prompter::Answer::Yes:
+        return save();
+    case Prompter::Answer::No:
+        m_settings = m_saved;
+        return true;
+    case Prompter::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 bool ReceiptPrinterSetup::testPrint() {
     if (!m_settings.enabled()) {
         m_prompter.information(QStringLiteral("เลือกการเชื่อมต่อเครื่องพิมพ์ใบเสร็จก่อน"));

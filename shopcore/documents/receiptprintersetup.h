@@ -25,6 +25,11 @@ public:
     bool dirty() const { return m_settings != m_saved; }
 
     bool save();
+    // The window is closing: changes not yet saved are saved or given up on the user's word.
+    // False: keep the window open.
+    bool close();
+    static inline const QString SaveBeforeClosing =
+        QStringLiteral("การตั้งค่าเครื่องพิมพ์ใบเสร็จยังไม่ได้บันทึก ต้องการบันทึกก่อนปิดหรือไม่");
     // Prints the test slip with the settings as they stand (saved or not).
     bool testPrint();
 

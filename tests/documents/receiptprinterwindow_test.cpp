@@ -164,6 +164,14 @@ TEST(ReceiptPrinterWindowGui, KeysSetANetworkPrinterTheTestSlipPrintsAndTheSetti
     EXPECT_TRUE(w->speedNote()->isVisible());
     EXPECT_TRUE(w->speedNote()->text().contains(QStringLiteral("ประมาณ 60 วินาที")));
 
+    // Closing with the serial line chosen but not saved asks; Cancel stays, No gives it up.
+    prompter.cancel();
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(prompter.last(), ReceiptPrinterSetup::SaveBeforeClosing);
+    prompter.no();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(ReceiptStation::read().settings.connection, C::Network);
+
     // A window opened later shows what was kept.
     std::unique_ptr<ReceiptPrinterWindow> again(createReceiptPrinterWindow(prompter));
     EXPECT_EQ(again->hostEdit()->text(), QStringLiteral("127.0.0.1"));

@@ -3,6 +3,7 @@
 #include "shopcore/print/preview/receiptprinter.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -86,7 +87,7 @@ ReceiptPrinterWindow::ReceiptPrinterWindow(std::unique_ptr<ReceiptPrinterSetup> 
     form->addRow(QStringLiteral("พอร์ตอนุกรม"), m_serial);
     form->addRow(QStringLiteral("ความเร็ว (baud)"), m_baud);
     form->addRow(QStringLiteral("ชื่อหรือ IP เครื่องพิมพ์"), m_host);
-    form->addRow(QStringLiteral("port"), m_port);
+    form->addRow(QStringLiteral("หมายเลขพอร์ต"), m_port);
     form->addRow(QStringLiteral("ความกว้างหัวพิมพ์"), m_dots);
     form->addRow(QStringLiteral("ป้อนกระดาษก่อนตัด"), m_feed);
     form->addRow(QStringLiteral("การตัดกระดาษ"), m_cut);
@@ -136,6 +137,14 @@ ReceiptPrinterWindow::ReceiptPrinterWindow(std::unique_ptr<ReceiptPrinterSetup> 
 }
 
 ReceiptPrinterWindow::~ReceiptPrinterWindow() = default;
+
+void ReceiptPrinterWindow::closeEvent(QCloseEvent* event) {
+    take();
+    if (m_setup->close())
+        event->accept();
+    else
+        event->ignore();
+}
 
 void ReceiptPrinterWindow::fill(const ReceiptPrinterSettings& s) {
     m_showing = true;

@@ -35,6 +35,9 @@ public:
     QPushButton* testButton() const { return m_test; }
     QPushButton* saveButton() const { return m_save; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void fill(const ReceiptPrinterSettings& s);
     void take();         // the controls into the settings
