@@ -51,6 +51,7 @@ QList<MenuEntry> build() {
         e(C::SalespersonRegister, C::References, "พนักงานขาย (Sale)",
           window(S::SalespersonRegister)),
         e(C::Settings, C::References, "ระบบการทำงาน", window(S::Settings), Shown::Always, sep),
+        e(C::ReceiptPrinter, C::References, "เครื่องพิมพ์ใบเสร็จ (เครื่องนี้)", window(S::ReceiptPrinter)),
 
         e(C::Reports, C::None, "รายงาน", menu()),
         e(C::ItemsOut, C::Reports, "สินค้าระหว่างเช่า", window(S::ItemsOut)),

@@ -3,6 +3,7 @@
 #include "rentalregisters.h"
 #include "tfmsys.h"
 
+#include "shopcore/documents/screens/receiptprinterwindow.h"
 #include "shopcore/documents/screens/stockprocessingwindow.h"
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/foundation/prompter.h"
@@ -39,6 +40,9 @@ void registerRentalScreens(WindowRegistry& registry) {
     registry.add(S::Grades,
                  [](const WindowContext& c) { return createRegisterWindow(gradesRegister(), c); });
     registry.add(S::Settings, TfMsys::create);
+    registry.add(S::ReceiptPrinter, [](const WindowContext& c) -> QWidget* {
+        return createReceiptPrinterWindow(*c.prompter);
+    });
     // "เช่า - คืน": the counter, kept to one by the main window.
     registry.add(S::RentalCounter, createRentalCounter);
     registry.add(S::History, createRentalHistory);

@@ -74,6 +74,8 @@ QList<MenuEntry> build() {
           Shown::Always, sep),
         e(C::ShopSettings, C::References, QStringLiteral("ระบบ /  สถานประกอบการ"),
           window(S::ShopSettings), Shown::Always, sep),
+        e(C::ReceiptPrinter, C::References, QStringLiteral("เครื่องพิมพ์ใบเสร็จ (เครื่องนี้)"),
+          window(S::ReceiptPrinter)),
 
         e(C::Reports, C::None, QStringLiteral("รายงาน"), menu()),
         e(C::ReportsPurchases, C::Reports, QStringLiteral("ซื้อ"), menu()),

@@ -3,6 +3,7 @@
 #include "shopcore/billing/screens/billingwindows.h"
 #include "shopcore/documents/screens/cashdrawerwindow.h"
 #include "shopcore/documents/screens/posslipprinting.h"
+#include "shopcore/documents/screens/receiptprinterwindow.h"
 #include "shopcore/documents/screens/stockprocessingwindow.h"
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/documents/screens/tpos2.h"
@@ -31,6 +32,9 @@ template <class Window> WindowRegistry::Factory factory() {
 void registerRetailScreens(WindowRegistry& registry) {
     registry.add(RetailScreen::Users, factory<UsersWindow>());
     registry.add(RetailScreen::ShopSettings, factory<ShopSettingsWindow>());
+    registry.add(RetailScreen::ReceiptPrinter, [](const WindowContext& c) -> QWidget* {
+        return createReceiptPrinterWindow(*c.prompter);
+    });
     registry.add(RetailScreen::PriceLevels, factory<PriceLevelsWindow>());
     registry.add(RetailScreen::StockProcessing, [](const WindowContext& c) -> QWidget* {
         return createStockProcessingWindow(c.alias, *c.prompter);

@@ -47,6 +47,7 @@ QList<MenuEntry> build() {
         e(C::Technicians, C::References, "ช่าง", window(S::Technicians)),
         e(C::ShopData, C::References, "สถานประกอบการ", window(S::ShopData), Shown::Always, sep),
         e(C::Settings, C::References, "ระบบการทำงาน", window(S::Settings)),
+        e(C::ReceiptPrinter, C::References, "เครื่องพิมพ์ใบเสร็จ (เครื่องนี้)", window(S::ReceiptPrinter)),
 
         e(C::Search, C::None, "ค้นหา", menu()),
         e(C::PartsHistory, C::Search, "ประวัติการใช้อะไหล่ ..", window(S::PartsHistory)),

@@ -3,6 +3,7 @@
 #include "settingswindow.h"
 
 #include "shopcore/documents/screens/cashdrawerwindow.h"
+#include "shopcore/documents/screens/receiptprinterwindow.h"
 #include "shopcore/documents/screens/stockprocessingwindow.h"
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/registers/screens/registerwindows.h"
@@ -40,6 +41,9 @@ void registerServiceScreens(WindowRegistry& registry) {
     registry.add(S::PartsSearch, createProductSearch);
     registry.add(S::ShopData, SettingsWindow::createShopData);
     registry.add(S::Settings, SettingsWindow::createSettings);
+    registry.add(S::ReceiptPrinter, [](const WindowContext& c) -> QWidget* {
+        return createReceiptPrinterWindow(*c.prompter);
+    });
     registry.add(S::DatabaseTools, [](const WindowContext& c) -> QWidget* {
         return new DatabaseToolsWindow(c.alias, *c.prompter);
     });

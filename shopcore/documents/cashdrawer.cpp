@@ -1,5 +1,8 @@
 #include "cashdrawer.h"
 
+#include "receiptport.h"
+#include "serialportcause.h"
+
 #include <QSerialPort>
 
 namespace {
@@ -8,16 +11,7 @@ constexpr int BufferSize = 4096;
 constexpr int WriteTimeoutMs = 100;
 
 QString causeOf(const QSerialPort& port) {
-    switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("ไม่พบพอร์ตนี้ในเครื่อง");
-    case QSerialPort::PermissionError:
-        return QStringLiteral("พอร์ตถูกโปรแกรมอื่นใช้อยู่ หรือไม่มีสิทธิ์ใช้พอร์ตนี้");
-    case QSerialPort::TimeoutError:
-        return QStringLiteral("ลิ้นชักไม่รับข้อมูลภายในเวลาที่กำหนด");
-    default:
-        return port.errorString();
-    }
+    return SerialPortCause(port, QStringLiteral("ลิ้นชักไม่รับข้อมูลภายในเวลาที่กำหนด"));
 }
 
 } // namespace
@@ -55,11 +49,16 @@ CashDrawer::CashDrawer(const AliasEntry& alias, int comNumber, bool softwareFlow
     : m_com(comNumber), m_path(comNumber == 2 ? alias.com2 : alias.com1),
       m_softwareFlow(softwareFlow) {}
 
+CashDrawer::CashDrawer(const ReceiptPrinterSettings& printer)
+    : m_com(0), m_path(printer.target()), m_softwareFlow(false), m_printer(printer) {}
+
 CashDrawer::~CashDrawer() {
     close();
 }
 
 QString CashDrawer::portName() const {
+    if (m_printer)
+        return QStringLiteral("เครื่องพิมพ์ใบเสร็จ");
     return QStringLiteral("COM%1").arg(m_com);
 }
 
@@ -72,7 +71,7 @@ QString CashDrawer::failure(const QString& cause) const {
 }
 
 std::optional<QString> CashDrawer::open() {
-    if (isOpen())
+    if (m_printer || isOpen())
         return std::nullopt;
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(m_path);
@@ -96,10 +95,13 @@ std::optional<QString> CashDrawer::open() {
 }
 
 bool CashDrawer::isOpen() const {
-    return m_port && m_port->isOpen();
+    return m_printer || (m_port && m_port->isOpen());
 }
 
 std::optional<QString> CashDrawer::kick() {
+    // The printer's line is opened for each pulse: slips go through it in between.
+    if (m_printer)
+        return PulseDrawerOnPrinter(*m_printer);
     if (!isOpen())
         return std::nullopt;
     const char byte = DrawerOpeningByte;
@@ -124,8 +126,17 @@ std::optional<QString> CashDrawer::openWriteClose() {
     return error;
 }
 
+std::unique_ptr<CashDrawer> PrinterDrawer() {
+    const ReceiptPrinterSettings printer = ReceiptStation::read().settings;
+    if (!printer.enabled() || !printer.drawerOnPrinter)
+        return nullptr;
+    return std::make_unique<CashDrawer>(printer);
+}
+
 std::optional<QString> OpenDrawerOnce(DrawerPlace place, const QString& comPort,
                                       const AliasEntry& alias) {
+    if (const auto drawer = PrinterDrawer())
+        return drawer->kick();
     const std::optional<int> com = DrawerPortNumber(place, comPort);
     if (!com)
         return std::nullopt;

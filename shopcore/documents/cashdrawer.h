@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopcore/documents/receiptstation.h"
 #include "shopcore/foundation/alias.h"
 
 #include <QString>
@@ -30,6 +31,8 @@ class CashDrawer {
 public:
     // COM1 or COM2 of the alias (com1=, com2= in the alias file; /dev/ttyS0 and /dev/ttyS1).
     CashDrawer(const AliasEntry& alias, int comNumber, bool softwareFlow);
+    // The drawer hanging on the station's receipt printer: each kick is a pulse through it.
+    explicit CashDrawer(const ReceiptPrinterSettings& printer);
     ~CashDrawer();
     CashDrawer(const CashDrawer&) = delete;
     CashDrawer& operator=(const CashDrawer&) = delete;
@@ -54,7 +57,12 @@ private:
     QString m_path;
     bool m_softwareFlow;
     std::unique_ptr<QSerialPort> m_port;
+    std::optional<ReceiptPrinterSettings> m_printer;
 };
+
+// The drawer on this station's receipt printer when the station file says it hangs there;
+// nullptr otherwise. Such a drawer opens wherever the drawer opens, whatever COM_PORT says.
+std::unique_ptr<CashDrawer> PrinterDrawer();
 
 // Opens the drawer from a place for the setting COM_PORT: nothing when the setting names no
 // drawer; otherwise open, write, close. nullopt, or the message for the user.

@@ -6,6 +6,7 @@
 #include "rentaltext.h"
 
 #include "shopcore/documents/cashdrawer.h"
+#include "shopcore/documents/receiptstation.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
@@ -193,8 +194,11 @@ void RentalCounter::printSlip(RentalSlipKind kind, const QString& number,
                 isReturn ? ReturnSlipLayoutOf(settings.line4) : RentSlipLayoutOf(settings.line3);
         if (!layout || !m_slipOutput)
             return;
+        // A station with a receipt printer prints its slips there at once; the print button,
+        // which fixes the preview, still shows it.
         if (!preview)
-            preview = PreviewsFirst(isReturn ? settings.view2 : settings.view1);
+            preview = !ReceiptStation::read().settings.enabled() &&
+                      PreviewsFirst(isReturn ? settings.view2 : settings.view1);
         const RentalSlip slip = RentalSlipStore::read(db(), kind, number);
         m_slipOutput(layoutReport(RentalSlipReport(*layout, slip)), *preview);
     } catch (const StoreError& e) {

@@ -597,4 +597,29 @@ TEST_F(PosSaleTest, TheSlipIsAskedForInTheKindOfTheSale) {
     }
 }
 
+TEST_F(PosSaleTest, TheLastSlipPrintsAgainBetweenSalesEvenWhenItWasDeclined) {
+    PosTill till(t);
+    till->reprintLastSlip();
+    EXPECT_EQ(till.prompter().last(), PosText::NothingToReprint);
+    EXPECT_TRUE(till.printed().isEmpty());
+
+    till.customer(QStringLiteral("00001"));
+    till.scan(QStringLiteral("8850001"));
+    ASSERT_TRUE(till.saveYes());
+    till.received(QStringLiteral("100"));
+    till->reprintLastSlip(); // in the middle of the payment: nothing
+    EXPECT_TRUE(till.printed().isEmpty());
+    const Money change = till->change();
+    EXPECT_FALSE(change.isZero());
+    till.prompter().no(); // no slip now
+    till->finish();
+    EXPECT_TRUE(till.printed().isEmpty());
+    till->reprintLastSlip();
+    ASSERT_EQ(till.printed().size(), 1);
+    const PosSlipRequest slip = till.printed()[0];
+    EXPECT_EQ(slip.number, PosShop::savedNumbers(t.db()).value(0));
+    EXPECT_EQ(slip.received, Money::fromInt(100));
+    EXPECT_EQ(slip.change, change);
+}
+
 } // namespace

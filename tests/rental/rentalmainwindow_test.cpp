@@ -153,6 +153,7 @@ TEST_F(RentalMainWindow, ShowsTheMenuTreeLoggedOutWithItsHiddenEntries) {
         QStringLiteral("  ทะเบียนผู้ขาย (Supply)"),
         QStringLiteral("  พนักงานขาย (Sale)"),
         QStringLiteral("  ระบบการทำงาน"),
+        QStringLiteral("  เครื่องพิมพ์ใบเสร็จ (เครื่องนี้)"),
         QStringLiteral("-รายงาน"),
         QStringLiteral("  สินค้าระหว่างเช่า"),
         QStringLiteral("  สินค้าคืน..กรณีปกติ"),

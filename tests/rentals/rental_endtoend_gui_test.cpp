@@ -3,12 +3,17 @@
 // back late and the return finished, the drawer opened each time; both documents found in
 // the customer's history and in the rental reports.
 #include "counterfixture.h"
+#include "fakereceiptprinter.h"
 #include "ptypair.h"
 
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/print/preview/reportpreview.h"
+#include "shopcore/print/reportlayouter.h"
+#include "shopcore/print/sliprasterizer.h"
 #include "shopcore/rentals/rentalhistory.h"
 #include "shopcore/rentals/rentalreports.h"
+#include "shopcore/rentals/rentalslip.h"
+#include "shopcore/rentals/rentalslips.h"
 #include "shopcore/rentals/rentaltext.h"
 #include "shopcore/rentals/screens/rentalslipprinting.h"
 #include "shopcore/rentals/screens/trent.h"
@@ -245,6 +250,38 @@ TEST_F(RentalEndToEnd, TheReprintPagePrintsAnEarlierRentalAgain) {
     EXPECT_EQ(w.pages()->currentIndex(), int(RentalCounter::Page::Entry));
     EXPECT_EQ(w.display("grand")->text(), QStringLiteral("142.80")) << "the document reprinted";
     EXPECT_EQ(focused(), w.memberEdit());
+}
+
+// A counter with a receipt printer that holds the drawer: the finished rental's slip prints
+// there at once, though the shop previews its slips first, and the drawer opens through it.
+TEST_F(RentalEndToEnd, AStationWithAReceiptPrinterPrintsTheRentSlipThereWithoutADialog) {
+    FakeReceiptPrinter printer(ReceiptPrinterSettings::Connection::Network);
+    ASSERT_TRUE(printer.ready());
+    ReceiptPrinterSettings settings = printer.settings(576);
+    settings.drawerOnPrinter = true;
+    ScopedStation station(settings);
+    ASSERT_TRUE(station.written());
+    TRent& w = open();
+    keys(QStringLiteral("M001"));
+    enter();
+    keys(QStringLiteral("DVD001"));
+    enter();
+    prompter.yes().type(QStringLiteral("000001")).yes();
+    keys(QStringLiteral("+"));
+    EXPECT_EQ(prompter.texts(), (QStringList{RentalText::SaveQuestion, NumberText::FirstPrompt,
+                                             RentalText::PrintRentQuestion}));
+    EXPECT_EQ(openPreview(), nullptr);
+    EXPECT_EQ(drawer.received(), QByteArray()) << "the drawer hangs on the printer";
+
+    const QList<EscPosCommand> commands = printer.commands();
+    ASSERT_FALSE(commands.isEmpty());
+    EXPECT_EQ(commands[0].kind, EscPosCommand::Kind::DrawerPulse);
+    const auto layout = RentSlipLayoutOf(RentalSlipStore::settings(t.db()).line3);
+    ASSERT_TRUE(layout);
+    const RentalSlip slip =
+        RentalSlipStore::read(t.db(), RentalSlipKind::Rent, w.counter().currentRentNumber());
+    EXPECT_EQ(EscPosStream::rasterImage(commands),
+              SlipRaster::render(layoutReport(RentalSlipReport(*layout, slip)), 576));
 }
 
 } // namespace

@@ -104,6 +104,7 @@ TEST_F(MainWindowGui, ShowsTheMenuTreeLoggedOut) {
         QStringLiteral("  ทะเบียนสินค้า"),
         QStringLiteral("  ระดับราคาสินค้า"),
         QStringLiteral("  ระบบ /  สถานประกอบการ"),
+        QStringLiteral("  เครื่องพิมพ์ใบเสร็จ (เครื่องนี้)"),
         QStringLiteral("-รายงาน"),
         QStringLiteral("  ซื้อ"),
         QStringLiteral("    บัญชีซื้อ"),

@@ -2,6 +2,7 @@
 // workflows only: a customer, a supplier, a part and a labour charge registered; the part
 // bought in; a job taken in; the part and the labour withdrawn for it; a quotation made from
 // the job; the job finished, handed back and its return slip printed.
+#include "fakereceiptprinter.h"
 #include "servicefixture.h"
 
 #include "shopcore/documents/entry/documententry.h"
@@ -9,9 +10,11 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/reportlayouter.h"
+#include "shopcore/print/sliprasterizer.h"
 #include "shopcore/registers/registers.h"
 #include "shopcore/registers/registerworkflow.h"
 #include "shopcore/service/repairquotation.h"
+#include "shopcore/service/screens/serviceprints.h"
 #include "shopcore/service/serviceregisters.h"
 #include "shopcore/service/serviceslips.h"
 #include "shopcore/service/serviceslipstore.h"
@@ -175,6 +178,17 @@ TEST(RepairShop, FromAnEmptyStoreAPartIsBoughtWithdrawnQuotedAndHandedBackWithIt
     EXPECT_EQ(texts(page, QStringLiteral("line.description")),
               (QStringList{QStringLiteral("สายพาน"), QStringLiteral("ค่าแรง")}));
     EXPECT_EQ(page.text(QStringLiteral("total")), QStringLiteral("450.00"));
+
+    // At a counter with a receipt printer the same slip goes there, without the preview.
+    FakeReceiptPrinter printer(ReceiptPrinterSettings::Connection::Serial);
+    ASSERT_TRUE(printer.ready());
+    ScopedStation station(printer.settings(512));
+    ServiceShop::setting(db, "PAPER1", 1);
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(ServicePrints::previewJobSlip(nullptr, prompter, db, job, false));
+    EXPECT_TRUE(prompter.asked().isEmpty());
+    EXPECT_EQ(EscPosStream::rasterImage(printer.commands()),
+              SlipRaster::render(layoutReport(ServiceSlips::giveBack(1, data)), 512));
 }
 
 } // namespace

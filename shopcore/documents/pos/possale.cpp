@@ -80,7 +80,9 @@ bool PosSale::activate() {
     reset();
     // The drawer port stays open while the till is open; a port that cannot be opened is
     // reported now and tried again when cash is taken.
-    if (const auto com = DrawerPortNumber(DrawerPlace::Till, m_settings.comPort)) {
+    if ((m_drawer = PrinterDrawer())) {
+        // The drawer hangs on the station's receipt printer: nothing to hold open.
+    } else if (const auto com = DrawerPortNumber(DrawerPlace::Till, m_settings.comPort)) {
         m_drawer =
             std::make_unique<CashDrawer>(m_alias, *com, DrawerUsesSoftwareFlow(DrawerPlace::Till));
         if (const auto error = m_drawer->open())

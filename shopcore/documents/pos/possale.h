@@ -41,6 +41,7 @@ inline const QString ReceivedNegative = QStringLiteral("จำนวนเงิ
 // A cash discount lies between 0 and the sum of the sale's lines.
 QString CashDiscountOutOfRange(Money gross);
 inline const QString PrintQuestion = QStringLiteral("ต้องการพิมพ์ หรือไม่");
+inline const QString NothingToReprint = QStringLiteral("ยังไม่มีรายการขายที่ปิดแล้วบนเครื่องนี้ ให้พิมพ์ซ้ำ");
 // A save whose answer was lost with the connection, and what checking it later found.
 QString Unconfirmed(const QString& number);
 QString StoredAfterAll(const QString& number);
@@ -191,6 +192,9 @@ public:
     // the stored sale; no cash is taken and the drawer stays shut.
     void confirmTransfer();
     void finish(); // the thank-you button
+    // Ctrl+P between sales: the slip of the last sale finished at this till printed again, as
+    // it was first (a printer that ran out of paper, a torn slip).
+    void reprintLastSlip();
     // The screen is closing: a sale not yet saved that has lines is saved or given up on the
     // cashier's word. False: keep the screen open.
     bool close();
@@ -227,6 +231,7 @@ private:
     const ProgramState& m_program;
     Prompter& m_prompter;
     PosSlipPrinter m_printer;
+    std::optional<PosSlipRequest> m_lastSlip;
     std::function<QDateTime()> m_clock;
 
     std::unique_ptr<Connection> m_connection;

@@ -286,19 +286,29 @@ void PosSale::finish() {
 
 void PosSale::finishSale() {
     const bool credit = m_step != Step::Payment;
-    if (m_settings.printMode != 2 && m_prompter.askYesNo(PosText::PrintQuestion) && m_printer) {
-        PosSlipRequest request;
-        request.number = m_currentNumber;
-        request.kind = m_kind;
-        request.slipLayout = m_settings.slipLayout;
-        request.preview = m_settings.printMode != 1;
-        if (!credit) {
-            request.received = m_tendered;
-            request.change = m_change;
-        }
-        m_printer(request, m_connection->db());
+    PosSlipRequest request;
+    request.number = m_currentNumber;
+    request.kind = m_kind;
+    request.slipLayout = m_settings.slipLayout;
+    request.preview = m_settings.printMode != 1;
+    if (!credit) {
+        request.received = m_tendered;
+        request.change = m_change;
     }
+    m_lastSlip = request;
+    if (m_settings.printMode != 2 && m_prompter.askYesNo(PosText::PrintQuestion) && m_printer)
+        m_printer(request, m_connection->db());
     reset();
+}
+
+void PosSale::reprintLastSlip() {
+    if (!m_active || m_step != Step::NoSale || !m_printer)
+        return;
+    if (!m_lastSlip) {
+        m_prompter.information(PosText::NothingToReprint);
+        return;
+    }
+    m_printer(*m_lastSlip, m_connection->db());
 }
 
 bool PosSale::close() {

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
@@ -75,6 +76,10 @@ Tpos2::Tpos2(std::unique_ptr<PosSale> sale, const LocalFiles& files, QWidget* pa
 
     connectFields();
     connect(m_sale.get(), &PosSale::changed, this, [this] { refresh(); });
+    // Ctrl+P between sales prints the last slip again.
+    auto* reprint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    reprint->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(reprint, &QShortcut::activated, m_sale.get(), &PosSale::reprintLastSlip);
     refresh();
 }
 

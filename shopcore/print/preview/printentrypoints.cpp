@@ -1,6 +1,7 @@
 #include "printentrypoints.h"
 
 #include "reportpreview.h"
+#include "slipoutput.h"
 
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
@@ -85,8 +86,13 @@ bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase
             return false;
         }
         const PrintRequest request{*document, variant, payment};
-        if (!layout->countsPrints(*document))
-            return outputReport(parent, prompter, layoutReport(layout->report(request)), mode);
+        if (!layout->countsPrints(*document)) {
+            const LaidOutReport report = layoutReport(layout->report(request));
+            if (const auto printed =
+                    SlipOutput::printSlip(parent, prompter, report, SlipOutput::Paper::RollOnly))
+                return *printed;
+            return outputReport(parent, prompter, report, mode);
+        }
         // Tax invoices say whether they are the original or a copy: what went to a printer or
         // a file is counted, a look at the preview is not.
         const QString stored = document->header.number;
@@ -99,6 +105,18 @@ bool printDocumentLayout(QWidget* parent, Prompter& prompter, const QSqlDatabase
             },
             [db, stored] { return PrintDocumentStore(db).nextPrint(stored); },
             [db, stored] { return PrintDocumentStore(db).countPrint(stored); }};
+        // A slip on the receipt printer is a print like any other: it is counted once out.
+        const auto receipt =
+            layout->report(request).paper.roll
+                ? SlipOutput::toReceiptPrinter(
+                      prompter, counting.layout(counting.nextPrint()), SlipOutput::Paper::RollOnly,
+                      [&] { previewCountedReport(parent, prompter, counting); })
+                : std::nullopt;
+        if (receipt) {
+            if (*receipt == SlipOutput::Result::Printed)
+                counting.countPrint();
+            return *receipt != SlipOutput::Result::NotPrinted;
+        }
         if (mode == PrintMode::Preview) {
             previewCountedReport(parent, prompter, counting);
             return true;

@@ -1,6 +1,7 @@
 #include "rentalslipprinting.h"
 
 #include "shopcore/print/preview/printentrypoints.h"
+#include "shopcore/print/preview/slipoutput.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,6 +9,8 @@
 RentalCounter::SlipOutput RentalSlipPrinting(QWidget* parent, Prompter& prompter) {
     QPointer<QWidget> over(parent);
     return [over, &prompter](const LaidOutReport& slip, bool preview) {
+        if (!preview && SlipOutput::printSlip(over, prompter, slip, SlipOutput::Paper::Any))
+            return;
         outputReport(over, prompter, slip, preview ? PrintMode::Preview : PrintMode::Printer);
     };
 }

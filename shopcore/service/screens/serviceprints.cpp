@@ -4,6 +4,7 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
 #include "shopcore/print/preview/printentrypoints.h"
+#include "shopcore/print/preview/slipoutput.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/service/servicesettings.h"
 #include "shopcore/service/serviceslipstore.h"
@@ -24,7 +25,11 @@ bool previewJobSlip(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
             receipt ? ServiceSlipStore::job(db, servNo) : ServiceSlipStore::handedBack(db, servNo);
         const Report report =
             receipt ? ServiceSlips::receipt(*layout, data) : ServiceSlips::giveBack(*layout, data);
-        return previewReport(parent, prompter, layoutReport(report)) != nullptr;
+        const LaidOutReport slip = layoutReport(report);
+        if (const auto printed =
+                SlipOutput::printSlip(parent, prompter, slip, SlipOutput::Paper::Any))
+            return *printed;
+        return previewReport(parent, prompter, slip) != nullptr;
     } catch (const StoreError& e) {
         prompter.information(UserMessage(e));
         return false;

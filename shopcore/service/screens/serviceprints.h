@@ -18,7 +18,8 @@ inline const QString NoReceiptLayout =
 inline const QString NoReturnLayout =
     QStringLiteral("ยังไม่ได้เลือกแบบฟอร์มใบคืน (แบบที่ 1 - 4) ที่ ระบบการทำงาน ... จึงไม่มีการพิมพ์");
 
-// The receipt slip (PAPER) or the return slip (PAPER1) of the job.
+// The receipt slip (PAPER) or the return slip (PAPER1) of the job; on the station's receipt
+// printer when it has one, without the preview.
 bool previewJobSlip(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
                     const QString& servNo, bool receipt);
 // The parts withdrawal list of the job, with its lines as given.

@@ -19,6 +19,8 @@ public:
 
     // Everything that reaches the shop end within the wait.
     QByteArray received(int waitMs = 300);
+    // The shop end, open for reading and writing (a fake device answers through it).
+    int shopFd() const { return m_readFd; }
 
 private:
     QTemporaryDir m_dir;

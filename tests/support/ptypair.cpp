@@ -21,7 +21,7 @@ PtyPair::PtyPair() {
         QThread::msleep(20);
     if (!QFileInfo::exists(m_shop))
         return;
-    m_readFd = ::open(m_shop.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    m_readFd = ::open(m_shop.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     m_ready = m_readFd >= 0;
 }
 
