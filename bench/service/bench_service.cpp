@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -83,15 +84,22 @@ void ServiceWithdrawSave20(benchmark::State& state) {
     Shop& s = shop();
     ServiceStore store(s.store.db());
     const QString no = jobNo(s.jobs / 2);
+    // The job and its lines as the withdrawal read them when the work began.
+    const auto atStart = [&] {
+        return *ServiceStore::readGuarded(s.store.db(), QStringLiteral("Service"),
+                                          QStringLiteral("Service1"), no);
+    };
+    QVariantMap readAtStart = atStart();
     for (auto _ : state) {
         QList<ServiceLine> added = twentyLines();
-        store.saveWithdrawal(no, QStringLiteral("เปลี่ยนอะไหล่"), added, {});
+        store.saveWithdrawal(no, readAtStart, QStringLiteral("เปลี่ยนอะไหล่"), added, {});
         state.PauseTiming();
         QList<qint64> ids;
         for (const ServiceLine& l : added)
             ids << *l.autoId;
         QList<ServiceLine> none;
-        store.saveWithdrawal(no, QString(), none, ids);
+        store.saveWithdrawal(no, atStart(), QString(), none, ids);
+        readAtStart = atStart();
         state.ResumeTiming();
     }
 }
@@ -101,13 +109,25 @@ void ServiceWithdrawSave20BareSql(benchmark::State& state) {
     Shop& s = shop();
     const QSqlDatabase db = s.store.db();
     const QString no = jobNo(s.jobs / 2);
-    QSqlQuery memo(db), line(db);
+    QSqlQuery job(db), lines(db), memo(db), line(db);
+    // The save reads the job and its lines again before it writes, as the program's does.
+    job.prepare(QStringLiteral("SELECT * FROM service WHERE serv_no = ?"));
+    lines.prepare(QStringLiteral("SELECT * FROM service1 WHERE serv_no = ? ORDER BY auto"));
     memo.prepare(QStringLiteral("UPDATE service SET rem2 = ? WHERE serv_no = ?"));
     line.prepare(QStringLiteral("INSERT INTO service1 (serv_no, qty, spr_no, descrip, u_name, "
                                 "p_peru, disc, sum, stk_post) VALUES (?, 1, ?, 'อะไหล่', 'ชิ้น', "
                                 "50, 0, 50, 1)"));
     for (auto _ : state) {
         runSql(db, QStringLiteral("BEGIN IMMEDIATE"), "bench");
+        for (QSqlQuery* read : {&job, &lines}) {
+            read->addBindValue(no);
+            read->exec();
+            int columns = 0;
+            while (read->next())
+                for (int c = 0; c < read->record().count(); ++c)
+                    columns += read->value(c).isNull() ? 0 : 1;
+            benchmark::DoNotOptimize(columns);
+        }
         memo.addBindValue(QStringLiteral("เปลี่ยนอะไหล่"));
         memo.addBindValue(no);
         memo.exec();
