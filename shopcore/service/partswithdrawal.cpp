@@ -5,12 +5,24 @@
 #include "shopcore/documents/stockonhand.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/schema.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
 #include "shopcore/registers/productstore.h"
 
 #include <algorithm>
+
+namespace {
+
+// The width of a job line's description.
+int descriptionWidth() {
+    const TableDef* lines = Schema::table(QStringLiteral("Service1"));
+    const Field* f = lines ? lines->field(QStringLiteral("DESCRIP")) : nullptr;
+    return f ? f->width : 45;
+}
+
+} // namespace
 
 PartsWithdrawal::PartsWithdrawal(Connection& connection, Prompter& prompter, QObject* parent)
     : QObject(parent), m_connection(connection), m_prompter(prompter) {}
@@ -229,7 +241,8 @@ void PartsWithdrawal::fill(const PartProduct& p) {
     m_product = p;
     m_unit = p.unit;
     m_panel.insert(PanelField::Code, p.code);
-    m_panel.insert(PanelField::Name, p.name);
+    // A part's name may be longer than a job line keeps: the line takes what fits.
+    m_panel.insert(PanelField::Name, p.name.left(descriptionWidth()));
     m_panel.insert(PanelField::Price,
                    EntryFigureText(p.record.value(QStringLiteral("PRO_SPRICE")).toDouble()));
     m_panel.insert(PanelField::Quantity, QStringLiteral("1"));

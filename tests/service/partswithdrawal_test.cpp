@@ -3,6 +3,7 @@
 
 #include "documentbuilders.h"
 #include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/sql.h"
 #include "shopcore/registers/registers.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,22 @@ TEST(PartsWithdrawal, ASavedWithdrawalLowersTheStockTheRetailProgramShows) {
     s.job.edit();
     ASSERT_TRUE(s.job.save());
     EXPECT_DOUBLE_EQ(ServiceShop::field(t.db(), w.job, "TOTAL").toDouble(), 200.0);
+}
+
+// A part's name may take 50 characters, a job line's 45: the line takes what fits and saves,
+// where the whole name made every save fail.
+TEST(PartsWithdrawal, APartWithTheLongestNameIsWithdrawnUnderItsFirst45Characters) {
+    TestDatabase t;
+    const QString name = QString(25, QChar(u'ก')) + QString(25, QChar(u'ข'));
+    ServiceShop::product(t.db(), QStringLiteral("P1"), name, 5, 100);
+    WithdrawalDesk w(t);
+    ASSERT_TRUE(w.desk.start());
+    ASSERT_TRUE(w.addLine(QStringLiteral("P1"), QStringLiteral("1")));
+    ASSERT_TRUE(w.desk.save()) << w.prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(
+        textOf(scalar(t.db(), QStringLiteral("SELECT descrip FROM service1 WHERE serv_no = :N"),
+                      {{QStringLiteral("N"), w.job}}, "test")),
+        name.left(45));
 }
 
 TEST(PartsWithdrawal, CancelLeavesTheLinesAsTheyWere) {
