@@ -5,6 +5,15 @@
 #include "shopcore/foundation/usermessage.h"
 #include "shopcore/foundation/workflowsession.h"
 
+NumberedSaveTexts NumberedSaveTexts::plain(QString saveFailed, QString tryAgain,
+                                           std::function<QString(const QString&)> storedAfterAll) {
+    NumberedSaveTexts t;
+    t.saveFailed = std::move(saveFailed);
+    t.tryAgain = std::move(tryAgain);
+    t.storedAfterAll = std::move(storedAfterAll);
+    return t;
+}
+
 NumberedSave::NumberedSave(WorkflowSession& session, NumberedKind kind, NumberedSaveTexts texts)
     : m_session(session), m_kind(std::move(kind)), m_texts(std::move(texts)) {}
 

@@ -36,6 +36,11 @@ struct NumberedSaveTexts {
     bool tellStoredAtOnce = true;
     // Told first when the write of that StoreError::where() failed.
     QHash<QString, QString> writeFailures;
+
+    // A screen that says only that the save failed, asks to try again and, if given, that a
+    // lost save was stored after all.
+    static NumberedSaveTexts plain(QString saveFailed, QString tryAgain,
+                                   std::function<QString(const QString&)> storedAfterAll = {});
 };
 
 // Saves a new numbered document so that stations numbering the same series never clash and

@@ -129,9 +129,8 @@ void RentalCounter::finishReturn() {
 std::optional<Finish>
 RentalCounter::numberDocument(const QueueSeries& series, bool isReturn,
                               const std::function<Finish(const NumberProvider&)>& write) {
-    NumberedSaveTexts texts;
-    texts.saveFailed = RentalText::SaveFailed;
-    texts.tryAgain = RentalText::TryAgain;
+    NumberedSaveTexts texts =
+        NumberedSaveTexts::plain(RentalText::SaveFailed, RentalText::TryAgain);
     texts.tryAgainAfterFailure = true;
     NumberedSave save(m_session, RentalStore::numbered(isReturn), texts);
     Finish done;

@@ -43,19 +43,14 @@ QString shownDate(const QString& stored) {
     return isEmptyDate(stored) ? QString() : stored;
 }
 
-NumberedSaveTexts jobSaveTexts() {
-    NumberedSaveTexts t;
-    t.saveFailed = RepairText::SaveFailed;
-    t.tryAgain = RepairText::TryAgain;
-    t.storedAfterAll = RepairText::StoredAfterAll;
-    return t;
-}
-
 } // namespace
 
 RepairJob::RepairJob(Connection& connection, Prompter& prompter, int userLevel, QObject* parent)
     : QObject(parent), m_connection(connection), m_prompter(prompter),
-      m_session(connection, prompter), m_save(m_session, ServiceStore::numbered(), jobSaveTexts()),
+      m_session(connection, prompter),
+      m_save(m_session, ServiceStore::numbered(),
+             NumberedSaveTexts::plain(RepairText::SaveFailed, RepairText::TryAgain,
+                                      RepairText::StoredAfterAll)),
       m_level(userLevel) {}
 
 void RepairJob::open() {

@@ -30,22 +30,12 @@ QuotationCaptions QuotationCaptions::of(QChar category) {
             QStringLiteral("อื่น ๆ")};
 }
 
-namespace {
-
-NumberedSaveTexts quotationSaveTexts() {
-    NumberedSaveTexts t;
-    t.saveFailed = QuotationText::SaveFailed;
-    t.tryAgain = QuotationText::TryAgain;
-    t.storedAfterAll = QuotationText::StoredAfterAll;
-    return t;
-}
-
-} // namespace
-
 RepairQuotation::RepairQuotation(Connection& connection, Prompter& prompter, QObject* parent)
     : QObject(parent), m_connection(connection), m_prompter(prompter),
       m_session(connection, prompter),
-      m_save(m_session, QuotationStore::numbered(), quotationSaveTexts()) {}
+      m_save(m_session, QuotationStore::numbered(),
+             NumberedSaveTexts::plain(QuotationText::SaveFailed, QuotationText::TryAgain,
+                                      QuotationText::StoredAfterAll)) {}
 
 void RepairQuotation::open() {
     try {

@@ -141,13 +141,8 @@ QList<NumberedCase> everyKind() {
 struct Station {
     explicit Station(const TestDatabase& t, const NumberedCase& c)
         : connection(t.connect(QStringLiteral("station"))), session(*connection, prompter),
-          save(session, c.kind(), texts()) {
+          save(session, c.kind(), NumberedSaveTexts::plain(Failed, QString())) {
         prompter.type(QStringLiteral("000001"));
-    }
-    static NumberedSaveTexts texts() {
-        NumberedSaveTexts t;
-        t.saveFailed = Failed;
-        return t;
     }
     std::optional<NumberedSave::Saved> run(const NumberedCase& c, int station) {
         return save.run(c.series, [&](const NumberProvider& number) {
