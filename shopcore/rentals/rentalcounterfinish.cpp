@@ -6,7 +6,6 @@
 #include "rentaltext.h"
 
 #include "shopcore/documents/cashdrawer.h"
-#include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"

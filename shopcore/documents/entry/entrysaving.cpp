@@ -9,7 +9,6 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
-#include "shopcore/foundation/usermessage.h"
 #include "shopcore/foundation/vatrate.h"
 
 void DocumentEntry::save() {
