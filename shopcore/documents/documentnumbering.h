@@ -8,6 +8,11 @@
 
 class Prompter;
 
+// Gives the number of a new document from inside the save's transaction, so that reading the
+// last number, writing the queue and writing the document are one unit of work (see
+// DocumentNumbering::provider). It asks the user nothing. nullopt: no number, nothing saved.
+using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
+
 // A series of document numbers: the head its numbers begin with, the table (and number field)
 // its documents are stored in, and the field of the single Que record that keeps its last
 // number. The retail quotations (kind 6) keep no queue field.

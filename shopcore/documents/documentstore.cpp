@@ -63,10 +63,17 @@ std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvide
     try {
         tx.commit();
     } catch (const StoreError& e) {
-        throw SaveOutcomeUnknown(e, saved);
+        throw SaveOutcomeUnknown(e, *number, saved);
     }
     doc = saved;
     return number;
+}
+
+NumberedKind DocumentStore::numbered(const DocumentKind& kind) {
+    return {QString::fromLatin1(HeaderWrite),
+            [kind](const QSqlDatabase& db, const SaveOutcomeUnknown& lost) {
+                return DocumentStore(db, kind).isStored(lost.written<Document>());
+            }};
 }
 
 bool DocumentStore::isStored(const Document& written) const {

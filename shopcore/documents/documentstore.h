@@ -2,6 +2,7 @@
 
 #include "documentkind.h"
 #include "documentrecords.h"
+#include "numberedsave.h"
 
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/storeerror.h"
@@ -10,32 +11,12 @@
 #include <functional>
 #include <optional>
 
-// Gives the number of a new document from inside the save's transaction, so that reading the
-// last number, writing the queue and writing the document are one unit of work (see
-// DocumentNumbering::provider). It asks the user nothing. nullopt: no number, nothing saved.
-using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
-
 // Another record written with the document in the same transaction: inserted when the key is
 // empty, otherwise the records matching the key are updated.
 struct RecordWrite {
     QString table;
     QVariantMap values;
     QVariantMap key;
-};
-
-// A new document's save whose COMMIT got no answer (the connection went at that moment): the
-// server may have stored it or not. `written()` is the document as it was written, with its
-// number, flags and line identities. Before anything else is saved, the caller reconnects and
-// asks DocumentStore::isStored(written()): stored, it finishes as saved; not stored, the save
-// failed and may be tried again. Saving it again without asking could store it twice.
-class SaveOutcomeUnknown : public StoreError {
-public:
-    SaveOutcomeUnknown(const StoreError& cause, Document written)
-        : StoreError(cause), m_written(std::move(written)) {}
-    const Document& written() const { return m_written; }
-
-private:
-    Document m_written;
 };
 
 // How an edit of a document is saved: whether the user agreed to set a billed or paid credit
@@ -63,12 +44,15 @@ public:
     // DUE_DATE and P_BILL (FlagsAtSaving) and writes everything. Returns the number, or
     // nullopt when the provider gave none. `doc` receives the saved values (number, flags,
     // line identities) only when the save committed. A failed COMMIT throws
-    // SaveOutcomeUnknown: whether the document is stored is then found out with isStored().
+    // SaveOutcomeUnknown carrying the Document written: whether it is stored is then found out
+    // with isStored().
     std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
                                    const QList<RecordWrite>& touched = {});
     // StoreError::where() of a failed write of the new header, or of one of its lines.
     static constexpr const char* HeaderWrite = "DocumentStore::saveNew(header)";
     static constexpr const char* LineWrite = "DocumentStore::saveNew(line)";
+    // The documents of the kind as NumberedSave saves them.
+    static NumberedKind numbered(const DocumentKind& kind);
 
     // Writes a saved document again under its own number: the header (only the fields the
     // screens write), its lines (changed, added and removed ones) and one row in Cancel that

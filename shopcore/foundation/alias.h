@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
+
+class StoreFaults;
 
 // Where the alias "tekvo30" (or another name) keeps its tables: an SQLite folder or a
 // PostgreSQL database. Read from an INI file, ~/.config/tekvo/aliases.ini or $TEKVO_ALIASES.
@@ -20,6 +23,8 @@ struct AliasEntry {
     QString com1 = QStringLiteral("/dev/ttyS0");
     QString com2 = QStringLiteral("/dev/ttyS1");
     bool embeddedDefault = false; // no alias file: the default folder, installed on first start
+    // Set by tests only: the faults every connection opened from this entry carries.
+    std::shared_ptr<StoreFaults> faults;
 
     QString describe() const;
     // The file of an SQLite store.

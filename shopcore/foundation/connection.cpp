@@ -3,6 +3,7 @@
 #include "privatefiles.h"
 #include "statement.h"
 #include "storeerror.h"
+#include "storefaults.h"
 #include "storefile.h"
 #include "storefolder.h"
 #include "storestatistics.h"
@@ -138,6 +139,7 @@ Connection::Connection(const AliasEntry& alias, const QString& purpose, bool may
         throw StoreError(StoreError::Kind::Unreachable, where, message);
     }
     prepareSession();
+    StoreFaults::attach(m_name, alias.faults);
 }
 
 void Connection::prepareSession() {
@@ -196,5 +198,6 @@ Connection::~Connection() {
         if (db.isOpen())
             db.close();
     }
+    StoreFaults::detach(m_name);
     QSqlDatabase::removeDatabase(m_name);
 }

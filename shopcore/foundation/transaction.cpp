@@ -3,17 +3,11 @@
 #include "sql.h"
 #include "statement.h"
 #include "storeerror.h"
+#include "storefaults.h"
 #include "storefile.h"
 #include "storeuselock.h"
 
 #include <QSqlQuery>
-#include <mutex>
-
-namespace {
-std::mutex faultMutex;
-Transaction::CommitFault nextCommitFault = Transaction::CommitFault::None;
-std::function<void()> faultMeanwhile;
-} // namespace
 
 Transaction::Transaction(const QSqlDatabase& db, Lock lock) : m_db(db) {
     runSql(m_db, Dialect::of(m_db).beginTransaction(lock == Lock::WriteLockNow),
@@ -23,8 +17,11 @@ Transaction::Transaction(const QSqlDatabase& db, Lock lock) : m_db(db) {
 
 Transaction::~Transaction() {
     if (m_open) {
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
+        // A connection lost meanwhile has nothing left to roll back.
+        if (m_db.isOpen()) {
+            QSqlQuery q(m_db);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
         StoreUseLock::transactionEnded(m_db);
     }
 }
@@ -33,35 +30,9 @@ void Transaction::commit() {
     // A store file removed or replaced under the connection takes the save nowhere: refused,
     // and rolled back when the transaction goes.
     StoreFile::checkStillInPlace(m_db);
-    CommitFault fault = CommitFault::None;
-    std::function<void()> meanwhile;
-    {
-        const std::lock_guard<std::mutex> lock(faultMutex);
-        std::swap(fault, nextCommitFault);
-        std::swap(meanwhile, faultMeanwhile);
-    }
-    if (fault != CommitFault::None) {
-        runSql(m_db,
-               fault == CommitFault::AnswerLost ? QStringLiteral("COMMIT")
-                                                : QStringLiteral("ROLLBACK"),
-               "Transaction::commit");
-        m_open = false;
-        StoreUseLock::transactionEnded(m_db);
-        StatementCache::forget(m_db);
-        m_db.close();
-        if (meanwhile)
-            meanwhile();
-        throw StoreError::fromEngine(
-            StoreError::Kind::Unreachable, QStringLiteral("Transaction::commit"),
-            QStringLiteral("server closed the connection unexpectedly"), QString());
-    }
+    if (StoreFaults* faults = StoreFaults::of(m_db))
+        faults->atCommit(m_db);
     runSql(m_db, QStringLiteral("COMMIT"), "Transaction::commit");
     m_open = false;
     StoreUseLock::transactionEnded(m_db);
-}
-
-void Transaction::failNextCommit(CommitFault fault, std::function<void()> meanwhile) {
-    const std::lock_guard<std::mutex> lock(faultMutex);
-    nextCommitFault = fault;
-    faultMeanwhile = std::move(meanwhile);
 }

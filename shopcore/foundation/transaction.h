@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <functional>
 
 // All or nothing: begun on construction, rolled back on destruction unless committed.
 // WriteLockNow takes the write lock at once (SQLite "BEGIN IMMEDIATE"), for a step that
@@ -16,13 +15,6 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void commit();
-
-    // For tests of a connection that drops at COMMIT: the next commit of this process closes
-    // its connection and fails (StoreError Unreachable) after the commit was written
-    // (AnswerLost: the server has it, the answer never came) or without it (NotWritten).
-    // `meanwhile` runs after the connection closed, before the failure is reported.
-    enum class CommitFault { None, AnswerLost, NotWritten };
-    static void failNextCommit(CommitFault fault, std::function<void()> meanwhile = {});
 
 private:
     QSqlDatabase m_db;

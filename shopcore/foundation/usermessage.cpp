@@ -151,3 +151,10 @@ QString UserMessage(const StoreError& e) {
     const QString below = text.isEmpty() ? QStringLiteral("(ฐานข้อมูลไม่ได้แจ้งรายละเอียด)") : text;
     return sentence(causeOf(e)) + QStringLiteral("\n\n") + below;
 }
+
+bool IsConnectionError(const StoreError& e) {
+    if (e.kind() == StoreError::Kind::Unreachable)
+        return true;
+    const Cause cause = causeOf(e);
+    return cause == Cause::Unreachable || cause == Cause::ReadOnly;
+}

@@ -10,3 +10,9 @@ class StoreError;
 // it for the technician. Our own Thai messages are shown as they are. Never empty, never
 // English alone.
 QString UserMessage(const StoreError& error);
+
+// Whether the error lies with the connection rather than with what was written: the server or
+// the file cannot be reached, or the connection can only read (the file was read-only when it
+// was opened). Opening the connection again may mend it; a locked record, a duplicate key or a
+// refused value is not mended that way.
+bool IsConnectionError(const StoreError& error);

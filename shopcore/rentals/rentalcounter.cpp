@@ -25,23 +25,13 @@ QSqlDatabase RentalCounter::db() const {
 void RentalCounter::guarded(const std::function<void()>& action) {
     if (!m_active)
         return;
-    try {
-        if (m_connectionSuspect) {
-            m_connection->reopen();
-            m_connectionSuspect = false;
-        }
-        action();
-    } catch (const StoreError& e) {
-        // The connection may have gone with the error; the next action opens it again.
-        m_connectionSuspect = e.kind() == StoreError::Kind::Unreachable;
-        m_prompter.information(UserMessage(e));
-    }
+    m_session.guarded(action);
     emit changed();
 }
 
 void RentalCounter::tellSaveFailed(const StoreError& e) {
-    m_connectionSuspect = e.kind() == StoreError::Kind::Unreachable;
-    m_prompter.information(RentalText::SaveFailed + QStringLiteral("\n\n") + UserMessage(e));
+    m_session.noteError(e);
+    m_session.tell(e, RentalText::SaveFailed);
 }
 
 bool RentalCounter::activate() {
@@ -49,11 +39,13 @@ bool RentalCounter::activate() {
         return true;
     try {
         m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("xrent_rent"));
+        m_session.use(m_connection.get());
         m_store = std::make_unique<RentalStore>(m_connection->db());
         m_settings = m_store->settings();
         m_vatRates = VatRateStore::read(m_connection->db());
     } catch (const StoreError& e) {
         m_store.reset();
+        m_session.use(nullptr);
         m_connection.reset();
         m_prompter.information(UserMessage(e));
         return false;

@@ -6,6 +6,7 @@
 #include "rentalstore.h"
 
 #include "shopcore/foundation/alias.h"
+#include "shopcore/foundation/workflowsession.h"
 #include "shopcore/print/laidoutreport.h"
 
 #include <QDate>
@@ -231,10 +232,9 @@ private:
     void dropPanel();
     bool finishRental();
     void finishReturn();
-    std::optional<RentalStore::Finish> numberDocument(
-        const QueueSeries& series, bool isReturn,
-        const std::function<RentalStore::Finish(const RentalStore::NumberProvider&)>& write);
-    bool settledAfterLostAnswer(const QString& number, bool isReturn);
+    std::optional<RentalStore::Finish>
+    numberDocument(const QueueSeries& series, bool isReturn,
+                   const std::function<RentalStore::Finish(const NumberProvider&)>& write);
     void openDrawer();
     void printSlip(RentalSlipKind kind, const QString& number,
                    std::optional<RentalSlipLayout> layout, std::optional<bool> preview);
@@ -246,9 +246,9 @@ private:
     VatRateTable m_vatRates = InitialVatRates();
     SlipOutput m_slipOutput;
     std::unique_ptr<Connection> m_connection;
+    WorkflowSession m_session{m_prompter};
     std::unique_ptr<RentalStore> m_store;
     bool m_active = false;
-    bool m_connectionSuspect = false;
 
     RentalSettings m_settings;
     bool m_mayDelete = false;

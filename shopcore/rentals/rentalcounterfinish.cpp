@@ -78,7 +78,7 @@ bool RentalCounter::finishRental() {
     }
     const QString customer = m_customer->code;
     const std::optional<Finish> done =
-        numberDocument(series, false, [&](const RentalStore::NumberProvider& provider) {
+        numberDocument(series, false, [&](const NumberProvider& provider) {
             return m_store->finishRental(customer, ids, provider);
         });
     if (!done)
@@ -111,7 +111,7 @@ void RentalCounter::finishReturn() {
         return;
     }
     const std::optional<Finish> done =
-        numberDocument(series, true, [&](const RentalStore::NumberProvider& provider) {
+        numberDocument(series, true, [&](const NumberProvider& provider) {
             return m_store->finishReturn(customer, provider);
         });
     if (!done || done->outcome != Outcome::Finished)
@@ -124,47 +124,27 @@ void RentalCounter::finishReturn() {
 }
 
 // Numbers the document and writes its lines in one transaction; the questions (the first
-// number of a series, trying again) are asked outside it. nullopt when the operator gave up.
-std::optional<Finish> RentalCounter::numberDocument(
-    const QueueSeries& series, bool isReturn,
-    const std::function<Finish(const RentalStore::NumberProvider&)>& write) {
-    for (;;) {
-        DocumentNumbering numbering(series);
-        QString taken;
-        try {
-            if (numbering.prepare(db(), m_prompter)) {
-                const Finish done = write([&numbering, &taken](const QSqlDatabase& db) {
-                    const std::optional<QString> number = numbering.take(db);
-                    taken = number.value_or(QString());
-                    return number;
-                });
-                if (done.outcome != Outcome::NoNumber)
-                    return done;
-                m_prompter.information(numbering.refusal().isEmpty() ? NumberText::Failed
-                                                                     : numbering.refusal());
-            }
-        } catch (const StoreError& e) {
-            if (e.kind() == StoreError::Kind::Unreachable && !taken.isEmpty() &&
-                settledAfterLostAnswer(taken, isReturn))
-                return Finish{Outcome::Finished, taken};
-            tellSaveFailed(e);
-        }
-        if (!m_prompter.askYesNo(RentalText::TryAgain))
-            return std::nullopt;
-    }
-}
-
-// The connection went at the commit: whether the finish reached the store decides, so that a
-// second try never numbers the same lines again.
-bool RentalCounter::settledAfterLostAnswer(const QString& number, bool isReturn) {
-    try {
-        m_connection->reopen();
-        m_connectionSuspect = false;
-        return m_store->isNumbered(number, isReturn);
-    } catch (const StoreError&) {
-        m_connectionSuspect = true;
-        return false;
-    }
+// number of a series, trying again) are asked outside it. A finish whose answer was lost is
+// settled before it is tried again, so that a second try never numbers the same lines again.
+// nullopt when the operator gave up.
+std::optional<Finish>
+RentalCounter::numberDocument(const QueueSeries& series, bool isReturn,
+                              const std::function<Finish(const NumberProvider&)>& write) {
+    NumberedSaveTexts texts =
+        NumberedSaveTexts::plain(RentalText::SaveFailed, RentalText::TryAgain);
+    texts.tryAgainAfterFailure = true;
+    NumberedSave save(m_session, RentalStore::numbered(isReturn), texts);
+    Finish done;
+    const std::optional<NumberedSave::Saved> saved =
+        save.run(series, [&](const NumberProvider& provider) {
+            done = write(provider);
+            return done.outcome != Outcome::NoNumber;
+        });
+    if (!saved)
+        return std::nullopt;
+    if (saved->settled)
+        return Finish{Outcome::Finished, saved->number};
+    return done;
 }
 
 void RentalCounter::openDrawer() {
@@ -202,8 +182,8 @@ void RentalCounter::printSlip(RentalSlipKind kind, const QString& number,
         const RentalSlip slip = RentalSlipStore::read(db(), kind, number);
         m_slipOutput(layoutReport(RentalSlipReport(*layout, slip)), *preview);
     } catch (const StoreError& e) {
-        m_connectionSuspect = e.kind() == StoreError::Kind::Unreachable;
-        m_prompter.information(UserMessage(e));
+        m_session.noteError(e);
+        m_session.tell(e);
     }
 }
 

@@ -3,27 +3,13 @@
 #include "rentalstore.h"
 
 #include "shopcore/foundation/exclusiveuse.h"
+#include "shopcore/foundation/saveoutcomeunknown.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/transaction.h"
 #include "shopcore/foundation/vatrate.h"
 
-#include <mutex>
-
 namespace {
-
-std::mutex hookMutex;
-std::function<void()> afterNumberingHook;
-
-void runAfterNumbering() {
-    std::function<void()> hook;
-    {
-        const std::lock_guard<std::mutex> lock(hookMutex);
-        hook = afterNumberingHook;
-    }
-    if (hook)
-        hook();
-}
 
 QVariantMap binds(std::initializer_list<std::pair<const char*, QVariant>> values) {
     QVariantMap b;
@@ -32,11 +18,22 @@ QVariantMap binds(std::initializer_list<std::pair<const char*, QVariant>> values
     return b;
 }
 
+// A COMMIT without an answer may have stored the number or not: isNumbered() tells.
+void commitNumbered(Transaction& tx, const QString& number) {
+    try {
+        tx.commit();
+    } catch (const StoreError& e) {
+        throw SaveOutcomeUnknown(e, number, number);
+    }
+}
+
 } // namespace
 
-void RentalStore::setAfterNumbering(std::function<void()> hook) {
-    const std::lock_guard<std::mutex> lock(hookMutex);
-    afterNumberingHook = std::move(hook);
+NumberedKind RentalStore::numbered(bool isReturn) {
+    // The lines carry the number; there is no header of its own to clash on.
+    return {QString(), [isReturn](const QSqlDatabase& db, const SaveOutcomeUnknown& lost) {
+                return RentalStore(db).isNumbered(lost.number(), isReturn);
+            }};
 }
 
 RentalStore::Finish RentalStore::finishRental(const QString& customer, const QList<qint64>& lineIds,
@@ -51,7 +48,6 @@ RentalStore::Finish RentalStore::finishRental(const QString& customer, const QLi
     const std::optional<QString> number = provider(m_db);
     if (!number)
         return {FinishOutcome::NoNumber, {}};
-    runAfterNumbering();
     // Each line keeps the rate of its rental day as the table says now, whatever the counter
     // read when it opened; its slips and copies are worked out at that rate from then on.
     const VatRateTable rates = VatRateStore::read(m_db);
@@ -73,7 +69,7 @@ RentalStore::Finish RentalStore::finishRental(const QString& customer, const QLi
         if (q.numRowsAffected() != 1)
             return {FinishOutcome::LinesChanged, {}};
     }
-    tx.commit();
+    commitNumbered(tx, *number);
     return {FinishOutcome::Finished, *number};
 }
 
@@ -85,7 +81,6 @@ RentalStore::Finish RentalStore::finishReturn(const QString& customer,
     const std::optional<QString> number = provider(m_db);
     if (!number)
         return {FinishOutcome::NoNumber, {}};
-    runAfterNumbering();
     const QSqlQuery q =
         runSql(m_db,
                QStringLiteral("UPDATE v_rent SET r_bill = :NUMBER, "
@@ -95,7 +90,7 @@ RentalStore::Finish RentalStore::finishReturn(const QString& customer,
     // Finished at another station meanwhile: no return document without lines.
     if (q.numRowsAffected() < 1)
         return {FinishOutcome::NothingToFinish, {}};
-    tx.commit();
+    commitNumbered(tx, *number);
     return {FinishOutcome::Finished, *number};
 }
 

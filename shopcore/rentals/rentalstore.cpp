@@ -5,26 +5,13 @@
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/storefaults.h"
 #include "shopcore/foundation/thaiorder.h"
 #include "shopcore/foundation/transaction.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace {
-
-std::mutex hookMutex;
-std::function<void()> afterChecksHook;
-
-void runAfterChecks() {
-    std::function<void()> hook;
-    {
-        const std::lock_guard<std::mutex> lock(hookMutex);
-        hook = afterChecksHook;
-    }
-    if (hook)
-        hook();
-}
 
 QString filterOf(RentalMode mode) {
     switch (mode) {
@@ -50,11 +37,6 @@ QList<CodeName> codeNames(QSqlQuery q, bool byName) {
 }
 
 } // namespace
-
-void RentalStore::setAfterChecks(std::function<void()> hook) {
-    const std::lock_guard<std::mutex> lock(hookMutex);
-    afterChecksHook = std::move(hook);
-}
 
 RentalSettings RentalStore::settings() const {
     QSqlQuery q = runSql(m_db,
@@ -154,7 +136,7 @@ RentalCheck RentalStore::rent(RentalLine& line) {
     const RentalCheck check = RentalQuotaCheck(m_db, line.mCode, line.vCode, line.qty);
     if (check != RentalCheck::Passed)
         return check;
-    runAfterChecks();
+    StoreFaults::reach(m_db, StoreFaults::Point::AfterChecks);
     const auto id =
         Records::insert(m_db, QStringLiteral("v_rent"), line.values(), "RentalStore::rent");
     tx.commit();

@@ -3,6 +3,8 @@
 #include "rentalrecords.h"
 #include "rentalstock.h"
 
+#include "shopcore/documents/numberedsave.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <functional>
@@ -40,7 +42,6 @@ public:
     void remove(qint64 id);
 
     // --- finishing a customer's work (its numbering, see DocumentNumbering)
-    using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
     enum class FinishOutcome {
         Finished,        // numbered: `number` holds the number
         NoNumber,        // the provider gave no number; nothing changed
@@ -65,19 +66,15 @@ public:
     // Whether lines carry the rental (or return) number: a finish whose commit went unanswered
     // is settled by it.
     bool isNumbered(const QString& number, bool isReturn) const;
+    // The rentals (or returns) as NumberedSave saves them: a failed COMMIT of a finish throws
+    // SaveOutcomeUnknown with the number, settled by isNumbered().
+    static NumberedKind numbered(bool isReturn);
     // A rental given up: deletes every line of the customer still being entered.
     void removeEntered(const QString& customer);
 
     // The reprint page's list: every rental line's two numbers and dates, in the order chosen,
     // `count` rows from `offset` on.
     QList<ReprintRow> reprintRows(ReprintOrder order, int offset, int count) const;
-
-    // For tests of two counters: runs inside rent()'s transaction once the checks have passed,
-    // before the line is written.
-    static void setAfterChecks(std::function<void()> hook);
-    // The same inside a finish's transaction, once the number is taken, before the lines are
-    // written.
-    static void setAfterNumbering(std::function<void()> hook);
 
 private:
     void holdItem(const QString& code) const;

@@ -104,17 +104,24 @@ std::optional<QString> QuotationStore::saveNew(const ServiceJob& header,
         return std::nullopt;
     ServiceJob saved = header;
     saved.servNo = *number;
-    Records::insert(m_db, Header, headerValues(saved), "QuotationStore::saveNew");
+    Records::insert(m_db, Header, headerValues(saved), HeaderWrite);
     for (ServiceLine line : lines) {
         line.servNo = *number;
-        Records::insert(m_db, Lines, lineValues(line), "QuotationStore::saveNew");
+        Records::insert(m_db, Lines, lineValues(line), LineWrite);
     }
     try {
         tx.commit();
     } catch (const StoreError& e) {
-        throw QuotationOutcomeUnknown(e, saved);
+        throw SaveOutcomeUnknown(e, *number, saved);
     }
     return number;
+}
+
+NumberedKind QuotationStore::numbered() {
+    return {QString::fromLatin1(HeaderWrite),
+            [](const QSqlDatabase& db, const SaveOutcomeUnknown& lost) {
+                return QuotationStore(db).isStored(lost.written<ServiceJob>());
+            }};
 }
 
 bool QuotationStore::isStored(const ServiceJob& written) const {

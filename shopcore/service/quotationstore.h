@@ -3,24 +3,13 @@
 #include "servicerecords.h"
 #include "serviceslips.h"
 
+#include "shopcore/documents/numberedsave.h"
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/storeerror.h"
 
 #include <QSqlDatabase>
 #include <functional>
 #include <optional>
-
-// A new quotation's save whose COMMIT got no answer: it may be stored or not. Before anything
-// else is saved the caller reconnects and asks QuotationStore::isStored(written()).
-class QuotationOutcomeUnknown : public StoreError {
-public:
-    QuotationOutcomeUnknown(const StoreError& cause, ServiceJob written)
-        : StoreError(cause), m_written(std::move(written)) {}
-    const ServiceJob& written() const { return m_written; }
-
-private:
-    ServiceJob m_written;
-};
 
 // The repair quotations (Quo_Serv) and their lines (Quo_Serv1). A quotation is written with
 // its lines in one transaction: all or nothing (a failure throws StoreError).
@@ -37,10 +26,14 @@ public:
 
     // A new quotation and its lines under the number the provider gives inside the
     // transaction (nullopt: nothing saved); the number, which header and lines then carry. A
-    // failed COMMIT throws QuotationOutcomeUnknown.
-    using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
+    // failed COMMIT throws SaveOutcomeUnknown carrying the header (ServiceJob) written.
     std::optional<QString> saveNew(const ServiceJob& header, const QList<ServiceLine>& lines,
                                    const NumberProvider& number);
+    // StoreError::where() of a failed write of the new header, or of one of its lines.
+    static constexpr const char* HeaderWrite = "QuotationStore::saveNew(header)";
+    static constexpr const char* LineWrite = "QuotationStore::saveNew(line)";
+    // The quotations as NumberedSave saves them.
+    static NumberedKind numbered();
     // Whether the quotation a save with an unknown outcome wrote is stored under its number.
     bool isStored(const ServiceJob& written) const;
     // A stored quotation again, with the lines added and removed since it was shown, only

@@ -3,7 +3,6 @@
 #include "servicestore.h"
 #include "shopcore/foundation/editguard.h"
 
-#include "shopcore/documents/documentnumbering.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/prompter.h"
@@ -47,7 +46,12 @@ QString shownDate(const QString& stored) {
 } // namespace
 
 RepairJob::RepairJob(Connection& connection, Prompter& prompter, int userLevel, QObject* parent)
-    : QObject(parent), m_connection(connection), m_prompter(prompter), m_level(userLevel) {}
+    : QObject(parent), m_connection(connection), m_prompter(prompter),
+      m_session(connection, prompter),
+      m_save(m_session, ServiceStore::numbered(),
+             NumberedSaveTexts::plain(RepairText::SaveFailed, RepairText::TryAgain,
+                                      RepairText::StoredAfterAll)),
+      m_level(userLevel) {}
 
 void RepairJob::open() {
     try {
@@ -513,117 +517,61 @@ bool RepairJob::save() {
     std::optional<ServiceJob> job = jobFromBoxes();
     if (!job)
         return false;
-    try {
-        if (m_connectionSuspect) {
-            m_connection.reopen();
-            m_connectionSuspect = false;
-        }
-        if (m_mode == Mode::Add) {
-            if (!settleUnconfirmed(*job) && !saveNewJob(*job))
-                return false;
-        } else {
-            // Lines added meanwhile at another station count in the charge written now.
-            ServiceStore store(m_connection.db());
-            m_linesSum = store.linesSum(job->servNo);
-            const JobCharge c = JobChargeOf(m_linesSum, job->discount, job->tax);
-            job->sum = c.sum;
-            job->total = c.total;
-            double percent = 0;
-            for (const Technician& t : m_technicians)
-                if (!job->makerNo.isEmpty() && t.code == job->makerNo)
-                    percent = t.commission;
-            const Commission share = CommissionOf(percent, c.total);
-            job->makerPerc = share.percent;
-            job->forMaker = share.amount;
-            const EditGuard::Result r = store.saveEdited(*job, *m_readAtStart);
-            if (r.outcome != EditGuard::Outcome::Written) {
-                // Changed or removed at another station meanwhile: nothing was written, and
-                // what is stored now is shown, to be edited again from there.
-                setMode(Mode::Normal);
-                show(job->servNo);
-                if (m_job)
-                    m_prompter.information(
-                        EditGuard::changedOnSaveMessage(ServiceStore::shownValues(*m_job)));
-                else
-                    m_prompter.information(EditGuard::goneMessage());
-                return false;
-            }
-        }
-    } catch (const JobOutcomeUnknown& e) {
-        m_connectionSuspect = true;
-        m_unconfirmed = e.written();
-        try {
-            m_connection.reopen();
-            m_connectionSuspect = false;
-            ServiceJob written = *job;
-            if (!settleUnconfirmed(written)) {
-                failed(RepairText::SaveFailed, e);
-                return false;
-            }
-            job = written;
-        } catch (const StoreError& again) {
-            failed(RepairText::SaveFailed, again);
+    if (m_mode == Mode::Add) {
+        // The first-number question is asked before the transaction; the number is taken inside.
+        const QueueSeries series{JobNumberHead(m_settings.prefix1), QStringLiteral("Service"),
+                                 QStringLiteral("QUE_SRV_V"), QStringLiteral("SERV_NO")};
+        const std::optional<NumberedSave::Saved> saved =
+            m_save.run(series, [&](const NumberProvider& number) {
+                return ServiceStore(m_connection.db()).saveNew(*job, number).has_value();
+            });
+        if (!saved)
             return false;
-        }
-    } catch (const StoreError& e) {
-        m_connectionSuspect = true;
-        failed(RepairText::SaveFailed, e);
-        return false;
+        if (saved->settled)
+            job = saved->settled->written<ServiceJob>();
+        else
+            m_texts.insert(Field::Number, saved->number);
+    } else {
+        bool written = false;
+        m_session.guarded([&] { written = saveEdited(*job); },
+                          [] { return RepairText::SaveFailed; });
+        if (!written)
+            return false;
     }
     setMode(Mode::Normal);
-    try {
-        reloadNumbers();
-    } catch (const StoreError& e) {
-        m_prompter.information(UserMessage(e));
-    }
+    m_session.guarded([this] { reloadNumbers(); });
     show(job->servNo);
     return true;
 }
 
-bool RepairJob::settleUnconfirmed(ServiceJob& job) {
-    if (!m_unconfirmed)
-        return false;
-    const ServiceJob written = *m_unconfirmed;
-    m_unconfirmed.reset();
-    if (!ServiceStore(m_connection.db()).isStored(written))
-        return false;
-    m_prompter.information(RepairText::StoredAfterAll(written.servNo));
-    job = written;
-    return true;
-}
-
-bool RepairJob::saveNewJob(ServiceJob& job) {
+bool RepairJob::saveEdited(ServiceJob& job) {
+    // Lines added meanwhile at another station count in the charge written now.
     ServiceStore store(m_connection.db());
-    const QueueSeries series{JobNumberHead(m_settings.prefix1), QStringLiteral("Service"),
-                             QStringLiteral("QUE_SRV_V"), QStringLiteral("SERV_NO")};
-    // The first-number question is asked before the transaction; the number is taken inside.
-    bool clashed = false;
-    for (;;) {
-        DocumentNumbering numbering(series);
-        std::optional<QString> number;
-        try {
-            if (numbering.prepare(m_connection.db(), m_prompter))
-                number = store.saveNew(job, numbering.provider());
-        } catch (const StoreError& e) {
-            if (e.kind() != StoreError::Kind::DuplicateKey ||
-                e.where() != QLatin1String(ServiceStore::HeaderWrite) || clashed)
-                throw;
-            clashed = true;
-            continue;
-        }
-        if (number) {
-            m_texts.insert(Field::Number, *number);
-            return true;
-        }
-        if (!numbering.refusal().isEmpty())
-            m_prompter.information(numbering.refusal());
-        if (!m_prompter.askYesNo(RepairText::TryAgain))
-            return false;
+    m_linesSum = store.linesSum(job.servNo);
+    const JobCharge c = JobChargeOf(m_linesSum, job.discount, job.tax);
+    job.sum = c.sum;
+    job.total = c.total;
+    double percent = 0;
+    for (const Technician& t : m_technicians)
+        if (!job.makerNo.isEmpty() && t.code == job.makerNo)
+            percent = t.commission;
+    const Commission share = CommissionOf(percent, c.total);
+    job.makerPerc = share.percent;
+    job.forMaker = share.amount;
+    const EditGuard::Result r = store.saveEdited(job, *m_readAtStart);
+    if (r.outcome != EditGuard::Outcome::Written) {
+        // Changed or removed at another station meanwhile: nothing was written, and
+        // what is stored now is shown, to be edited again from there.
+        setMode(Mode::Normal);
+        show(job.servNo);
+        if (m_job)
+            m_prompter.information(
+                EditGuard::changedOnSaveMessage(ServiceStore::shownValues(*m_job)));
+        else
+            m_prompter.information(EditGuard::goneMessage());
+        return false;
     }
-}
-
-void RepairJob::failed(const QString& message, const StoreError& e) {
-    m_prompter.information(message + QStringLiteral("\n\n") + UserMessage(e));
+    return true;
 }
 
 void RepairJob::cancel() {
@@ -644,7 +592,8 @@ void RepairJob::remove() {
     try {
         ServiceStore(m_connection.db()).remove(m_job->servNo);
     } catch (const StoreError& e) {
-        failed(RepairText::DeleteFailed, e);
+        m_session.noteError(e);
+        m_session.tell(e, RepairText::DeleteFailed);
         return;
     }
     refresh();

@@ -5,7 +5,9 @@
 #include "servicerules.h"
 #include "servicesettings.h"
 
+#include "shopcore/documents/numberedsave.h"
 #include "shopcore/foundation/vatrate.h"
+#include "shopcore/foundation/workflowsession.h"
 
 #include <QHash>
 #include <QObject>
@@ -183,14 +185,16 @@ private:
     bool beginEdit(std::optional<Field> only);
     bool checkDates();
     std::optional<ServiceJob> jobFromBoxes();
-    bool saveNewJob(ServiceJob& job);
-    bool settleUnconfirmed(ServiceJob& job);
-    void failed(const QString& message, const StoreError& e);
+    // Writes the edited job over the one read when its editing began; false, after the
+    // message, when it was changed or removed meanwhile (what is stored now is then shown).
+    bool saveEdited(ServiceJob& job);
     void reloadNumbers();
     void step(int by); // to the number before (-1) or after (1) the one shown
 
     Connection& m_connection;
     Prompter& m_prompter;
+    WorkflowSession m_session;
+    NumberedSave m_save; // its pending save: a new job whose save may be stored
     int m_level = 0;
     ServiceSettings m_settings;
     VatRateTable m_vatRates;
@@ -205,8 +209,6 @@ private:
     Money m_linesSum;
     QStringList m_brands;
     QList<Technician> m_technicians;
-    bool m_connectionSuspect = false;
-    std::optional<ServiceJob> m_unconfirmed;
     std::optional<ServiceJob> m_readAtStart; // the job as stored when its editing began
     ProposedTax m_proposedTax;
 };

@@ -4,7 +4,6 @@
 #include "serviceslipstore.h"
 #include "servicestore.h"
 
-#include "shopcore/documents/documentnumbering.h"
 #include "shopcore/documents/lineamount.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
@@ -32,7 +31,11 @@ QuotationCaptions QuotationCaptions::of(QChar category) {
 }
 
 RepairQuotation::RepairQuotation(Connection& connection, Prompter& prompter, QObject* parent)
-    : QObject(parent), m_connection(connection), m_prompter(prompter) {}
+    : QObject(parent), m_connection(connection), m_prompter(prompter),
+      m_session(connection, prompter),
+      m_save(m_session, QuotationStore::numbered(),
+             NumberedSaveTexts::plain(QuotationText::SaveFailed, QuotationText::TryAgain,
+                                      QuotationText::StoredAfterAll)) {}
 
 void RepairQuotation::open() {
     try {
@@ -510,111 +513,56 @@ bool RepairQuotation::save() {
     std::optional<ServiceJob> header = headerFromBoxes();
     if (!header)
         return false;
-    try {
-        if (m_connectionSuspect) {
-            m_connection.reopen();
-            m_connectionSuspect = false;
-        }
-        if (m_mode == Mode::Inserting) {
-            if (!settleUnconfirmed(*header) && !saveNew(*header))
-                return false;
-        } else {
-            QList<ServiceLine> added;
-            for (const ServiceLine& l : m_lines)
-                if (!l.autoId)
-                    added << l;
-            const EditGuard::Result r = QuotationStore(m_connection.db())
-                                            .saveEdited(*header, m_readAtStart, added, m_removed);
-            if (r.outcome != EditGuard::Outcome::Written) {
-                // Changed or removed at another station meanwhile: nothing was written, and
-                // what is stored now is shown, to be edited again from there.
-                setMode(Mode::Browsing);
-                if (r.outcome == EditGuard::Outcome::Gone) {
-                    m_prompter.information(EditGuard::goneMessage());
-                    m_quotation.reset();
-                    refresh();
-                    return false;
-                }
-                show(header->servNo);
-                m_prompter.information(EditGuard::changedOnSaveMessage(
-                    ServiceStore::shownValues(m_quotation.value_or(*header), m_lines)));
-                return false;
-            }
-        }
-    } catch (const QuotationOutcomeUnknown& e) {
-        // The commit's answer was lost: look on a new connection before anything else.
-        m_connectionSuspect = true;
-        m_unconfirmed = e.written();
-        try {
-            m_connection.reopen();
-            m_connectionSuspect = false;
-            if (!settleUnconfirmed(*header)) {
-                failed(QuotationText::SaveFailed, e);
+    if (m_mode == Mode::Inserting) {
+        const QueueSeries series{QuotationHead, QStringLiteral("Quo_Serv"),
+                                 QStringLiteral("QUE_QUO_V"), QStringLiteral("SERV_NO")};
+        const std::optional<NumberedSave::Saved> saved =
+            m_save.run(series, [&](const NumberProvider& number) {
+                return QuotationStore(m_connection.db())
+                    .saveNew(*header, m_lines, number)
+                    .has_value();
+            });
+        if (!saved)
+            return false;
+        if (saved->settled)
+            header = saved->settled->written<ServiceJob>();
+        else
+            header->servNo = saved->number;
+    } else {
+        // The edits stay on the screen when the save fails: save again, or cancel.
+        EditGuard::Result r;
+        const bool ran = m_session.guarded(
+            [&] {
+                QList<ServiceLine> added;
+                for (const ServiceLine& l : m_lines)
+                    if (!l.autoId)
+                        added << l;
+                r = QuotationStore(m_connection.db())
+                        .saveEdited(*header, m_readAtStart, added, m_removed);
+            },
+            [] { return QuotationText::SaveFailed; });
+        if (!ran)
+            return false;
+        if (r.outcome != EditGuard::Outcome::Written) {
+            // Changed or removed at another station meanwhile: nothing was written, and what
+            // is stored now is shown, to be edited again from there.
+            setMode(Mode::Browsing);
+            if (r.outcome == EditGuard::Outcome::Gone) {
+                m_prompter.information(EditGuard::goneMessage());
+                m_quotation.reset();
+                refresh();
                 return false;
             }
-        } catch (const StoreError& again) {
-            failed(QuotationText::SaveFailed, again);
+            show(header->servNo);
+            m_prompter.information(EditGuard::changedOnSaveMessage(
+                ServiceStore::shownValues(m_quotation.value_or(*header), m_lines)));
             return false;
         }
-    } catch (const StoreError& e) {
-        // The edits stay on the screen: save again, or cancel.
-        m_connectionSuspect = true;
-        failed(QuotationText::SaveFailed, e);
-        return false;
     }
     setMode(Mode::Browsing);
-    try {
-        reloadNumbers();
-    } catch (const StoreError& e) {
-        m_prompter.information(UserMessage(e));
-    }
+    m_session.guarded([this] { reloadNumbers(); });
     show(header->servNo);
     return true;
-}
-
-bool RepairQuotation::saveNew(ServiceJob& header) {
-    QuotationStore store(m_connection.db());
-    const QueueSeries series{QuotationHead, QStringLiteral("Quo_Serv"), QStringLiteral("QUE_QUO_V"),
-                             QStringLiteral("SERV_NO")};
-    bool clashed = false;
-    for (;;) {
-        DocumentNumbering numbering(series);
-        std::optional<QString> number;
-        try {
-            if (numbering.prepare(m_connection.db(), m_prompter))
-                number = store.saveNew(header, m_lines, numbering.provider());
-        } catch (const StoreError& e) {
-            // Another station took the same first number at the same moment: count on.
-            if (e.kind() != StoreError::Kind::DuplicateKey || clashed)
-                throw;
-            clashed = true;
-            continue;
-        }
-        if (number) {
-            header.servNo = *number;
-            return true;
-        }
-        if (!numbering.refusal().isEmpty())
-            m_prompter.information(numbering.refusal());
-        if (!m_prompter.askYesNo(QuotationText::TryAgain))
-            return false;
-    }
-}
-
-bool RepairQuotation::settleUnconfirmed(ServiceJob& header) {
-    if (!m_unconfirmed)
-        return false;
-    const ServiceJob written = *m_unconfirmed;
-    m_unconfirmed.reset();
-    if (!QuotationStore(m_connection.db()).isStored(written))
-        return false;
-    m_prompter.information(QuotationText::StoredAfterAll(written.servNo));
-    header = written;
-    return true;
-}
-
-void RepairQuotation::failed(const QString& message, const StoreError& e) {
-    m_prompter.information(message + QStringLiteral("\n\n") + UserMessage(e));
 }
 
 void RepairQuotation::cancel() {

@@ -4,7 +4,9 @@
 #include "servicerecords.h"
 #include "serviceslips.h"
 
+#include "shopcore/documents/numberedsave.h"
 #include "shopcore/foundation/vatrate.h"
+#include "shopcore/foundation/workflowsession.h"
 
 #include <QHash>
 #include <QObject>
@@ -159,14 +161,13 @@ private:
     // The customer, item, discount and tax of a quotation's header or of a job.
     void fillItem(const ServiceJob& header);
     std::optional<ServiceJob> headerFromBoxes();
-    bool saveNew(ServiceJob& header);
-    bool settleUnconfirmed(ServiceJob& header);
-    void failed(const QString& message, const StoreError& e);
     void reloadNumbers();
     void step(int by); // to the number before (-1) or after (1) the one shown
 
     Connection& m_connection;
     Prompter& m_prompter;
+    WorkflowSession m_session;
+    NumberedSave m_save; // its pending save: a new quotation whose save may be stored
     SlipSettings m_settings;
     VatRateTable m_vatRates;
     Mode m_mode = Mode::Browsing;
@@ -177,8 +178,6 @@ private:
     QList<qint64> m_removed;
     QVariantMap m_readAtStart; // the quotation and its lines when the editing began
     QString m_printNumber;
-    bool m_connectionSuspect = false;
-    std::optional<ServiceJob> m_unconfirmed; // a new quotation whose save may be stored
     bool m_panelOpen = false;
     QHash<LineField, QString> m_line;
     ProposedTax m_proposedTax;

@@ -118,10 +118,17 @@ std::optional<QString> ServiceStore::saveNew(ServiceJob& job, const NumberProvid
     try {
         tx.commit();
     } catch (const StoreError& e) {
-        throw JobOutcomeUnknown(e, saved);
+        throw SaveOutcomeUnknown(e, *number, saved);
     }
     job = saved;
     return number;
+}
+
+NumberedKind ServiceStore::numbered() {
+    return {QString::fromLatin1(HeaderWrite),
+            [](const QSqlDatabase& db, const SaveOutcomeUnknown& lost) {
+                return ServiceStore(db).isStored(lost.written<ServiceJob>());
+            }};
 }
 
 bool ServiceStore::isStored(const ServiceJob& written) const {

@@ -2,6 +2,7 @@
 
 #include "servicerecords.h"
 
+#include "shopcore/documents/numberedsave.h"
 #include "shopcore/foundation/editguard.h"
 #include "shopcore/foundation/storeerror.h"
 
@@ -9,18 +10,6 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-// A new job's save whose COMMIT got no answer: the job may be stored or not. Before anything
-// else is saved the caller reconnects and asks ServiceStore::isStored(written()).
-class JobOutcomeUnknown : public StoreError {
-public:
-    JobOutcomeUnknown(const StoreError& cause, ServiceJob written)
-        : StoreError(cause), m_written(std::move(written)) {}
-    const ServiceJob& written() const { return m_written; }
-
-private:
-    ServiceJob m_written;
-};
 
 // The repair jobs and their lines, the technicians and brands the job screen offers, and the
 // customers and products it looks up. Every save is one transaction: the job, its number in
@@ -41,10 +30,11 @@ public:
 
     // Saves a new job under the number the provider gives inside the transaction (nullopt:
     // nothing saved). `job` receives the number only when the save committed. A failed COMMIT
-    // throws JobOutcomeUnknown.
-    using NumberProvider = std::function<std::optional<QString>(const QSqlDatabase&)>;
+    // throws SaveOutcomeUnknown carrying the ServiceJob written.
     std::optional<QString> saveNew(ServiceJob& job, const NumberProvider& number);
     static constexpr const char* HeaderWrite = "ServiceStore::saveNew(header)";
+    // The jobs as NumberedSave saves them.
+    static NumberedKind numbered();
     // Whether the job a save with an unknown outcome wrote is stored under its number.
     bool isStored(const ServiceJob& written) const;
     // Writes a stored job again (not its REM2), only when it is stored as `readAtStart` (read

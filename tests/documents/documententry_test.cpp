@@ -574,7 +574,7 @@ TEST_F(DocumentEntrySavingTest, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
     EntryDesk desk(t, 1);
     desk.start(QStringLiteral("00001"));
     desk.line(QStringLiteral("8850001"), QStringLiteral("2"));
-    Transaction::failNextCommit(Transaction::CommitFault::AnswerLost);
+    t.faults().failNextCommit(TestFaults::CommitFault::AnswerLost);
     EXPECT_EQ(desk.save(), QStringLiteral("SALE1000001"));
     EXPECT_EQ(desk.prompter().last(), EntryText::StoredAfterAll(QStringLiteral("SALE1000001")));
     EXPECT_EQ(headers(), 3);
@@ -582,7 +582,7 @@ TEST_F(DocumentEntrySavingTest, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
     // Not written after all: said, kept on the screen, and saved once on the next try.
     desk.start(QStringLiteral("00001"));
     desk.line(QStringLiteral("8850004"), QStringLiteral("1"));
-    Transaction::failNextCommit(Transaction::CommitFault::NotWritten);
+    t.faults().failNextCommit(TestFaults::CommitFault::NotWritten);
     EXPECT_FALSE(desk.save());
     EXPECT_TRUE(desk.prompter().last().startsWith(EntryText::SaveFailed));
     EXPECT_EQ(desk->lines()->rowCount(), 1);

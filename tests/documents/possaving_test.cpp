@@ -418,7 +418,7 @@ TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsFoundStoredAndNotStoredAgain) {
     till.customer(QStringLiteral("00001"));
     till.scan(QStringLiteral("8850001"));
     till.scan(QStringLiteral("8850003"));
-    Transaction::failNextCommit(Transaction::CommitFault::AnswerLost);
+    t.faults().failNextCommit(TestFaults::CommitFault::AnswerLost);
     EXPECT_EQ(till.saveYes(), QStringLiteral("SALE1000001"));
     EXPECT_EQ(till.prompter().texts(), QStringList{PosText::SaveQuestion});
     EXPECT_EQ(till->step(), Step::Payment);
@@ -433,7 +433,7 @@ TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsFoundStoredAndNotStoredAgain) {
     till.customer(QStringLiteral("00001"));
     till.scan(QStringLiteral("8850001"));
     till.prompter().clear();
-    Transaction::failNextCommit(Transaction::CommitFault::NotWritten);
+    t.faults().failNextCommit(TestFaults::CommitFault::NotWritten);
     EXPECT_EQ(till.saveYes(), std::nullopt);
     const QStringList told = till.prompter().texts();
     ASSERT_EQ(told.size(), 2);
@@ -449,11 +449,11 @@ TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsSettledBeforeAnythingElse) {
     // cannot be read), so the till cannot tell at once whether the sale is stored.
     struct Case {
         const char* name;
-        Transaction::CommitFault fault;
+        TestFaults::CommitFault fault;
         bool stored;
     };
-    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, true},
-                          {"not stored", Transaction::CommitFault::NotWritten, false}};
+    const Case cases[] = {{"stored after all", TestFaults::CommitFault::AnswerLost, true},
+                          {"not stored", TestFaults::CommitFault::NotWritten, false}};
     for (const Case& c : cases) {
         TestDatabase fresh;
         PosShop::seed(fresh.db());
@@ -468,7 +468,7 @@ TEST_F(PosSavingTest, ASaveWhoseAnswerWasLostIsSettledBeforeAnythingElse) {
         PosTill till(fresh);
         till.customer(QStringLiteral("00001"));
         till.scan(QStringLiteral("8850004"));
-        Transaction::failNextCommit(c.fault, away);
+        fresh.faults().failNextCommit(c.fault, away);
         EXPECT_EQ(till.saveYes(), std::nullopt) << c.name;
         QStringList told = till.prompter().texts();
         ASSERT_EQ(told.size(), 2) << c.name;

@@ -96,7 +96,7 @@ TEST_F(StatementTest, AReopenedConnectionPreparesAgain) {
     EXPECT_EQ(nameOf(c->db(), QStringLiteral("C1")), "หนึ่ง");
 
     // A connection closed as its commit's answer was lost drops its statements with it.
-    Transaction::failNextCommit(Transaction::CommitFault::NotWritten);
+    t.faults().failNextCommit(TestFaults::CommitFault::NotWritten);
     {
         Transaction tx(c->db());
         addCustomer(c->db(), QStringLiteral("C4"), QStringLiteral("สี่"));

@@ -390,11 +390,11 @@ TEST(Finishing, LinesChangedAtAnotherStationAreNotFinished) {
 TEST(Finishing, ACommitWhoseAnswerWasLostIsSettledWithoutASecondNumber) {
     struct Case {
         const char* name;
-        Transaction::CommitFault fault;
+        TestFaults::CommitFault fault;
         int tries; // how many finishes it takes
     };
-    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, 1},
-                          {"not stored: tried again", Transaction::CommitFault::NotWritten, 2}};
+    const Case cases[] = {{"stored after all", TestFaults::CommitFault::AnswerLost, 1},
+                          {"not stored: tried again", TestFaults::CommitFault::NotWritten, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDatabase t;
@@ -402,7 +402,7 @@ TEST(Finishing, ACommitWhoseAnswerWasLostIsSettledWithoutASecondNumber) {
         Counter k(t);
         k.member(QStringLiteral("M001"));
         k.item(QStringLiteral("DVD001"));
-        Transaction::failNextCommit(c.fault);
+        t.faults().failNextCommit(c.fault);
         k.prompter().yes().type(QStringLiteral("000001"));
         if (c.tries == 2)
             k.prompter().yes().type(QStringLiteral("000001"));

@@ -43,7 +43,7 @@ TEST(RentalRace, TheSecondCounterIsToldThereAreNotEnoughCopies) {
     // second checks meanwhile; serialised on the item, the second sees the first's line.
     std::atomic<int> checked{0};
     std::atomic<int> ready{0};
-    RentalStore::setAfterChecks([&checked] {
+    t.faults().at(StoreFaults::Point::AfterChecks, [&checked] {
         if (++checked == 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
     });
@@ -56,7 +56,7 @@ TEST(RentalRace, TheSecondCounterIsToldThereAreNotEnoughCopies) {
         [&checked] { return checked.load() >= 1; }, std::ref(b));
     first.join();
     second.join();
-    RentalStore::setAfterChecks({});
+    t.faults().at(StoreFaults::Point::AfterChecks, {});
 
     EXPECT_EQ(checked.load(), 1) << "only one counter passed the checks";
     EXPECT_TRUE(a.told.isEmpty()) << a.told.join(QLatin1Char('|')).toStdString();
@@ -92,7 +92,7 @@ TEST(RentalRace, TwoCountersFinishingAtOnceTakeTwoNumbers) {
     // second numbers meanwhile; it must wait and count on from the first's number.
     std::atomic<int> numbered{0};
     std::atomic<int> ready{0};
-    RentalStore::setAfterNumbering([&numbered] {
+    t.faults().at(StoreFaults::Point::AfterNumbering, [&numbered] {
         if (++numbered == 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
     });
@@ -106,7 +106,7 @@ TEST(RentalRace, TwoCountersFinishingAtOnceTakeTwoNumbers) {
         [&numbered] { return numbered.load() >= 1; }, std::ref(b), std::ref(second));
     one.join();
     two.join();
-    RentalStore::setAfterNumbering({});
+    t.faults().at(StoreFaults::Point::AfterNumbering, {});
 
     const QStringList asked{RentalText::SaveQuestion, RentalText::PrintRentQuestion};
     EXPECT_EQ(a.told, asked) << a.told.join(QLatin1Char('|')).toStdString();

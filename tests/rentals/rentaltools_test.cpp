@@ -159,7 +159,7 @@ TEST(RentalStockAdjustment, AFailedWriteSaysSoAndStoresNothing) {
         RentalStockAdjustment a(t.alias(), prompter);
         ASSERT_TRUE(a.open());
         a.runStep1();
-        Transaction::failNextCommit(Transaction::CommitFault::NotWritten);
+        t.faults().failNextCommit(TestFaults::CommitFault::NotWritten);
         EXPECT_FALSE(a.runStep2());
         EXPECT_EQ(prompter.last(), RentalStockText::WriteFailed);
         EXPECT_FALSE(a.step2Enabled()) << "the window must be opened again";
@@ -214,7 +214,7 @@ TEST(RentalStockAdjustment, ACounterCannotRentWhileItRuns) {
     // Nor finish a rental or a return, which change the copies out it counts.
     const qint64 id =
         scalar(t.db(), QStringLiteral("SELECT MAX(auto) FROM v_rent"), {}, "test").toLongLong();
-    const RentalStore::NumberProvider number = [](const QSqlDatabase&) {
+    const NumberProvider number = [](const QSqlDatabase&) {
         return std::optional<QString>(QStringLiteral("RENT1000001"));
     };
     {

@@ -321,18 +321,18 @@ namespace {
 TEST(RepairJob, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
     struct Case {
         const char* name;
-        Transaction::CommitFault fault;
+        TestFaults::CommitFault fault;
         bool storedAtOnce;
     };
-    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, true},
-                          {"not written", Transaction::CommitFault::NotWritten, false}};
+    const Case cases[] = {{"stored after all", TestFaults::CommitFault::AnswerLost, true},
+                          {"not written", TestFaults::CommitFault::NotWritten, false}};
     for (const Case& c : cases) {
         TestDatabase t;
         JobStation s(t);
         s.prompter.type(QStringLiteral("000001"));
         s.job.add();
         s.job.setText(RepairJob::Field::CustName, QStringLiteral("สมชาย"));
-        Transaction::failNextCommit(c.fault);
+        t.faults().failNextCommit(c.fault);
         EXPECT_EQ(s.job.save(), c.storedAtOnce) << c.name;
         if (!c.storedAtOnce) {
             EXPECT_TRUE(s.prompter.last().startsWith(RepairText::SaveFailed)) << c.name;

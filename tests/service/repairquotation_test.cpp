@@ -326,11 +326,11 @@ TEST(RepairQuotation, TwoStationsNumberingAtOnceNeverGetTheSameNumber) {
 TEST(RepairQuotation, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
     struct Case {
         const char* name;
-        Transaction::CommitFault fault;
+        TestFaults::CommitFault fault;
         bool storedAtOnce;
     };
-    const Case cases[] = {{"stored after all", Transaction::CommitFault::AnswerLost, true},
-                          {"not written", Transaction::CommitFault::NotWritten, false}};
+    const Case cases[] = {{"stored after all", TestFaults::CommitFault::AnswerLost, true},
+                          {"not written", TestFaults::CommitFault::NotWritten, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDatabase t;
@@ -340,7 +340,7 @@ TEST(RepairQuotation, ASaveWhoseAnswerWasLostIsNeverStoredTwice) {
         s.quotation.newQuotation();
         s.quotation.takeCustomer(QStringLiteral("C01"), true);
         s.addLine(QStringLiteral("A01"), QStringLiteral("1"));
-        Transaction::failNextCommit(c.fault);
+        t.faults().failNextCommit(c.fault);
         EXPECT_EQ(s.quotation.save(), c.storedAtOnce);
         if (c.storedAtOnce) {
             EXPECT_EQ(s.prompter.last(),

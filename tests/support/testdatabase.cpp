@@ -63,6 +63,7 @@ TestDatabase::TestDatabase(Start start) {
         if (start == Start::Installed)
             Installer::install(c.db());
     }
+    m_alias.faults = m_faults;
     m_main = connect(QStringLiteral("test"));
 }
 

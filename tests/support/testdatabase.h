@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/connection.h"
+#include "testfaults.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -23,10 +24,13 @@ public:
     const Connection& main() const { return *m_main; }
     QSqlDatabase db() const { return m_main->db(); }
     QString folder() const { return m_dir.path(); }
+    // The faults every connection to this store carries (none until a test sets one).
+    TestFaults& faults() const { return *m_faults; }
 
 private:
     QTemporaryDir m_dir;
     AliasEntry m_alias;
+    std::shared_ptr<TestFaults> m_faults = std::make_shared<TestFaults>();
     std::unique_ptr<Connection> m_main;
 };
 

@@ -16,7 +16,8 @@ DocumentEntry::DocumentEntry(EntryProgram program, const AliasEntry& alias, int 
                              const ProgramState& state, Prompter& prompter, QObject* parent)
     : QObject(parent), m_program(program), m_alias(alias), m_kind(kind), m_state(state),
       m_prompter(prompter), m_texts(EntryKindTexts::of(kind)),
-      m_buttons(EntryButtons::of(kind, state.edition)), m_series(EntrySeries::of(program, kind)) {}
+      m_buttons(EntryButtons::of(kind, state.edition)), m_series(EntrySeries::of(program, kind)),
+      m_save(m_session, DocumentStore::numbered(m_series.kind), EntrySaveTexts(m_series)) {}
 
 DocumentEntry::~DocumentEntry() = default;
 
@@ -27,11 +28,7 @@ QSqlDatabase DocumentEntry::db() const {
 void DocumentEntry::guarded(const std::function<void()>& action) {
     if (!m_store)
         return;
-    try {
-        action();
-    } catch (const StoreError& e) {
-        m_prompter.information(UserMessage(e));
-    }
+    m_session.guarded(action);
     emit changed();
 }
 
@@ -45,6 +42,7 @@ bool DocumentEntry::activate() {
         m_staff = store->salespeople();
         m_vatRates = VatRateStore::read(connection->db());
         m_connection = std::move(connection);
+        m_session.use(m_connection.get());
         m_store = std::move(store);
     } catch (const StoreError& e) {
         m_store.reset();

@@ -6,9 +6,11 @@
 #include "partylookup.h"
 
 #include "shopcore/documents/documenttotals.h"
+#include "shopcore/documents/numberedsave.h"
 #include "shopcore/documents/pos/poslinesmodel.h"
 #include "shopcore/documents/pos/posproductsearch.h"
 #include "shopcore/foundation/alias.h"
+#include "shopcore/foundation/workflowsession.h"
 
 #include <QDate>
 #include <QObject>
@@ -219,11 +221,6 @@ private:
     // not set a billed document back.
     bool saveEdit(Document& doc);
     bool finishSaved(const Document& doc);
-    void reconnectIfNeeded();
-    // A save whose answer was lost: true (after telling so) when it was stored after all, and
-    // `doc` is then the stored document.
-    bool settleUnconfirmed(Document& doc);
-    std::optional<QString> saveNew(Document& doc);
     QString seriesHead() const;
     // The customer discount percent typed, 0 when empty or not a number.
     double customerDiscount() const;
@@ -242,6 +239,8 @@ private:
     std::function<QDate()> m_today;
 
     std::unique_ptr<Connection> m_connection;
+    WorkflowSession m_session{m_prompter};
+    NumberedSave m_save; // its pending save: a new document whose save got no answer
     std::unique_ptr<EntryStore> m_store;
     VatRateTable m_vatRates = InitialVatRates(); // read at activation
     std::unique_ptr<PartyLookup> m_partyLookup;
@@ -255,9 +254,7 @@ private:
     int m_focusMoves = 0;
     bool m_secondPrintEnabled = true;
 
-    bool m_connectionSuspect = false;
-    std::optional<Document> m_unconfirmed; // a new document whose save got no answer
-    Document m_document;                   // the document shown, or the one being entered
+    Document m_document;    // the document shown, or the one being entered
     Document m_readAtStart; // the document as stored when "แก้ไข" was pressed
     QString m_number;
     QString m_dateText;

@@ -109,3 +109,7 @@ inline const QString LastCode = QStringLiteral("รหัสสุดท้า�
 inline const QString QuickAddSave = QStringLiteral("กลับ / บันทึกเข้าระบบ");
 inline const QString QuickAddCancel = QStringLiteral("กลับ/ไม่บันทึก");
 } // namespace EntryText
+
+struct NumberedSaveTexts;
+// What document entry says while it saves a new document of the series.
+NumberedSaveTexts EntrySaveTexts(const EntrySeries& series);

@@ -2,7 +2,6 @@
 #include "documententry.h"
 
 #include "shopcore/documents/cashdrawer.h"
-#include "shopcore/documents/documentnumbering.h"
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/settlement.h"
 #include "shopcore/foundation/connection.h"
@@ -10,7 +9,6 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
-#include "shopcore/foundation/usermessage.h"
 #include "shopcore/foundation/vatrate.h"
 
 void DocumentEntry::save() {
@@ -70,11 +68,11 @@ bool DocumentEntry::saveDocument() {
         // Another station may have added a rate since the window read the table: the new
         // document takes the rate of its date as the table says now.
         try {
-            reconnectIfNeeded();
+            m_session.reconnectIfNeeded();
             m_vatRates = VatRateStore::read(m_connection->db());
         } catch (const StoreError& e) {
-            m_connectionSuspect = true;
-            m_prompter.information(EntryText::SaveFailed + QStringLiteral("\n\n") + UserMessage(e));
+            m_session.noteError(e);
+            m_session.tell(e, EntryText::SaveFailed);
             return false;
         }
     }
@@ -110,37 +108,29 @@ bool DocumentEntry::saveDocument() {
     h.fgBill = 0;
     doc.lines = m_lines.lines();
 
-    try {
-        reconnectIfNeeded();
-        if (m_mode == Mode::Add) {
-            // A save whose answer was lost may be stored already: never store it twice.
-            if (settleUnconfirmed(doc))
-                return finishSaved(doc);
-            if (!saveNew(doc))
-                return false;
-        } else if (!saveEdit(doc)) {
+    if (m_mode == Mode::Add) {
+        const QueueSeries series{seriesHead(), m_series.kind.headerTable, m_series.queueField};
+        const std::optional<NumberedSave::Saved> saved =
+            m_save.run(series, [&](const NumberProvider& number) {
+                return DocumentStore(m_connection->db(), m_series.kind)
+                    .saveNew(doc, number)
+                    .has_value();
+            });
+        if (!saved)
             return false;
-        }
-    } catch (const SaveOutcomeUnknown& e) {
-        m_connectionSuspect = true;
-        m_unconfirmed = e.written();
-        try {
-            reconnectIfNeeded();
-            if (settleUnconfirmed(doc))
-                return finishSaved(doc);
-            m_prompter.information(EntryText::SaveFailed + QStringLiteral("\n\n") + UserMessage(e));
-        } catch (const StoreError& again) {
-            m_prompter.information(EntryText::Unconfirmed(e.written().header.invNo) +
-                                   QStringLiteral("\n\n") + UserMessage(again));
-        }
-        return false;
+        // A save whose answer was lost, found stored: the document is the one it wrote.
+        if (saved->settled)
+            doc = saved->settled->written<Document>();
+        return finishSaved(doc);
+    }
+    try {
+        m_session.reconnectIfNeeded();
+        if (!saveEdit(doc))
+            return false;
     } catch (const StoreError& e) {
-        // Nothing was written: the document stays on the screen with every line, and the
-        // connection is opened again for the next try.
-        m_connectionSuspect = true;
-        m_prompter.information((m_unconfirmed ? EntryText::Unconfirmed(m_unconfirmed->header.invNo)
-                                              : EntryText::SaveFailed) +
-                               QStringLiteral("\n\n") + UserMessage(e));
+        // Nothing was written: the document stays on the screen with every line.
+        m_session.noteError(e);
+        m_session.tell(e, m_save.failureLead());
         return false;
     }
     return finishSaved(doc);
@@ -183,51 +173,12 @@ bool DocumentEntry::finishSaved(const Document& doc) {
     return true;
 }
 
-void DocumentEntry::reconnectIfNeeded() {
-    if (!m_connectionSuspect)
-        return;
-    m_connection->reopen();
-    m_connectionSuspect = false;
-}
-
-bool DocumentEntry::settleUnconfirmed(Document& doc) {
-    if (!m_unconfirmed)
-        return false;
-    const Document written = *m_unconfirmed;
-    const bool stored = DocumentStore(m_connection->db(), m_series.kind).isStored(written);
-    m_unconfirmed.reset();
-    if (!stored)
-        return false;
-    m_prompter.information(EntryText::StoredAfterAll(written.header.invNo));
-    doc = written;
-    return true;
-}
-
-std::optional<QString> DocumentEntry::saveNew(Document& doc) {
-    DocumentStore store(m_connection->db(), m_series.kind);
-    const QueueSeries series{seriesHead(), m_series.kind.headerTable, m_series.queueField};
-    // The first-number question comes before the transaction; the number is taken inside it.
-    // A clash on the number (one stored by a writer that bypassed the queue) is tried once
-    // more, counting on from it.
-    bool clashed = false;
-    for (;;) {
-        DocumentNumbering numbering(series);
-        std::optional<QString> number;
-        try {
-            if (numbering.prepare(m_connection->db(), m_prompter))
-                number = store.saveNew(doc, numbering.provider());
-        } catch (const StoreError& e) {
-            if (e.kind() != StoreError::Kind::DuplicateKey ||
-                e.where() != QLatin1String(DocumentStore::HeaderWrite) || clashed)
-                throw;
-            clashed = true;
-            continue;
-        }
-        if (number)
-            return number;
-        if (!numbering.refusal().isEmpty())
-            m_prompter.information(numbering.refusal());
-        if (!m_series.askAgainOnFailure || !m_prompter.askYesNo(EntryText::TryAgain))
-            return std::nullopt;
-    }
+NumberedSaveTexts EntrySaveTexts(const EntrySeries& series) {
+    NumberedSaveTexts t;
+    t.saveFailed = EntryText::SaveFailed;
+    if (series.askAgainOnFailure)
+        t.tryAgain = EntryText::TryAgain;
+    t.unconfirmed = EntryText::Unconfirmed;
+    t.storedAfterAll = EntryText::StoredAfterAll;
+    return t;
 }

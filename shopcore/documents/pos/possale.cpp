@@ -3,6 +3,7 @@
 #include "shopcore/documents/cashdrawer.h"
 #include "shopcore/documents/documentkind.h"
 #include "shopcore/documents/documentnumber.h"
+#include "shopcore/documents/documentstore.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
@@ -18,7 +19,8 @@ QString PosText::NotEnoughStock(double onHand) {
 PosSale::PosSale(const AliasEntry& alias, int kind, const ProgramState& program, Prompter& prompter,
                  QObject* parent)
     : QObject(parent), m_alias(alias), m_kind(kind == 2 ? 2 : 1), m_program(program),
-      m_prompter(prompter) {
+      m_prompter(prompter),
+      m_save(m_session, DocumentStore::numbered(DocumentKind::get(m_kind)), PosSaveTexts()) {
     m_totals = PosTotals({}, std::nullopt, m_kind);
 }
 
@@ -38,25 +40,14 @@ QStringList PosSale::salespersonNames() const {
 void PosSale::guarded(const std::function<void()>& action) {
     if (!m_active)
         return;
-    try {
-        reconnectIfNeeded();
-        settleUnconfirmed(Tell::Both);
-        action();
-    } catch (const StoreError& e) {
-        // The connection may have gone with the error; the next action opens it again.
-        m_connectionSuspect = true;
-        m_prompter.information(m_unconfirmed ? PosText::Unconfirmed(m_unconfirmed->header.invNo) +
-                                                   QStringLiteral("\n\n") + UserMessage(e)
-                                             : UserMessage(e));
-    }
+    // A lost save not yet settled is what the cashier must hear of first.
+    m_session.guarded(
+        [&] {
+            settleUnconfirmed(Tell::Both);
+            action();
+        },
+        [this] { return m_save.pendingLead(); });
     emit changed();
-}
-
-void PosSale::reconnectIfNeeded() {
-    if (!m_connectionSuspect)
-        return;
-    m_connection->reopen();
-    m_connectionSuspect = false;
 }
 
 bool PosSale::activate() {
@@ -64,12 +55,14 @@ bool PosSale::activate() {
         return true;
     try {
         m_connection = std::make_unique<Connection>(m_alias, QStringLiteral("pos"));
+        m_session.use(m_connection.get());
         m_store = std::make_unique<PosStore>(m_connection->db());
         m_salespeople = m_store->salespeople();
         m_levels = m_store->priceLevels();
         m_settings = m_store->settings();
     } catch (const StoreError& e) {
         m_store.reset();
+        m_session.use(nullptr);
         m_connection.reset();
         m_prompter.information(UserMessage(e));
         return false;

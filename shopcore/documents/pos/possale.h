@@ -7,7 +7,9 @@
 
 #include "shopcore/documents/documentrecords.h"
 #include "shopcore/documents/documenttotals.h"
+#include "shopcore/documents/numberedsave.h"
 #include "shopcore/foundation/alias.h"
+#include "shopcore/foundation/workflowsession.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -16,7 +18,6 @@
 
 class CashDrawer;
 class Connection;
-class DocumentNumbering;
 class Prompter;
 struct ProgramState;
 
@@ -48,6 +49,9 @@ QString StoredAfterAll(const QString& number);
 inline const QString NotStoredAfterAll = QStringLiteral("ตรวจแล้ว รายการขายนี้ยังไม่ได้บันทึกเข้าระบบ \n "
                                                         "รายการขายนี้ยังอยู่ กด + เพื่อบันทึกอีกครั้ง");
 } // namespace PosText
+
+// What the till says while it saves a sale.
+NumberedSaveTexts PosSaveTexts();
 
 // What the finishing step hands to the printing: the sale just saved, the layout of LINE5,
 // preview or printer by VIEW1, and the cash of the payment step for the slips.
@@ -206,20 +210,18 @@ private:
     enum class SaveOutcome { Saved, Kept, Discarded };
 
     void guarded(const std::function<void()>& action);
-    void reconnectIfNeeded();
     // Settles a save whose COMMIT got no answer before anything else is done: finished as
     // saved when the store has it, otherwise the sale stays open to be saved again. Throws
     // StoreError while the store cannot be reached; the save stays unsettled then.
-    enum class Settled { Nothing, Stored, NotStored };
     enum class Tell { Nothing, Stored, Both }; // which findings the cashier is told
-    Settled settleUnconfirmed(Tell tell);
+    NumberedSave::Found settleUnconfirmed(Tell tell);
     void closePanel(); // Escape within an open sale
     void startSale(const PosCustomer& customer);
     void addLine(const PosProduct& product);
     void recompute();
     void reset();
     SaveOutcome saveSale();
-    std::optional<QString> trySave(Document& doc, DocumentNumbering& numbering);
+    bool trySave(Document& doc, const NumberProvider& number);
     void finishSaved(const DocumentHeader& header);
     void takePayment();
     void kickDrawer();
@@ -235,12 +237,12 @@ private:
     std::function<QDateTime()> m_clock;
 
     std::unique_ptr<Connection> m_connection;
+    WorkflowSession m_session{m_prompter};
+    NumberedSave m_save; // its pending save: a sale whose answer was lost
     std::unique_ptr<PosStore> m_store;
     std::unique_ptr<CashDrawer> m_drawer;
     std::unique_ptr<PosProductSearch> m_search;
     bool m_active = false;
-    bool m_connectionSuspect = false;
-    std::optional<Document> m_unconfirmed; // written by a save whose answer was lost
     PosSettings m_settings;
     PriceLevels m_levels;
     VatRateTable m_vatRates = InitialVatRates(); // read at each new sale

@@ -3,7 +3,6 @@
 
 #include "shopcore/documents/cashdrawer.h"
 #include "shopcore/documents/documentkind.h"
-#include "shopcore/documents/documentnumbering.h"
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/settlement.h"
 #include "shopcore/foundation/connection.h"
@@ -13,14 +12,6 @@
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
-
-namespace {
-
-bool failedAt(const StoreError& e, const char* where) {
-    return e.where() == QLatin1String(where);
-}
-
-} // namespace
 
 QString PosText::Unconfirmed(const QString& number) {
     return QStringLiteral("การเชื่อมต่อฐานข้อมูลขาดขณะบันทึกรายการขายเลขที่ %1 ... "
@@ -40,22 +31,30 @@ void PosSale::save() {
     });
 }
 
-PosSale::Settled PosSale::settleUnconfirmed(Tell tell) {
-    if (!m_unconfirmed)
-        return Settled::Nothing;
-    reconnectIfNeeded();
-    const bool stored = DocumentStore(m_connection->db(), m_kind).isStored(*m_unconfirmed);
-    const DocumentHeader header = m_unconfirmed->header;
-    m_unconfirmed.reset();
-    if (!stored) {
-        if (tell == Tell::Both)
-            m_prompter.information(PosText::NotStoredAfterAll);
-        return Settled::NotStored;
+NumberedSaveTexts PosSaveTexts() {
+    NumberedSaveTexts t;
+    t.saveFailed = PosText::SaveFailed;
+    t.tryAgain = PosText::TryAgain;
+    t.unconfirmed = PosText::Unconfirmed;
+    t.storedAfterAll = PosText::StoredAfterAll;
+    // Found stored right after the loss, the sale just goes on to its payment.
+    t.tellStoredAtOnce = false;
+    t.writeFailures = {{QString::fromLatin1(DocumentStore::HeaderWrite), PosText::HeaderNotWritten},
+                       {QString::fromLatin1(DocumentStore::LineWrite), PosText::LineNotWritten}};
+    return t;
+}
+
+NumberedSave::Found PosSale::settleUnconfirmed(Tell tell) {
+    NumberedSave::Settlement s = m_save.settle();
+    if (s.found == NumberedSave::Found::NotStored && tell == Tell::Both)
+        m_prompter.information(PosText::NotStoredAfterAll);
+    if (s.found == NumberedSave::Found::Stored) {
+        const DocumentHeader header = s.save->written<Document>().header;
+        if (tell != Tell::Nothing)
+            m_prompter.information(PosText::StoredAfterAll(header.invNo));
+        finishSaved(header);
     }
-    if (tell != Tell::Nothing)
-        m_prompter.information(PosText::StoredAfterAll(header.invNo));
-    finishSaved(header);
-    return Settled::Stored;
+    return s.found;
 }
 
 QString PosText::CashDiscountOutOfRange(Money gross) {
@@ -88,73 +87,15 @@ PosSale::SaveOutcome PosSale::saveSale() {
 
     // The number is taken and the sale written in one transaction with the queue locked, so
     // that stations saving at once each get their own number; the first-number question comes
-    // before it. A clash on the number (one stored by a writer that bypassed the queue) is
-    // retried once, counting on from it.
-    bool clashed = false;
-    for (;;) {
-        Document doc;
-        DocumentNumbering numbering(QueueSeries::ofKind(m_kind, m_settings.prefixes));
-        std::optional<QString> number;
-        try {
-            reconnectIfNeeded();
-            // A save whose answer was lost may be stored already: never store it twice. Not
-            // stored, it is saved now as the cashier asked.
-            if (settleUnconfirmed(Tell::Stored) == Settled::Stored)
-                return SaveOutcome::Saved;
-            if (numbering.prepare(m_connection->db(), m_prompter))
-                number = trySave(doc, numbering);
-        } catch (const SaveOutcomeUnknown& e) {
-            m_unconfirmed = e.written();
-            m_connectionSuspect = true;
-            try {
-                switch (settleUnconfirmed(Tell::Nothing)) {
-                case Settled::Stored:
-                    return SaveOutcome::Saved;
-                case Settled::NotStored:
-                    m_prompter.information(PosText::SaveFailed + QStringLiteral("\n\n") +
-                                           UserMessage(e));
-                    return keep();
-                case Settled::Nothing:
-                    break;
-                }
-            } catch (const StoreError& again) {
-                m_connectionSuspect = true;
-                m_prompter.information(PosText::Unconfirmed(e.written().header.invNo) +
-                                       QStringLiteral("\n\n") + UserMessage(again));
-            }
-            return keep();
-        } catch (const StoreError& e) {
-            if (e.kind() == StoreError::Kind::DuplicateKey &&
-                failedAt(e, DocumentStore::HeaderWrite) && !clashed) {
-                clashed = true;
-                continue;
-            }
-            // Whatever failed, numbering included, the connection is opened again for the
-            // next try and the user is told the engine's cause.
-            m_connectionSuspect = true;
-            if (failedAt(e, DocumentStore::HeaderWrite))
-                m_prompter.information(PosText::HeaderNotWritten);
-            else if (failedAt(e, DocumentStore::LineWrite))
-                m_prompter.information(PosText::LineNotWritten);
-            // A lost save not yet settled is what the cashier must hear of first.
-            m_prompter.information((m_unconfirmed
-                                        ? PosText::Unconfirmed(m_unconfirmed->header.invNo)
-                                        : PosText::SaveFailed) +
-                                   QStringLiteral("\n\n") + UserMessage(e));
-            return keep();
-        }
-        if (!number) {
-            // Cancelled or refused; the numbering has told why, or tells it now that the
-            // transaction is over. The sale stays as it is unless tried again.
-            if (!numbering.refusal().isEmpty())
-                m_prompter.information(numbering.refusal());
-            if (m_prompter.askYesNo(PosText::TryAgain))
-                continue;
-            return keep();
-        }
-        finishSaved(doc.header);
-        return SaveOutcome::Saved;
-    }
+    // before it. The sale stays as it is unless saved.
+    Document doc;
+    const std::optional<NumberedSave::Saved> saved =
+        m_save.run(QueueSeries::ofKind(m_kind, m_settings.prefixes),
+                   [&](const NumberProvider& number) { return trySave(doc, number); });
+    if (!saved)
+        return keep();
+    finishSaved(saved->settled ? saved->settled->written<Document>().header : doc.header);
+    return SaveOutcome::Saved;
 }
 
 void PosSale::finishSaved(const DocumentHeader& header) {
@@ -166,7 +107,7 @@ void PosSale::finishSaved(const DocumentHeader& header) {
         finishSale();
 }
 
-std::optional<QString> PosSale::trySave(Document& doc, DocumentNumbering& numbering) {
+bool PosSale::trySave(Document& doc, const NumberProvider& number) {
     const QDateTime at = now();
     // The sale takes the rate in force on the day it is stored under, as the table says now:
     // another station may have added a rate since the sale began.
@@ -190,7 +131,7 @@ std::optional<QString> PosSale::trySave(Document& doc, DocumentNumbering& number
         doc.header.saleName.clear();
     }
     doc.lines = m_lines.lines();
-    return DocumentStore(m_connection->db(), m_kind).saveNew(doc, numbering.provider());
+    return DocumentStore(m_connection->db(), m_kind).saveNew(doc, number).has_value();
 }
 
 // --- payment and finishing ---------------------------------------------------------------
