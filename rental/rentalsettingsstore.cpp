@@ -58,8 +58,8 @@ void writeRecord(const QSqlDatabase& db, const QString& table, const QStringList
 
 const QStringList& shopFields() {
     static const QStringList fields =
-        fieldsOf({"OF_NAME", "OF_TAXID", "OF_ADD1", "OF_ADD2", "OF_ADD4", "OF_ZIP", "OF_TEL",
-                  "OF_FAX", "OF_MENU"});
+        fieldsOf({"OF_NAME", "OF_TAXID", "OF_BRANCH", "OF_ADD1", "OF_ADD2", "OF_ADD4", "OF_ZIP",
+                  "OF_TEL", "OF_FAX", "OF_MENU"});
     return fields;
 }
 

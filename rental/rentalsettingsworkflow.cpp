@@ -1,5 +1,7 @@
 #include "rentalsettingsworkflow.h"
+
 #include "rentalsettingsstore.h"
+#include "shopcore/foundation/taxinvoicerules.h"
 
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
@@ -26,11 +28,12 @@ QString RentalSettingsWorkflow::prefixMessage() {
 
 QString RentalSettingsWorkflow::nextOnEnter(const QString& field) {
     static const QStringList order = {
-        QStringLiteral("OF_NAME"), QStringLiteral("OF_TAXID"), QStringLiteral("OF_ADD1"),
-        QStringLiteral("OF_ADD2"), QStringLiteral("OF_ADD4"),  QStringLiteral("OF_ZIP"),
-        QStringLiteral("OF_TEL"),  QStringLiteral("OF_FAX"),   QStringLiteral("PREFIX1"),
-        QStringLiteral("PREFIX2"), QStringLiteral("PREFIX3"),  QStringLiteral("HEAD1"),
-        QStringLiteral("FOOT1"),   QStringLiteral("HEAD2"),    QStringLiteral("FOOT2")};
+        QStringLiteral("OF_NAME"), QStringLiteral("OF_TAXID"), QStringLiteral("OF_BRANCH"),
+        QStringLiteral("OF_ADD1"), QStringLiteral("OF_ADD2"),  QStringLiteral("OF_ADD4"),
+        QStringLiteral("OF_ZIP"),  QStringLiteral("OF_TEL"),   QStringLiteral("OF_FAX"),
+        QStringLiteral("PREFIX1"), QStringLiteral("PREFIX2"),  QStringLiteral("PREFIX3"),
+        QStringLiteral("HEAD1"),   QStringLiteral("FOOT1"),    QStringLiteral("HEAD2"),
+        QStringLiteral("FOOT2")};
     if (field == QLatin1String("PREFIX4"))
         return QStringLiteral("HEAD1");
     const int i = order.indexOf(field);
@@ -77,6 +80,16 @@ bool RentalSettingsWorkflow::edit() {
 bool RentalSettingsWorkflow::save() {
     if (!m_editing)
         return false;
+    // The slips print the shop's tax ID and place of business as a tax invoice must.
+    const auto typed = [this](const char* field) {
+        return m_values.value(QString::fromLatin1(field)).toString().trimmed();
+    };
+    for (const QString& p :
+         {TaxIdProblem(typed("OF_TAXID")), BranchCodeProblem(typed("OF_BRANCH"))})
+        if (!p.isEmpty()) {
+            m_prompter.information(p);
+            return false;
+        }
     EditGuard::Result result;
     try {
         result = RentalSettingsStore::writeIfUnchanged(m_db, m_values, m_readAtStart);

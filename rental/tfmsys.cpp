@@ -137,7 +137,11 @@ QWidget* TfMsys::buildShop() {
     auto* box = new QGroupBox(this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("ชื่อสถานประกอบการ"), addEntry(QStringLiteral("OF_NAME")));
-    form->addRow(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), addEntry(QStringLiteral("OF_TAXID")));
+    auto* identity = new QHBoxLayout;
+    identity->addWidget(addEntry(QStringLiteral("OF_TAXID")), 3);
+    identity->addWidget(new QLabel(QStringLiteral("สาขาที่ ( 00000 = สำนักงานใหญ่ )"), this));
+    identity->addWidget(addEntry(QStringLiteral("OF_BRANCH")), 1);
+    form->addRow(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), identity);
     form->addRow(QStringLiteral("สถานประกอบการ / ที่อยู่"), addEntry(QStringLiteral("OF_ADD1")));
     form->addRow(QString(), addEntry(QStringLiteral("OF_ADD2")));
     auto* province = new QHBoxLayout;
@@ -147,7 +151,7 @@ QWidget* TfMsys::buildShop() {
     form->addRow(QStringLiteral("จังหวัด"), province);
     auto* phones = new QHBoxLayout;
     phones->addWidget(addEntry(QStringLiteral("OF_TEL")));
-    phones->addWidget(new QLabel(QStringLiteral("โทร. / Fax"), this));
+    phones->addWidget(new QLabel(QStringLiteral("Fax"), this));
     phones->addWidget(addEntry(QStringLiteral("OF_FAX")));
     form->addRow(QStringLiteral("โทร."), phones);
 

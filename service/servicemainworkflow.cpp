@@ -64,6 +64,7 @@ MainWindowConfig ServiceMainWorkflow::config() {
     };
     // A new shop is led to its identity at the first login.
     c.shopSettingsEntry = static_cast<int>(C::ShopData);
+    c.taxSettingsEntry = static_cast<int>(C::Settings); // VAT or flat rate is chosen there
     c.registerScreens = registerServiceScreens;
     return c;
 }

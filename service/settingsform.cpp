@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/usermessage.h"
 #include "shopcore/service/servicesettings.h"
@@ -62,6 +63,8 @@ SettingsFormDesign SettingsFormDesign::shopData() {
     s.table = QStringLiteral("Kelmsys");
     s.entries = {{QStringLiteral("OF_NAME"), QStringLiteral("ชื่อ"), 80},
                  {QStringLiteral("OF_TAXID"), QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13},
+                 {QStringLiteral("OF_BRANCH"),
+                  QStringLiteral("สำนักงานใหญ่ / สาขาที่  ( 00000 = สำนักงานใหญ่ )"), 5},
                  {QStringLiteral("OF_ADD1"), QStringLiteral("ที่อยู่"), 80},
                  {QStringLiteral("OF_ADD2"), QString(), 80},
                  {QStringLiteral("OF_ADD4"), QStringLiteral("จังหวัด"), 80},
@@ -175,6 +178,15 @@ bool SettingsForm::save() {
             return false;
         }
         values.insert(QStringLiteral("PREFIX1"), prefix);
+    }
+    if (m_design.table == QLatin1String("Kelmsys")) {
+        // The slips print the shop's tax ID and place of business as a tax invoice must.
+        for (const QString& p : {TaxIdProblem(text(QStringLiteral("OF_TAXID")).trimmed()),
+                                 BranchCodeProblem(text(QStringLiteral("OF_BRANCH")).trimmed())})
+            if (!p.isEmpty()) {
+                m_prompter.information(p);
+                return false;
+            }
     }
     for (const auto& e : m_design.entries) {
         if (!e.number)

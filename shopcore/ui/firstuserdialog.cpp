@@ -44,7 +44,10 @@ FirstUserDialog::FirstUserDialog(const QSqlDatabase& db, Prompter& prompter, QWi
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    EntryKeys::chain({m_loginName, m_title, m_password, m_again, m_save}, false);
+    // Enter moves down the entries and, in the second password, saves: a keyboard user never
+    // has to find the button.
+    EntryKeys::chain({m_loginName, m_title, m_password, m_again}, false);
+    EntryKeys::onEnter(m_again, [this] { create(); });
     m_loginName->setFocus();
 }
 

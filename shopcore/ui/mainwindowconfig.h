@@ -55,6 +55,9 @@ struct MainWindowConfig {
     // a login opens them while the shop has not set its name, when the level may open them.
     // 0: none.
     int shopSettingsEntry = 0;
+    // Where the program's tax system is chosen when its shop settings do not hold it: opened
+    // with them at that login, under them. 0: none.
+    int taxSettingsEntry = 0;
     // Plugs the program's screens into the main window, one factory per screen.
     std::function<void(WindowRegistry&)> registerScreens;
 

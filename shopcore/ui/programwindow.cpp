@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -163,7 +165,23 @@ void ProgramWindow::loggedIn() {
     if (!m_workflow->leadsToShopSettings(m_alias))
         return;
     m_prompter.information(ProgramWindowWorkflow::shopIdentityMissing());
-    run(m_workflow->config().menu.entry(m_workflow->config().shopSettingsEntry));
+    const MainWindowConfig& config = m_workflow->config();
+    if (config.taxSettingsEntry != 0 && m_workflow->isEnabled(config.taxSettingsEntry))
+        run(config.menu.entry(config.taxSettingsEntry));
+    run(config.menu.entry(config.shopSettingsEntry));
+    // The login window still takes the cursor back as its login ends: the shop's settings are
+    // brought to the front once it has.
+    const QList<QMdiSubWindow*> opened = m_workspace->subWindowList(QMdiArea::CreationOrder);
+    if (opened.isEmpty())
+        return;
+    QPointer<QMdiSubWindow> settings = opened.last();
+    QTimer::singleShot(0, this, [this, settings] {
+        if (!settings)
+            return;
+        m_workspace->setActiveSubWindow(settings);
+        if (QWidget* w = settings->widget())
+            w->setFocus();
+    });
 }
 
 void ProgramWindow::applySkinSetting(const QString& value) {

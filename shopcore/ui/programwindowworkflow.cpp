@@ -112,8 +112,10 @@ bool ProgramWindowWorkflow::leadsToShopSettings(const AliasEntry& alias) const {
 }
 
 QString ProgramWindowWorkflow::shopIdentityMissing() {
-    return QStringLiteral("ร้านนี้ยังไม่ได้กำหนดข้อมูลร้าน ... กรอกชื่อร้าน ที่อยู่ "
-                          "และเลขประจำตัวผู้เสียภาษี แล้วกด บันทึก\n"
+    // Broken by hand: a message box breaks Thai lines inside words.
+    return QStringLiteral("ร้านนี้ยังไม่ได้กำหนดข้อมูลร้าน ...\n"
+                          "กด แก้ไข แล้วกรอก ชื่อร้าน ที่อยู่ เลขประจำตัวผู้เสียภาษี สาขา\n"
+                          "และระบบภาษี แล้วกด บันทึก\n"
                           "ใบเสร็จ ใบเช่า ใบรับซ่อม และเอกสารทุกใบ พิมพ์หัวร้านจากข้อมูลนี้");
 }
 

@@ -154,6 +154,11 @@ TEST_F(RentalFirstDay, FromAnEmptyStoreToTheReports) {
     EXPECT_EQ(told(), ProgramWindowWorkflow::shopIdentityMissing());
     auto* settings = find<TfMsys>();
     ASSERT_NE(settings, nullptr) << "the rental settings open at the first login";
+    settle();
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->workspace()->activeSubWindow(), nullptr);
+    EXPECT_EQ(window->workspace()->activeSubWindow()->widget(), settings)
+        << "in front of the login window, not under it";
     QTest::mouseClick(settings->editButton(), Qt::LeftButton);
     retype(settings->entry(QStringLiteral("OF_NAME")), QStringLiteral("ร้านเช่าหนังดี"));
     retype(settings->entry(QStringLiteral("OF_TAXID")), QStringLiteral("0105551234567"));

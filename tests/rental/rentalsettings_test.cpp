@@ -121,6 +121,40 @@ TEST(RentalSettings, CancelDropsTheEditsAndARefusedSaveKeepsThem) {
     EXPECT_NE(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านใหม่")) << "all or nothing";
 }
 
+// The slips print the shop's tax ID and place of business as a tax invoice must: a wrong check
+// digit or a branch that is not five digits is told and nothing is written.
+TEST(RentalSettings, TheTaxIdAndBranchAreCheckedAtSaving) {
+    TestDatabase t;
+    ScriptedPrompter prompter;
+    RentalSettingsWorkflow w(t.db(), prompter, {});
+    ASSERT_TRUE(w.open());
+    const struct {
+        const char* taxId;
+        const char* branch;
+        bool saved;
+    } cases[] = {{"0105551234568", "", false},
+                 {"0105551234567", "1", false},
+                 {"0105551234567", "0000A", false},
+                 {"", "", true},
+                 {"0105551234567", "00003", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.taxId) + "/" + c.branch);
+        prompter.clear();
+        if (!w.isEditing()) {
+            ASSERT_TRUE(w.edit());
+        }
+        w.set(QStringLiteral("OF_TAXID"), QString::fromLatin1(c.taxId));
+        w.set(QStringLiteral("OF_BRANCH"), QString::fromLatin1(c.branch));
+        EXPECT_EQ(w.save(), c.saved);
+        EXPECT_EQ(prompter.texts().isEmpty(), c.saved);
+        EXPECT_EQ(w.isEditing(), !c.saved) << "a refusal keeps the typing";
+        if (c.saved) {
+            EXPECT_EQ(stored(t, "kelmsys", "of_taxid"), QString::fromLatin1(c.taxId));
+            EXPECT_EQ(stored(t, "kelmsys", "of_branch"), QString::fromLatin1(c.branch));
+        }
+    }
+}
+
 // The entries take no more than the tables keep: the shop name is the shared shop record's
 // (80 characters), so a long name typed in is cut at 80 and saved, never refused at the save.
 TEST(RentalSettingsWindow, EntriesAreAsWideAsTheFieldsTheyWrite) {
@@ -136,8 +170,8 @@ TEST(RentalSettingsWindow, EntriesAreAsWideAsTheFieldsTheyWrite) {
     const struct {
         const char* field;
         int width;
-    } cases[] = {{"OF_NAME", 80}, {"OF_TAXID", 13}, {"OF_ZIP", 5}, {"OF_TEL", 25},
-                 {"PREFIX1", 4},  {"PREFIX4", 4},   {"HEAD1", 80}, {"FOOT2", 80}};
+    } cases[] = {{"OF_NAME", 80}, {"OF_TAXID", 13}, {"OF_BRANCH", 5}, {"OF_ZIP", 5}, {"OF_TEL", 25},
+                 {"PREFIX1", 4},  {"PREFIX4", 4},   {"HEAD1", 80},    {"FOOT2", 80}};
     for (const auto& c : cases) {
         QLineEdit* e = window.entry(QString::fromLatin1(c.field));
         ASSERT_NE(e, nullptr) << c.field;
@@ -158,8 +192,10 @@ TEST(RentalSettings, EnterMovesOnInTheWindowsOrder) {
     const struct {
         const char* from;
         const char* to;
-    } cases[] = {{"OF_NAME", "OF_TAXID"}, {"OF_FAX", "PREFIX1"}, {"PREFIX3", "HEAD1"},
-                 {"PREFIX4", "HEAD1"},    {"HEAD2", "FOOT2"},    {"FOOT2", ""}};
+    } cases[] = {{"OF_NAME", "OF_TAXID"},  {"OF_TAXID", "OF_BRANCH"},
+                 {"OF_BRANCH", "OF_ADD1"}, {"OF_FAX", "PREFIX1"},
+                 {"PREFIX3", "HEAD1"},     {"PREFIX4", "HEAD1"},
+                 {"HEAD2", "FOOT2"},       {"FOOT2", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(RentalSettingsWorkflow::nextOnEnter(QString::fromLatin1(c.from)),
                   QString::fromLatin1(c.to))

@@ -2,6 +2,7 @@
 // the focus, as at the shop's keyboard and scanner.
 #include "counterfixture.h"
 
+#include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/rentals/rentalstore.h"
 #include "shopcore/rentals/rentaltext.h"
@@ -210,6 +211,34 @@ TEST_F(RentScreenTest, TheWindowFitsASmallScreenWithThePanelOpen) {
     const QSize needed = w.minimumSizeHint();
     EXPECT_LE(needed.width(), 1366);
     EXPECT_LE(needed.height(), 768 - 120); // room for the main window's menu and frame
+}
+
+// The longest address the register keeps, with telephone and fax: every line shows, the
+// "Tel." line included, in a window that still fits the screen.
+TEST_F(RentScreenTest, TheMembersWholeAddressAndTelephoneShow) {
+    runSql(t.db(),
+           QStringLiteral("UPDATE customer SET cust_add1 = :a1, cust_add2 = :a2, cust_add4 = :a4, "
+                          "cust_tel = :tel, cust_fax = :fax WHERE cust_no = :no"),
+           {{QStringLiteral("a1"),
+             QString(40, QChar(u'ก')) + QLatin1Char(' ') + QString(39, QChar(u'ข'))},
+            {QStringLiteral("a2"),
+             QStringLiteral("หมู่บ้านสวนสวยริมน้ำ ซอยประชาอุทิศแยกสิบเจ็ด ตำบลบางกระสอ อำเภอเมืองนนทบุรี")},
+            {QStringLiteral("a4"), QStringLiteral("นนทบุรี")},
+            {QStringLiteral("tel"), QStringLiteral("02-999-8888")},
+            {QStringLiteral("fax"), QStringLiteral("02-999-7777")},
+            {QStringLiteral("no"), QStringLiteral("M001")}},
+           "test");
+    TRent& w = open();
+    keys(QStringLiteral("M001"));
+    enter();
+    auto* address = w.findChild<QLabel*>(QStringLiteral("address"));
+    ASSERT_NE(address, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(address->text().contains(QStringLiteral("Tel. 02-999-8888")))
+        << address->text().toStdString();
+    EXPECT_GE(address->height(), address->heightForWidth(address->width()))
+        << "lines cut off the foot of the address";
+    EXPECT_LE(w.minimumSizeHint().height(), 768 - 120);
 }
 
 TEST_F(RentScreenTest, SearchPagesAndHelpPage) {

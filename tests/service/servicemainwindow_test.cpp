@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -118,6 +119,7 @@ TEST_F(ServiceMainWindowTest, StartsLoggedOutWithTheSkinOfItsSettingsAndRemindsO
 
 TEST_F(ServiceMainWindowTest, EveryMenuEntryOpensItsWindow) {
     ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.resize(1366, 768 - 32 - 30); // maximised under a desktop panel and its title bar
     w.show();
     state.accessLevel = 1;
     w.applyAccessLevel(1);
@@ -227,9 +229,34 @@ TEST_F(ServiceMainWindowTest, TheShopDataEditsTheSharedShopRecord) {
     EXPECT_EQ(QApplication::focusWidget(), name);
     name->selectAll();
     typeText(name, QStringLiteral("ร้านซ่อมดี"));
-    QTest::keyClick(shop->saveButton(), Qt::Key_Space);
+    // A tax ID with a wrong check digit or a branch that is not five digits is refused and
+    // stays on screen; the right ones are kept with the name.
+    QLineEdit* taxId = shop->entry(QStringLiteral("OF_TAXID"));
+    QLineEdit* branch = shop->entry(QStringLiteral("OF_BRANCH"));
+    ASSERT_NE(branch, nullptr);
+    struct Case {
+        QString taxId, branch;
+        bool saved;
+    };
+    for (const Case& c : {Case{QStringLiteral("0105551234568"), QStringLiteral("00000"), false},
+                          Case{QStringLiteral("0105551234567"), QStringLiteral("12"), false},
+                          Case{QStringLiteral("0105551234567"), QStringLiteral("00002"), true}}) {
+        SCOPED_TRACE((c.taxId + QLatin1Char('/') + c.branch).toStdString());
+        prompter.clear();
+        taxId->selectAll();
+        typeText(taxId, c.taxId);
+        branch->selectAll();
+        typeText(branch, c.branch);
+        QTest::keyClick(shop->saveButton(), Qt::Key_Space);
+        EXPECT_EQ(prompter.texts().isEmpty(), c.saved) << prompter.last().toStdString();
+        EXPECT_EQ(shop->saveButton()->isEnabled(), !c.saved);
+    }
     EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_name FROM kelmsys"), {}, "test")),
               QStringLiteral("ร้านซ่อมดี"));
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_branch FROM kelmsys"), {}, "test")),
+              QStringLiteral("00002"));
+    EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT of_taxid FROM kelmsys"), {}, "test")),
+              QStringLiteral("0105551234567"));
 }
 
 // A new repair shop is led to its identity at the first login: the shop-data window opens,
@@ -244,9 +271,20 @@ TEST_F(ServiceMainWindowTest, ALoginIntoAShopWithoutItsNameOpensTheShopData) {
 
     w.applyAccessLevel(1);
     w.loggedIn();
-    ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
-    EXPECT_NE(qobject_cast<SettingsWindow*>(w.workspace()->subWindowList().first()->widget()),
-              nullptr);
+    // The tax system lives in the service settings: both open, the shop data in front.
+    const QList<QMdiSubWindow*> opened = w.workspace()->subWindowList();
+    ASSERT_EQ(opened.size(), 2);
+    QStringList titles;
+    for (QMdiSubWindow* sub : opened) {
+        ASSERT_NE(qobject_cast<SettingsWindow*>(sub->widget()), nullptr);
+        titles << sub->widget()->windowTitle();
+    }
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral(" ระบบการทำงาน"), QStringLiteral(" สถานประกอบการ")}));
+    QCoreApplication::processEvents();
+    ASSERT_NE(w.workspace()->activeSubWindow(), nullptr);
+    EXPECT_EQ(w.workspace()->activeSubWindow()->widget()->windowTitle(),
+              QStringLiteral(" สถานประกอบการ"));
     EXPECT_EQ(prompter.texts(), QStringList{ProgramWindowWorkflow::shopIdentityMissing()});
 
     w.workspace()->closeAllSubWindows();
@@ -260,6 +298,7 @@ TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdra
     ServiceShop::customer(t.db(), QStringLiteral("C01"), QStringLiteral("สมชาย"));
     ServiceShop::product(t.db(), QStringLiteral("0LABOUR"), QStringLiteral("ค่าแรง"), 0, 300);
     ServiceMainWindow w(t.alias(), prompter, state, install.files());
+    w.resize(1366, 768 - 32 - 30); // maximised under a desktop panel and its title bar
     w.show();
     state.accessLevel = 1;
     w.applyAccessLevel(1);
@@ -287,8 +326,17 @@ TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdra
     ASSERT_NE(jobFrame, nullptr);
     ASSERT_TRUE(parts->desk().job().has_value());
     EXPECT_EQ(parts->desk().job()->servNo, job) << "the withdrawal opens on the job shown";
-    ASSERT_TRUE(parts->desk().start());
-    parts->desk().newLine();
+    QTest::keyClick(parts->button(PartsWithdrawalWindow::Button::Start), Qt::Key_Space);
+    const int linesWidth = parts->linesGrid()->width();
+    QTest::keyClick(parts->button(PartsWithdrawalWindow::Button::AddLine), Qt::Key_Space);
+    ASSERT_TRUE(parts->desk().panelOpen());
+    EXPECT_GE(parts->linesGrid()->width(), linesWidth) << "the panel squeezed the lines";
+    // With its line panel open the window is still wholly inside the workspace.
+    const QWidget* partsFrame = parts->parentWidget();
+    EXPECT_TRUE(w.workspace()->viewport()->rect().contains(partsFrame->geometry()))
+        << partsFrame->width() << "x" << partsFrame->height() << " at " << partsFrame->x() << ","
+        << partsFrame->y() << " in " << w.workspace()->viewport()->width() << "x"
+        << w.workspace()->viewport()->height();
     parts->desk().setPanelText(PartsWithdrawal::PanelField::Code, QStringLiteral("0LABOUR"));
     ASSERT_TRUE(parts->desk().lookUp());
     ASSERT_TRUE(parts->desk().saveLine());
@@ -310,6 +358,11 @@ TEST_F(ServiceMainWindowTest, TheJobScreenQuotesItsJobAndShowsTheChargeOfWithdra
     EXPECT_EQ(quotation->box(RepairQuotation::Field::CustName)->text(), QStringLiteral("สมชาย"));
     EXPECT_EQ(quotation->linesTable()->rowCount(), 1);
     EXPECT_EQ(quotation->totalLabel()->text(), QStringLiteral("300.00"));
+    // Opened beside the job, the line names still have room beside the figures.
+    const QHeaderView* heading = quotation->linesTable()->horizontalHeader();
+    EXPECT_GE(heading->sectionSize(1),
+              quotation->fontMetrics().horizontalAdvance(QString(16, QChar(u'ก'))))
+        << "the names squeezed to " << heading->sectionSize(1) << " px";
 }
 
 } // namespace

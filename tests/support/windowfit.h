@@ -9,6 +9,7 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/ui/programwindow.h"
 #include "shopcore/ui/programwindowworkflow.h"
+#include "shopcore/ui/windowfit.h"
 #include "testdatabase.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,10 @@ inline void expectWindowReadable(QMdiSubWindow* sub, const QWidget* viewport) {
     EXPECT_TRUE(area.contains(sub->geometry()))
         << title << ": " << sub->width() << "x" << sub->height() << " at " << sub->x() << ","
         << sub->y() << " in " << area.width() << "x" << area.height();
+    // The title whole in its frame, unless the frame already fills the workspace's width.
+    if (sub->width() < area.width()) {
+        EXPECT_GE(sub->width(), titleWidthOf(sub)) << title << ": title cut";
+    }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (!shown(b, window))
             continue;
@@ -110,7 +115,8 @@ inline void expectWindowReadable(QMdiSubWindow* sub, const QWidget* viewport) {
         if (!header || !header->isVisibleTo(window))
             continue;
         for (int c = 0; c < header->count(); ++c) {
-            if (header->isSectionHidden(c) || header->sectionResizeMode(c) == QHeaderView::Stretch)
+            // A stretched column counts too: squeezed by its neighbours it cuts its heading.
+            if (header->isSectionHidden(c))
                 continue;
             const QString heading =
                 view->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();

@@ -161,9 +161,10 @@ TEST(FirstUserDialogGui, CreatesTheFirstAdministrator) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(prompter.last(), QStringLiteral("Password ทั้งสองช่องไม่ตรงกัน กรุณาพิมพ์ใหม่"));
 
+    // Enter in the second password saves, as the button does.
     dialog.againEntry()->clear();
     typeText(dialog.againEntry(), QStringLiteral("pw1"));
-    QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    QTest::keyClick(dialog.againEntry(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const auto boss = UserStore::find(t.db(), QStringLiteral("boss"));
     ASSERT_TRUE(boss);

@@ -161,11 +161,19 @@ QWidget* TRent::buildCustomerTop() {
     m_name->setReadOnly(true);
     m_name->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(m_name, 1, 3, 1, 3);
-    m_address = new QPlainTextEdit;
+    // The member's address and telephone, wrapped, in as many lines as they take: a fixed box
+    // cut the "Tel." line off a long address.
+    m_address = new QLabel;
     m_address->setObjectName(QStringLiteral("address"));
-    m_address->setReadOnly(true);
-    m_address->setFocusPolicy(Qt::NoFocus);
-    m_address->setMaximumHeight(m_address->fontMetrics().lineSpacing() * 3 + 10);
+    m_address->setWordWrap(true);
+    m_address->setTextFormat(Qt::PlainText);
+    m_address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_address->setFrameShape(QFrame::StyledPanel);
+    m_address->setFrameShadow(QFrame::Sunken);
+    m_address->setBackgroundRole(QPalette::Base);
+    m_address->setAutoFillBackground(true);
+    m_address->setMargin(4);
+    m_address->setMinimumHeight(m_address->fontMetrics().lineSpacing() * 3 + 10);
     grid->addWidget(m_address, 2, 3, 2, 3);
 
     grid->addWidget(new QLabel(QStringLiteral("รหัสสินค้า")), 2, 0);
@@ -583,8 +591,8 @@ void TRent::refresh() {
     showText(m_member, c.memberText());
     m_member->setReadOnly(!c.memberEditable());
     showText(m_name, c.customerName());
-    if (m_address->toPlainText() != c.addressLines().join(QLatin1Char('\n')))
-        m_address->setPlainText(c.addressLines().join(QLatin1Char('\n')));
+    if (m_address->text() != c.addressLines().join(QLatin1Char('\n')))
+        m_address->setText(c.addressLines().join(QLatin1Char('\n')));
     showText(m_item, c.itemText());
     m_item->setReadOnly(!c.itemEditable());
     for (QLabel* hint : m_hints)

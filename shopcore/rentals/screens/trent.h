@@ -72,7 +72,7 @@ private:
     QLabel* m_big;
     QLineEdit* m_member;
     QLineEdit* m_name;
-    QPlainTextEdit* m_address;
+    QLabel* m_address;
     QLineEdit* m_item;
     QLabel* m_quantityCaption;
     QLineEdit* m_quantity;

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,8 +123,11 @@ void PartsWithdrawalWindow::build() {
     // A few lines of the job always in sight, also while the line panel is open below.
     m_lines->setMinimumHeight(RowsInSight * m_lines->verticalHeader()->defaultSectionSize() +
                               m_lines->horizontalHeader()->sizeHint().height());
-    layout->addWidget(m_lines, 1);
-    layout->addWidget(buildPanel());
+    // The line panel stands beside the lines: a 768-pixel screen has no room for it below.
+    auto* work = new QHBoxLayout;
+    work->addWidget(m_lines, 1);
+    work->addWidget(buildPanel());
+    layout->addLayout(work, 1);
 
     auto* bar = new QGridLayout;
     const QList<QPair<Button, QString>> buttons = {
@@ -322,7 +326,11 @@ void PartsWithdrawalWindow::showPanel() {
     m_filling = false;
     if (open && !wasOpen) {
         fillProducts();
-        // The panel takes new room below the lines rather than squeezing them.
+        // The panel takes new room beside the lines rather than squeezing them: the window
+        // widens by the panel and moves back inside the workspace.
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        const int gap = layout() ? layout()->spacing() : 0;
+        frame->resize(frame->width() + m_panel->sizeHint().width() + gap, frame->height());
         keepInside(this, true);
     }
     m_lookup->setText(m_desk->panelText(m_desk->searchByName() ? P::Name : P::Code));

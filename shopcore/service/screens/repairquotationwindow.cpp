@@ -7,6 +7,7 @@
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/ui/closewindow.h"
 #include "shopcore/ui/entrykeys.h"
+#include "shopcore/ui/windowfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -178,6 +179,8 @@ QWidget* RepairQuotationWindow::buildForm() {
     m_lines->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lines->setMinimumHeight(90);
+    keepStretchedColumnsReadable(
+        m_lines, m_lines->fontMetrics().horizontalAdvance(QString(16, QChar(u'ก'))));
     grid->addWidget(m_lines, totalsRow, 0, 1, 6);
     grid->setRowStretch(totalsRow, 1);
     auto* lineButtons = new QHBoxLayout;
