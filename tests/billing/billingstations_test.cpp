@@ -144,4 +144,30 @@ TEST(BillingStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstIsLost) 
         EXPECT_EQ(stateOf(t.db(), QStringLiteral("invoice"), QString::fromLatin1(number)), 1);
 }
 
+// Both machines have the key open, then both save at once or a second apart: exactly one save
+// is taken (the first, when apart), the other is told, and the key holds the payment taken.
+TEST_P(BillingStations, TwoMachinesSavingOneKeyTakeOneSaveOnly) {
+    TestDatabase t;
+    store(t.db(), {"SALE1000001", "00012", "15/07/2547", 100});
+    const auto atB = [](const char* state, const char* how) {
+        return QStringList{QStringLiteral("billing"), QStringLiteral("2004-07-10"),
+                           QStringLiteral("0"),       QString::fromLatin1(state),
+                           QString::fromLatin1(how),  QStringLiteral("100")};
+    };
+    const TwoStationOutcome out = SaveAtTwoStations(QStringLiteral(EDIT_STATION), atB("1", "cash"),
+                                                    atB("2", "cheque"), GetParam());
+    const int taken = out.taken();
+    ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
+                         << out.second.join(QLatin1Char('|')).toStdString();
+    if (GetParam() > 0) {
+        EXPECT_EQ(taken, 0) << "the first to save is taken";
+    }
+    const auto payment = BillingStore(t.db()).payment(QStringLiteral("04707100012"));
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->cash, taken == 0 ? Money::fromInt(100) : Money());
+    EXPECT_EQ(payment->cheque, taken == 0 ? Money() : Money::fromInt(100));
+    EXPECT_EQ(stateOf(t.db(), QStringLiteral("invoice"), QStringLiteral("SALE1000001")),
+              taken == 0 ? 1 : 2);
+}
+
 } // namespace

@@ -240,6 +240,32 @@ TEST_F(TwoStations, ShopSettingsSavedAtAnotherMachineAreNotOverwritten) {
     EXPECT_EQ(now.value(QStringLiteral("OF_NAME")), QVariant(QStringLiteral("ร้านสมใจ")));
 }
 
+// Both machines have the settings open, then both save at once or a second apart: exactly one
+// save is taken (the first, when apart), the other is told, and only the change taken is stored.
+class ShopSettingsMachines : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShopSettingsMachines, SavingAtOnceTakeOneSaveOnly) {
+    TestDatabase t;
+    const TwoStationOutcome out = SaveAtTwoStations(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("retail-settings"), QStringLiteral("OF_TEL"), QStringLiteral("053-111222")},
+        {QStringLiteral("retail-settings"), QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมใจ")},
+        GetParam());
+    const int taken = out.taken();
+    ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
+                         << out.second.join(QLatin1Char('|')).toStdString();
+    if (GetParam() > 0) {
+        EXPECT_EQ(taken, 0) << "the first to save is taken";
+    }
+    const QVariantMap now = ShopSettingsStore::read(t.db());
+    EXPECT_EQ(now.value(QStringLiteral("OF_TEL")).toString(),
+              taken == 0 ? QStringLiteral("053-111222") : QString());
+    EXPECT_EQ(now.value(QStringLiteral("OF_NAME")).toString(),
+              taken == 0 ? QString() : QStringLiteral("ร้านสมใจ"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceAndOneSecondApart, ShopSettingsMachines, ::testing::Values(0, 1000));
+
 TEST_F(TwoStations, ALogoOrPrintOffsetSavedMeanwhileCountsAsAChange) {
     ShopSettingsWorkflow a(first, firstPrompter, QStringLiteral("Ortiga"), {});
     ShopSettingsWorkflow b(second, secondPrompter, QStringLiteral("Ortiga"), {});

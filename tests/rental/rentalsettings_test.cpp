@@ -319,4 +319,25 @@ TEST(RentalSettingsStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstI
     EXPECT_EQ(stored(t, "v_rent_sys", "head1"), QStringLiteral("ใบเช่าสินค้า"));
 }
 
+// Both machines have the settings open, then both save at once or a second apart: exactly one
+// save is taken (the first, when apart), the other is told, and only the change taken is stored.
+TEST_P(RentalSettingsStations, TwoMachinesSavingAtOnceTakeOneSaveOnly) {
+    TestDatabase t;
+    const QString head = stored(t, "v_rent_sys", "head1");
+    const QString name = stored(t, "kelmsys", "of_name");
+    const TwoStationOutcome out = SaveAtTwoStations(
+        QStringLiteral(EDIT_STATION),
+        {QStringLiteral("rental-settings"), QStringLiteral("HEAD1"), QStringLiteral("ใบเช่าดีวีดี")},
+        {QStringLiteral("rental-settings"), QStringLiteral("OF_NAME"), QStringLiteral("ร้านดี")},
+        GetParam());
+    const int taken = out.taken();
+    ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
+                         << out.second.join(QLatin1Char('|')).toStdString();
+    if (GetParam() > 0) {
+        EXPECT_EQ(taken, 0) << "the first to save is taken";
+    }
+    EXPECT_EQ(stored(t, "v_rent_sys", "head1"), taken == 0 ? QStringLiteral("ใบเช่าดีวีดี") : head);
+    EXPECT_EQ(stored(t, "kelmsys", "of_name"), taken == 0 ? name : QStringLiteral("ร้านดี"));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "stationprocess.h"
 
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -342,5 +343,95 @@ TEST_F(TwoMachines, RepairSettings) {
         EXPECT_EQ(storedOf(c.fieldOfB), QStringLiteral("ขอบคุณ"));
     }
 }
+
+// Both machines have the record open, then both save at once or a second apart: exactly one
+// save is taken (the first, when apart), the other is told, and the record holds the change
+// taken, whole.
+class TwoMachinesSaving : public ::testing::TestWithParam<int> {};
+
+TEST_P(TwoMachinesSaving, TakeOneSaveOfEachRecord) {
+    TestDatabase t;
+    ServiceShop::product(t.db(), QStringLiteral("P1"), QStringLiteral("สายพาน"), 50, 100);
+    const QString quotation = savedQuotation(t);
+    JobStation s(t);
+    s.prompter.type(QStringLiteral("000001"));
+    const QString job = s.takeIn(QStringLiteral("สมชาย"));
+    ASSERT_FALSE(job.isEmpty() || quotation.isEmpty());
+    const auto sql = [&](const QString& query) {
+        return textOf(scalar(t.db(), query, {{QStringLiteral("NO"), job}}, "test"));
+    };
+    const QString line = QStringLiteral("line");
+    const struct {
+        const char* name;
+        QStringList first, second;
+        std::function<QString()> stored;
+        QString ifFirst, ifSecond;
+    } cases[] = {
+        {"repair job",
+         {QStringLiteral("job"), job, QStringLiteral("fault"), QStringLiteral("จอดับ")},
+         {QStringLiteral("job"), job, QStringLiteral("name"), QStringLiteral("สมชาย ใจดี")},
+         [&] {
+             return sql(QStringLiteral("SELECT coalesce(damage, '') || '/' || "
+                                       "coalesce(cust_name, '') FROM service WHERE serv_no = :NO"));
+         },
+         QStringLiteral("จอดับ/สมชาย"),
+         QStringLiteral("/สมชาย ใจดี")},
+        {"quotation",
+         {QStringLiteral("quotation"), quotation, line, QStringLiteral("0SV"), QStringLiteral("1")},
+         {QStringLiteral("quotation"), quotation, QStringLiteral("fault"), QStringLiteral("ร้อน")},
+         [&] {
+             return QStringLiteral("%1/%2")
+                 .arg(quotationLines(t, quotation))
+                 .arg(quotationField(t, quotation, "DAMAGE"));
+         },
+         QStringLiteral("2/"),
+         QStringLiteral("1/ร้อน")},
+        {"withdrawal",
+         {QStringLiteral("withdrawal"), job, line, QStringLiteral("P1"), QStringLiteral("2")},
+         {QStringLiteral("withdrawal"), job, QStringLiteral("memo"), QStringLiteral("ล้าง")},
+         [&] {
+             return QStringLiteral("%1/%2")
+                 .arg(ServiceShop::count(t.db(), QStringLiteral("service1")))
+                 .arg(textOf(ServiceShop::field(t.db(), job, "REM2")));
+         },
+         QStringLiteral("1/"),
+         QStringLiteral("0/ล้าง")},
+        {"repair settings",
+         {QStringLiteral("repair-settings"), QStringLiteral("service"), QStringLiteral("LINE1"),
+          QStringLiteral("ร้านหนึ่ง")},
+         {QStringLiteral("repair-settings"), QStringLiteral("service"), QStringLiteral("LINE2"),
+          QStringLiteral("ถนนสอง")},
+         [&] {
+             return textOf(scalar(t.db(),
+                                  QStringLiteral("SELECT coalesce(line1, '') || '|' || "
+                                                 "coalesce(line2, '') FROM sevrsys"),
+                                  {}, "test"));
+         },
+         {},
+         {}},
+    };
+    const QString settingsBefore = cases[3].stored();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoStationOutcome out =
+            SaveAtTwoStations(QStringLiteral(EDIT_STATION), c.first, c.second, GetParam());
+        const int taken = out.taken();
+        ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
+                             << out.second.join(QLatin1Char('|')).toStdString();
+        if (GetParam() > 0) {
+            EXPECT_EQ(taken, 0) << "the first to save is taken";
+        }
+        if (!c.ifFirst.isEmpty()) {
+            EXPECT_EQ(c.stored(), taken == 0 ? c.ifFirst : c.ifSecond);
+        } else {
+            // The settings: the one change taken, the other field as it was.
+            const QStringList before = settingsBefore.split(QLatin1Char('|'));
+            EXPECT_EQ(c.stored(), taken == 0 ? QStringLiteral("ร้านหนึ่ง|") + before.value(1)
+                                             : before.value(0) + QStringLiteral("|ถนนสอง"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceAndOneSecondApart, TwoMachinesSaving, ::testing::Values(0, 1000));
 
 } // namespace

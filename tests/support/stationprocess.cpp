@@ -3,6 +3,7 @@
 #include "shopcore/foundation/editguard.h"
 
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,4 +69,37 @@ QString StationLine(const char* what, const QString& text) {
 bool ToldChangedMeanwhile(const QStringList& lines) {
     const QString refusal = EditGuard::changedOnSaveMessage().section(QLatin1Char('\n'), 0, 0);
     return lines.size() == 1 && lines.first().startsWith(StationLine("told", refusal));
+}
+
+int TwoStationOutcome::taken() const {
+    const auto saved = [](const QStringList& lines) {
+        return !lines.isEmpty() && lines.first().startsWith(QLatin1String("saved "));
+    };
+    if (saved(first) && ToldChangedMeanwhile(second))
+        return 0;
+    if (saved(second) && ToldChangedMeanwhile(first))
+        return 1;
+    return -1;
+}
+
+TwoStationOutcome SaveAtTwoStations(const QString& program, const QStringList& firstArgs,
+                                    const QStringList& secondArgs, int apartMs) {
+    QTemporaryDir dir;
+    const QString goFirst = dir.filePath(QStringLiteral("go-first"));
+    const QString goSecond = apartMs == 0 ? goFirst : dir.filePath(QStringLiteral("go-second"));
+    StationProcess first(program, firstArgs, goFirst);
+    StationProcess second(program, secondArgs, goSecond);
+    for (StationProcess* s : {&first, &second}) {
+        const QString opened = s->opened();
+        EXPECT_TRUE(opened.startsWith(QLatin1String("editing"))) << opened.toStdString();
+    }
+    StationProcess::go(goFirst);
+    if (apartMs > 0) {
+        QThread::msleep(apartMs);
+        StationProcess::go(goSecond);
+    }
+    TwoStationOutcome out;
+    out.first = first.finished();
+    out.second = second.finished();
+    return out;
 }

@@ -42,3 +42,16 @@ QString StationLine(const char* what, const QString& text);
 // Whether the station's one line after "editing" says its save was refused because another
 // station changed the record meanwhile (EditGuard).
 bool ToldChangedMeanwhile(const QStringList& lines);
+
+// Two stations, each with its own change to one record, both having it open for edit before
+// either is let go: at once (apartMs 0, one go file for both) or the first apartMs before the
+// second. What each printed after "editing", in the order given.
+struct TwoStationOutcome {
+    QStringList first;
+    QStringList second;
+    // The index (0, 1) of the one whose save was taken, -1 unless exactly one was taken and
+    // the other was told another station changed the record meanwhile.
+    int taken() const;
+};
+TwoStationOutcome SaveAtTwoStations(const QString& program, const QStringList& firstArgs,
+                                    const QStringList& secondArgs, int apartMs);
