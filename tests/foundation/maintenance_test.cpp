@@ -3,12 +3,14 @@
 #include "shopcore/foundation/cutdata.h"
 #include "shopcore/foundation/databasetools.h"
 #include "shopcore/foundation/exclusiveuse.h"
+#include "shopcore/foundation/installer.h"
 #include "shopcore/foundation/maintenance.h"
 #include "shopcore/foundation/maintenancetext.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"
 #include "testdatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -157,27 +159,63 @@ TEST(Maintenance, PackRefusedWhileAnotherStationSavesAndNothingTouched) {
     EXPECT_EQ(prompter.last(), MaintenanceText::onScreen(MaintenanceText::PackDone));
 }
 
+// An installed PostgreSQL store in a database of its own on the test server. A pack can only
+// drop rows no open transaction of the same database may still see: on a database of its own
+// the suites running beside it on the server hold nothing back, as no station does while a
+// shop packs under exclusive use.
+class OwnDatabase {
+public:
+    explicit OwnDatabase(const AliasEntry& server) : m_server(server) {
+        m_alias = server;
+        m_alias.database = QStringLiteral("pack%1").arg(QCoreApplication::applicationPid());
+        m_alias.schema = QStringLiteral("tekvo");
+        {
+            Connection admin(m_server, QStringLiteral("test-admin"));
+            runSql(admin.db(), QStringLiteral("CREATE DATABASE \"%1\"").arg(m_alias.database),
+                   "test");
+        }
+        {
+            Connection c = Connection::forInstall(m_alias);
+            runSql(c.db(), QStringLiteral("CREATE SCHEMA tekvo"), "test");
+        }
+        Connection c = Connection::forInstall(m_alias);
+        Installer::install(c.db());
+    }
+    ~OwnDatabase() {
+        Connection admin(m_server, QStringLiteral("test-admin"));
+        runSql(admin.db(),
+               QStringLiteral("DROP DATABASE \"%1\" WITH (FORCE)").arg(m_alias.database), "test");
+    }
+    const AliasEntry& alias() const { return m_alias; }
+
+private:
+    AliasEntry m_server;
+    AliasEntry m_alias;
+};
+
 TEST(Maintenance, PackShrinksTheFileAfterACut) {
     TestDatabase t;
     if (TestDatabase::onPostgres()) {
         // The rewritten table of the server: its relation size goes down.
+        const OwnDatabase own(t.alias());
+        const auto store = std::make_unique<Connection>(own.alias(), QStringLiteral("test"));
         for (int i = 0; i < 3000; ++i)
-            Build::line(t.db(), QStringLiteral("Invoice1"), QStringLiteral("6801%1").arg(i),
+            Build::line(store->db(), QStringLiteral("Invoice1"), QStringLiteral("6801%1").arg(i),
                         QStringLiteral("P1"), 1, 1);
-        Build::header(t.db(), QStringLiteral("Invoice"), QStringLiteral("680110001"));
+        Build::header(store->db(), QStringLiteral("Invoice"), QStringLiteral("680110001"));
         const auto size = [&] {
-            return scalar(t.db(), QStringLiteral("SELECT pg_total_relation_size('invoice1')"), {},
-                          "test")
+            return scalar(store->db(), QStringLiteral("SELECT pg_total_relation_size('invoice1')"),
+                          {}, "test")
                 .toLongLong();
         };
         ScriptedPrompter prompter;
-        CutData cut(t.alias(), prompter);
+        CutData cut(own.alias(), prompter);
         ASSERT_TRUE(cut.open());
         cut.choose(QStringLiteral("6801"));
         cut.prepare();
         ASSERT_TRUE(cut.cut());
         const qint64 afterCut = size();
-        DatabaseTools tools(t.alias(), prompter);
+        DatabaseTools tools(own.alias(), prompter);
         ASSERT_TRUE(tools.open());
         ASSERT_TRUE(tools.pack());
         EXPECT_LT(size(), afterCut / 2);

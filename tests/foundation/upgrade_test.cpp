@@ -84,6 +84,7 @@ TEST(Upgrade, AFirstLayoutStoreGetsThaiOrderedNamesAndMayRunTheStepAgain) {
     EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
     const QString listed = TestDatabase::onPostgres()
                                ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE "
+                                                "schemaname = current_schema() AND "
                                                 "indexname LIKE '%\\_thai' ESCAPE '\\'")
                                : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
                                                 "type = 'index' AND name LIKE '%\\_thai' "
