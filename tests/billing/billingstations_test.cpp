@@ -156,12 +156,8 @@ TEST_P(BillingStations, TwoMachinesSavingOneKeyTakeOneSaveOnly) {
     };
     const TwoStationOutcome out = SaveAtTwoStations(QStringLiteral(EDIT_STATION), atB("1", "cash"),
                                                     atB("2", "cheque"), GetParam());
-    const int taken = out.taken();
-    ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
-                         << out.second.join(QLatin1Char('|')).toStdString();
-    if (GetParam() > 0) {
-        EXPECT_EQ(taken, 0) << "the first to save is taken";
-    }
+    const int taken = ExpectOneTaken(out, GetParam());
+    ASSERT_NE(taken, -1);
     const auto payment = BillingStore(t.db()).payment(QStringLiteral("04707100012"));
     ASSERT_TRUE(payment);
     EXPECT_EQ(payment->cash, taken == 0 ? Money::fromInt(100) : Money());

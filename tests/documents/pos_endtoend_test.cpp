@@ -1,6 +1,7 @@
 // A sale from the first key to its slip in a PDF file, on the real screen and printing.
 #include "openpreview.h"
 #include "posfixture.h"
+#include "tillsale.h"
 
 #include "shopcore/documents/screens/posslipprinting.h"
 #include "shopcore/documents/screens/tpos2.h"
@@ -23,19 +24,8 @@ TEST(PosEndToEnd, ASaleRungUpOnTheScreenPrintsItsSlipToPdf) {
     program.loginName = QStringLiteral("cashier1");
     ScriptedPrompter prompter;
     Tpos2 w(std::make_unique<PosSale>(t.alias(), 1, program, prompter));
-    w.sale().setSlipPrinter(PosSlipPrinting(&w, prompter));
-    w.sale().setClock([] { return PosShop::Now; });
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-
-    typeAndEnter(w.customerCodeEdit(), QStringLiteral("00001"));
-    typeAndEnter(w.productCodeEdit(), QStringLiteral("8850001"));
-    typeAndEnter(w.productCodeEdit(), QStringLiteral("8850003"));
-    prompter.yes();
-    QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
-    typeAndEnter(w.receivedEdit(), QStringLiteral("100"));
-    prompter.yes();
+    ringUpTwoProductsPaidWithOneHundred(w, prompter);
+    ASSERT_FALSE(HasFatalFailure());
     QTest::keyClick(w.thankYouButton(), Qt::Key_Space);
     EXPECT_EQ(prompter.texts(), (QStringList{PosText::SaveQuestion, PosText::PrintQuestion}));
 

@@ -4,6 +4,7 @@
 #include "fakereceiptprinter.h"
 #include "openpreview.h"
 #include "posfixture.h"
+#include "tillsale.h"
 
 #include "shopcore/documents/screens/posslipprinting.h"
 #include "shopcore/documents/screens/tpos2.h"
@@ -44,18 +45,9 @@ protected:
     // Rings up two products for a cash customer on the screen, takes 100 and presses the
     // thank-you button; the print question is answered Yes, then what `more` scripts.
     void sell(Tpos2& w, const std::function<void()>& more = {}) {
-        w.sale().setSlipPrinter(PosSlipPrinting(&w, prompter));
-        w.sale().setClock([] { return PosShop::Now; });
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        typeAndEnter(w.customerCodeEdit(), QStringLiteral("00001"));
-        typeAndEnter(w.productCodeEdit(), QStringLiteral("8850001"));
-        typeAndEnter(w.productCodeEdit(), QStringLiteral("8850003"));
-        prompter.yes();
-        QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
-        typeAndEnter(w.receivedEdit(), QStringLiteral("100"));
-        prompter.yes();
+        ringUpTwoProductsPaidWithOneHundred(w, prompter);
+        if (HasFatalFailure())
+            return;
         if (more)
             more();
         QTest::keyClick(w.thankYouButton(), Qt::Key_Space);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,8 +21,21 @@ namespace {
 
 using C = ReceiptPrinterSettings::Connection;
 
+// The station file beside an alias file in a folder of the test's own, never beside the one an
+// earlier test or the user left in TEKVO_ALIASES; gone with the test.
 struct StationFileGone {
-    ~StationFileGone() { QFile::remove(ReceiptStation::filePath()); }
+    StationFileGone() : before(qgetenv("TEKVO_ALIASES")) {
+        qputenv("TEKVO_ALIASES", dir.filePath(QStringLiteral("aliases.ini")).toUtf8());
+    }
+    ~StationFileGone() {
+        QFile::remove(ReceiptStation::filePath());
+        if (before.isNull())
+            qunsetenv("TEKVO_ALIASES");
+        else
+            qputenv("TEKVO_ALIASES", before);
+    }
+    QTemporaryDir dir;
+    QByteArray before;
 };
 
 TEST(ReceiptPrinterSetupRules, NothingIsPrintedOrSavedThatCannotBeUsed) {

@@ -251,12 +251,8 @@ TEST_P(ShopSettingsMachines, SavingAtOnceTakeOneSaveOnly) {
         {QStringLiteral("retail-settings"), QStringLiteral("OF_TEL"), QStringLiteral("053-111222")},
         {QStringLiteral("retail-settings"), QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมใจ")},
         GetParam());
-    const int taken = out.taken();
-    ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
-                         << out.second.join(QLatin1Char('|')).toStdString();
-    if (GetParam() > 0) {
-        EXPECT_EQ(taken, 0) << "the first to save is taken";
-    }
+    const int taken = ExpectOneTaken(out, GetParam());
+    ASSERT_NE(taken, -1);
     const QVariantMap now = ShopSettingsStore::read(t.db());
     EXPECT_EQ(now.value(QStringLiteral("OF_TEL")).toString(),
               taken == 0 ? QStringLiteral("053-111222") : QString());

@@ -330,12 +330,8 @@ TEST_P(RentalSettingsStations, TwoMachinesSavingAtOnceTakeOneSaveOnly) {
         {QStringLiteral("rental-settings"), QStringLiteral("HEAD1"), QStringLiteral("ใบเช่าดีวีดี")},
         {QStringLiteral("rental-settings"), QStringLiteral("OF_NAME"), QStringLiteral("ร้านดี")},
         GetParam());
-    const int taken = out.taken();
-    ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
-                         << out.second.join(QLatin1Char('|')).toStdString();
-    if (GetParam() > 0) {
-        EXPECT_EQ(taken, 0) << "the first to save is taken";
-    }
+    const int taken = ExpectOneTaken(out, GetParam());
+    ASSERT_NE(taken, -1);
     EXPECT_EQ(stored(t, "v_rent_sys", "head1"), taken == 0 ? QStringLiteral("ใบเช่าดีวีดี") : head);
     EXPECT_EQ(stored(t, "kelmsys", "of_name"), taken == 0 ? name : QStringLiteral("ร้านดี"));
 }

@@ -415,12 +415,8 @@ TEST_P(TwoMachinesSaving, TakeOneSaveOfEachRecord) {
         SCOPED_TRACE(c.name);
         const TwoStationOutcome out =
             SaveAtTwoStations(QStringLiteral(EDIT_STATION), c.first, c.second, GetParam());
-        const int taken = out.taken();
-        ASSERT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
-                             << out.second.join(QLatin1Char('|')).toStdString();
-        if (GetParam() > 0) {
-            EXPECT_EQ(taken, 0) << "the first to save is taken";
-        }
+        const int taken = ExpectOneTaken(out, GetParam());
+        ASSERT_NE(taken, -1);
         if (!c.ifFirst.isEmpty()) {
             EXPECT_EQ(c.stored(), taken == 0 ? c.ifFirst : c.ifSecond);
         } else {

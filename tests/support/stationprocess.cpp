@@ -82,6 +82,16 @@ int TwoStationOutcome::taken() const {
     return -1;
 }
 
+int ExpectOneTaken(const TwoStationOutcome& out, int apartMs) {
+    const int taken = out.taken();
+    EXPECT_NE(taken, -1) << out.first.join(QLatin1Char('|')).toStdString() << " / "
+                         << out.second.join(QLatin1Char('|')).toStdString();
+    if (taken != -1 && apartMs > 0) {
+        EXPECT_EQ(taken, 0) << "the first to save is taken";
+    }
+    return taken;
+}
+
 TwoStationOutcome SaveAtTwoStations(const QString& program, const QStringList& firstArgs,
                                     const QStringList& secondArgs, int apartMs) {
     QTemporaryDir dir;

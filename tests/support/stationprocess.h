@@ -55,3 +55,6 @@ struct TwoStationOutcome {
 };
 TwoStationOutcome SaveAtTwoStations(const QString& program, const QStringList& firstArgs,
                                     const QStringList& secondArgs, int apartMs);
+// The index of the station whose save was taken, checked: exactly one was (a failure lists
+// what both said) and, when they saved apart, it is the first. -1 when not exactly one was.
+int ExpectOneTaken(const TwoStationOutcome& out, int apartMs);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "openpreview.h"
+#include "posfixture.h"
+#include "scriptedprompter.h"
+
+#include "shopcore/documents/screens/posslipprinting.h"
+#include "shopcore/documents/screens/tpos2.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// On the till's screen, shown: the cash customer buys 8850001 and 8850003, "+" saves (Yes)
+// and 100 is taken with Yes to the print question. The thank-you button is left to the test.
+inline void ringUpTwoProductsPaidWithOneHundred(Tpos2& w, ScriptedPrompter& prompter) {
+    w.sale().setSlipPrinter(PosSlipPrinting(&w, prompter));
+    w.sale().setClock([] { return PosShop::Now; });
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    typeAndEnter(w.customerCodeEdit(), QStringLiteral("00001"));
+    typeAndEnter(w.productCodeEdit(), QStringLiteral("8850001"));
+    typeAndEnter(w.productCodeEdit(), QStringLiteral("8850003"));
+    prompter.yes();
+    QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
+    typeAndEnter(w.receivedEdit(), QStringLiteral("100"));
+    prompter.yes();
+}
