@@ -1,5 +1,7 @@
 #include "receipttestslip.h"
 
+#include "rollslip.h"
+
 #include "shopcore/foundation/thaitext.h"
 
 namespace ReceiptTestSlip {
@@ -10,7 +12,7 @@ QString qrText(const QString& printerTarget) {
 
 Report report(int dotsPerLine, const QString& printerTarget, const QStringList& settingsLines,
               const QDateTime& printedAt) {
-    const double roll = dotsPerLine < 512 ? PaperSize::RollNarrow : PaperSize::RollWide;
+    const double roll = RollSlip::rollWidthForDots(dotsPerLine);
     const double width = PaperSize::rollPrintWidth(roll);
     const double left = (roll - width) / 2;
     Report r;

@@ -1,4 +1,5 @@
 #include "documentlayouts.h"
+#include "rollslip.h"
 
 #include "shopcore/foundation/promptpay.h"
 #include "shopcore/foundation/taxinvoicerules.h"
@@ -8,28 +9,20 @@
 // customer, the number and date, the amounts of the sale and the cash taken.
 namespace {
 
-constexpr double Row = 5;
-constexpr double MinimumWidth = 30; // mm, whatever the left offset takes
-
-// The printed column of the roll: centred where the printer reaches, narrowed by PRN_LEFT
-// (which moves the whole slip right).
-struct SlipColumn {
-    double left;
-    double width;
-};
+using RollSlip::Row;
+using SlipColumn = RollSlip::Column;
+using SlipRows = RollSlip::Rows;
+using RollSlip::heightOf;
 
 SlipColumn columnOf(const ShopRecord& shop) {
-    const double roll = shop.rollWidth();
-    const double print = PaperSize::rollPrintWidth(roll);
-    return {(roll - print) / 2, std::max(MinimumWidth, print - std::max(0.0, shop.printLeft))};
+    return RollSlip::columnOf(shop.rollWidth(), shop.printLeft);
 }
 
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 ReportFont slipFont(bool bold = false) {
-    return ReportFont::sans(9, bold);
+    return RollSlip::font(bold);
 }
 
 // A sale under value-added tax from a till the Revenue Department registered is an
@@ -50,80 +43,6 @@ Report slipReport(const PrintDocument& doc, const QString& title) {
     r.margins = formMargins(doc.shop, false);
     return r;
 }
-
-// The height a text takes in a box of that width: one slip row, or as many rows of the font as
-// its words need (Thai broken between words).
-double heightOf(const QString& text, const ReportFont& font, double width, double row = Row) {
-    const WrappedText w = wrapText(text, font, width);
-    return w.rows <= 1 ? row : w.rows * lineHeightMm(font);
-}
-
-// Adds rows down the column of a band, each as tall as its text needs.
-class SlipRows {
-public:
-    SlipRows(ReportBand& band, const SlipColumn& column, double y)
-        : m_band(band), m_c(column), m_y(y) {}
-
-    double y() const { return m_y; }
-    void skip(double mm) { m_y += mm; }
-
-    // A text across the column.
-    void text(const QString& name, const QString& text, const ReportFont& font,
-              Qt::Alignment align = LeftMiddle, double row = Row) {
-        const double height = heightOf(text, font, m_c.width, row);
-        ReportElement e =
-            ReportElement::label(name, QRectF(m_c.left, m_y, m_c.width, height), text, font, align);
-        e.wrap = true;
-        m_band.elements << e;
-        m_y += height;
-    }
-
-    // Two texts on one row when they fit side by side, else each on its own row.
-    void pair(const QString& leftName, const QString& leftText, const QString& rightName,
-              const QString& rightText, bool sideBySide) {
-        const ReportFont font = slipFont();
-        const double leftWidth = textWidthMm(leftText, font);
-        if (sideBySide && leftWidth + textWidthMm(rightText, font) + 3 <= m_c.width) {
-            m_band.elements << ReportElement::label(
-                leftName, QRectF(m_c.left, m_y, leftWidth + 1, Row), leftText, font);
-            m_band.elements << ReportElement::label(
-                rightName, QRectF(m_c.left + leftWidth + 1, m_y, m_c.width - leftWidth - 1, Row),
-                rightText, font, RightMiddle);
-            m_y += Row;
-            return;
-        }
-        text(leftName, leftText, font);
-        text(rightName, rightText, font, RightMiddle);
-    }
-
-    // A caption at the left and its amount at the right; a long caption takes more rows.
-    void amount(const QString& name, const QString& caption, const QString& value, bool bold) {
-        const ReportFont font = slipFont(bold);
-        const double valueWidth = std::min(m_c.width * 0.45, textWidthMm(value, font) + 2);
-        const double captionWidth = m_c.width - valueWidth;
-        const double height = heightOf(caption, slipFont(), captionWidth);
-        ReportElement cap =
-            ReportElement::label(QStringLiteral("cap.") + name,
-                                 QRectF(m_c.left, m_y, captionWidth, height), caption, slipFont());
-        cap.wrap = true;
-        m_band.elements << cap;
-        m_band.elements << ReportElement::label(
-            name, QRectF(m_c.left + captionWidth, m_y + height - Row, valueWidth, Row), value, font,
-            RightMiddle);
-        m_y += height;
-    }
-
-    void rule(const QString& name) {
-        m_band.elements << ReportElement::line(name, QPointF(m_c.left, m_y + 0.5),
-                                               QPointF(m_c.left + m_c.width, m_y + 0.5));
-        m_y += 1;
-    }
-
-private:
-    ReportBand& m_band;
-    SlipColumn m_c;
-    double m_y;
-};
 
 // Shop name, customer, number and date, from the top of the column.
 ReportBand slipHead(const PrintDocument& doc, const SlipColumn& c) {

@@ -7,7 +7,7 @@
 
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/workflowsession.h"
-#include "shopcore/print/laidoutreport.h"
+#include "shopcore/print/slipprintout.h"
 
 #include <QDate>
 #include <QObject>
@@ -69,9 +69,9 @@ public:
         QString amount, vat, grand, copies, deposits, big;
     };
 
-    // Where a laid-out slip goes: a preview first, or straight to the printer. The screen
-    // gives its own; without one nothing is printed.
-    using SlipOutput = std::function<void(const LaidOutReport& slip, bool preview)>;
+    // Where a laid-out slip goes: a preview first, or straight to the printer (a receipt
+    // printer takes its roll layout). The screen gives its own; without one nothing is printed.
+    using SlipOutput = std::function<void(const SlipPrintout& slip, bool preview)>;
 
     RentalCounter(const AliasEntry& alias, const ProgramState& program, Prompter& prompter,
                   QObject* parent = nullptr);

@@ -180,7 +180,11 @@ void RentalCounter::printSlip(RentalSlipKind kind, const QString& number,
             preview = !ReceiptStation::read().settings.enabled() &&
                       PreviewsFirst(isReturn ? settings.view2 : settings.view1);
         const RentalSlip slip = RentalSlipStore::read(db(), kind, number);
-        m_slipOutput(layoutReport(RentalSlipReport(*layout, slip)), *preview);
+        m_slipOutput({layoutReport(RentalSlipReport(*layout, slip)),
+                      [slip](double rollWidth) {
+                          return layoutReport(RentalRollSlip(slip, rollWidth));
+                      }},
+                     *preview);
     } catch (const StoreError& e) {
         m_session.noteError(e);
         m_session.tell(e);

@@ -40,3 +40,6 @@ struct ReturnBalance {
 ReturnBalance ReturnSlipBalance(Money fines, Money deposits, const QString& zeroText);
 
 Report RentalSlipReport(RentalSlipLayout layout, const RentalSlip& slip);
+// The slip on a receipt roll 80 or 58 mm wide, for a counter that prints on its receipt
+// printer: the same particulars at a till slip's size.
+Report RentalRollSlip(const RentalSlip& slip, double rollWidth);

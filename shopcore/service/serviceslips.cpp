@@ -1,4 +1,5 @@
 #include "serviceslips.h"
+#include "serviceslipparts.h"
 
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/vatrate.h"
@@ -6,15 +7,12 @@
 
 namespace {
 
+using namespace ServiceSlipParts;
+
 constexpr double Left = 10; // the slip's own gutter inside the page margins, mm
 constexpr double Right = 200;
 constexpr double Width = Right - Left;
 constexpr double Logo = 22; // logo square, mm
-
-// The technician by name; a job stored without one shows the code.
-QString technicianOf(const ServiceJob& job) {
-    return job.makerName.trimmed().isEmpty() ? job.makerNo.trimmed() : job.makerName.trimmed();
-}
 
 const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
@@ -22,19 +20,6 @@ const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 QString s(const char* text) {
     return QString::fromUtf8(text);
-}
-
-// Parts joined with a separator, the blank ones left out.
-QString joined(const QStringList& parts, const QString& separator) {
-    QStringList kept;
-    for (const QString& p : parts)
-        if (!p.trimmed().isEmpty())
-            kept << p.trimmed();
-    return kept.join(separator);
-}
-
-QString tagged(const QString& tag, const QString& value) {
-    return value.trimmed().isEmpty() ? QString() : tag + value.trimmed();
 }
 
 QString amount(Money m) {
@@ -148,41 +133,6 @@ double shopBlock(Sheet& sheet, const ShopRecord& shop, const ShopBlock& how) {
     return std::max(y, how.logo ? Logo : 0.0);
 }
 
-// The captions of the receipt slips by the kind of repair shop.
-struct ReceiptCaptions {
-    QString serial;
-    QString staff;
-    QString condition;
-    QString customer;
-    QString details;
-    QString appointment;
-    QString size;
-    QString tearOff;
-};
-
-ReceiptCaptions receiptCaptions(QChar category) {
-    if (category == QLatin1Char('0'))
-        return {s("เลขทะเบียน"),
-                s("พนักงานรับรถ"),
-                s("สภาพ / อุปกรณ์อื่น ๆ"),
-                s("ชื่อผู้ส่งซ่อม"),
-                s("รายละเอียดสินค้าที่นำมาซ่อม"),
-                s("วันนัดรับ"),
-                s("เลขไมล์"),
-                s(" ตัดส่วนนี้ติดไว้กับรถ")};
-    if (category == QLatin1Char('1'))
-        return {s("หมายเลข"),  s("พนักงานรับแจ้ง"),          s("เงื่อนไขในการเข้าซ่อม"),
-                s("ชื่อผู้สั่งซ่อม"), s("รายละเอียดสินค้าที่แจ้งซ่อม"), s("วันนัด"),
-                s("ขนาด/BTU"), s("ตัดส่วนนี้ติดไว้กับเครื่อง")};
-    return {s("หมายเลข"),  s("พนักงานรับเครื่อง"),         s("สภาพ / อุปกรณ์อื่น ๆ"),
-            s("ชื่อผู้ส่งซ่อม"), s("รายละเอียดสินค้าที่นำมาซ่อม"), s("วันนัดรับ"),
-            s("ขนาด"),     s("ตัดส่วนนี้ติดไว้กับเครื่อง")};
-}
-
-QString shownDate(const QString& stored) {
-    return QString(stored).remove(QLatin1Char('/')).trimmed().isEmpty() ? QString() : stored;
-}
-
 // Two signature places across the width.
 void signatures(Sheet& sheet, const QStringList& captions, double y, double row, bool asCaptions) {
     const double w = Width / captions.size();
@@ -252,24 +202,6 @@ Report baseReport(const QString& title, const QString& number, const SlipSetting
     r.paper = halfSheet ? PaperSize::halfLetter() : PaperSize::letter();
     r.margins = ServiceSlips::margins(settings, halfSheet);
     return r;
-}
-
-QString customerFirstLine(const ServiceCustomer& c) {
-    return joined({c.add1, c.add2}, QStringLiteral("  "));
-}
-
-// The buyer's tax ID and place of business, as a tax invoice prints them; empty when the
-// register has neither.
-QString customerTaxLine(const ServiceCustomer& c) {
-    PartyRecord p;
-    p.taxId = c.taxId.trimmed();
-    p.branch = c.branch.trimmed();
-    return DocumentParts::buyerTaxLine(p);
-}
-
-QString customerSecondLine(const ServiceCustomer& c) {
-    return (joined({c.add4, c.zip}, QStringLiteral(" ")) + tagged(QStringLiteral(" Tel. "), c.tel))
-        .trimmed();
 }
 
 } // namespace
@@ -421,18 +353,6 @@ Report receipt(int layout, const JobSlipData& d) {
 }
 
 namespace {
-
-// The return slip's date and serial captions of layouts 2 to 4.
-QPair<QString, QString> returnCaptions(int layout, QChar category) {
-    if (layout == 2) {
-        const QString date = category == QLatin1Char('1') ? s("วันที่ส่งมอบ") : s("วันที่ส่งคืน");
-        const QString serial = category == QLatin1Char('0')   ? s("เลขทะเบียน")
-                               : category == QLatin1Char('1') ? s("หมายเลข")
-                                                              : s("เลขเครื่อง/SN:");
-        return {date, serial};
-    }
-    return {s("วันที่"), category == QLatin1Char('0') ? s("เลขทะเบียน") : s("หมายเลข")};
-}
 
 Report deliveryForm(const JobSlipData& d) {
     const ServiceJob job = d.job.value_or(ServiceJob());

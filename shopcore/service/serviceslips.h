@@ -77,6 +77,10 @@ PageMargins margins(const SlipSettings& s, bool halfSheet);
 Report receipt(int layout, const JobSlipData& data);
 // Return layout 1 (the delivery-note form) to 4: the job handed back, its lines and its bill.
 Report giveBack(int layout, const JobSlipData& data);
+// The receipt and the return slip on a receipt roll 80 or 58 mm wide, for a station that prints
+// on its receipt printer: the same particulars at a till slip's size.
+Report receiptRoll(const JobSlipData& data, double rollWidth);
+Report giveBackRoll(const JobSlipData& data, double rollWidth);
 // The parts withdrawn for a job: one row per line.
 Report withdrawalList(const JobSlipData& data);
 // The repair quotation.

@@ -276,12 +276,11 @@ TEST_F(RentalEndToEnd, AStationWithAReceiptPrinterPrintsTheRentSlipThereWithoutA
     const QList<EscPosCommand> commands = printer.commands();
     ASSERT_FALSE(commands.isEmpty());
     EXPECT_EQ(commands[0].kind, EscPosCommand::Kind::DrawerPulse);
-    const auto layout = RentSlipLayoutOf(RentalSlipStore::settings(t.db()).line3);
-    ASSERT_TRUE(layout);
+    // The roll layout at the 80 mm head's width, not the page cut down to it.
     const RentalSlip slip =
         RentalSlipStore::read(t.db(), RentalSlipKind::Rent, w.counter().currentRentNumber());
     EXPECT_EQ(EscPosStream::rasterImage(commands),
-              SlipRaster::render(layoutReport(RentalSlipReport(*layout, slip)), 576));
+              SlipRaster::render(layoutReport(RentalRollSlip(slip, PaperSize::RollWide)), 576));
 }
 
 } // namespace

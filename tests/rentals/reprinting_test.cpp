@@ -19,7 +19,8 @@ struct Printed {
 
 // Records every slip the counter hands over.
 void record(Counter& k, QList<Printed>& out) {
-    k->setSlipOutput([&out](const LaidOutReport& slip, bool preview) {
+    k->setSlipOutput([&out](const SlipPrintout& printout, bool preview) {
+        const LaidOutReport& slip = printout.page;
         Printed p;
         p.title = slip.title;
         p.preview = preview;

@@ -339,6 +339,10 @@ TEST(RentalSlips, NoItemOfAnySlipOverlapsOrOverflowsWithLongThaiTexts) {
                                  .toStdString());
                 EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(RentalSlipReport(layout, s))), "");
             }
+            for (double roll : {PaperSize::RollNarrow, PaperSize::RollWide}) {
+                SCOPED_TRACE(QStringLiteral("roll %1 LINE9 %2").arg(roll).arg(line9).toStdString());
+                EXPECT_EQ(LayoutOverlap::problemsOf(layoutReport(RentalRollSlip(s, roll))), "");
+            }
         }
 }
 

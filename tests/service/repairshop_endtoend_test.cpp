@@ -187,8 +187,9 @@ TEST(RepairShop, FromAnEmptyStoreAPartIsBoughtWithdrawnQuotedAndHandedBackWithIt
     ScriptedPrompter prompter;
     ASSERT_TRUE(ServicePrints::previewJobSlip(nullptr, prompter, db, job, false));
     EXPECT_TRUE(prompter.asked().isEmpty());
+    // The roll layout at the 80 mm head's width, not the page cut down to it.
     EXPECT_EQ(EscPosStream::rasterImage(printer.commands()),
-              SlipRaster::render(layoutReport(ServiceSlips::giveBack(1, data)), 512));
+              SlipRaster::render(layoutReport(ServiceSlips::giveBackRoll(data, 80)), 512));
 }
 
 } // namespace

@@ -39,11 +39,13 @@ QString pdfText(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The return slip of the job in layout `layout` as the print command reads it, as text.
+// The return slip of the job in layout `layout` (0: on the 80 mm roll of a receipt printer) as
+// the print command reads it, as text.
 QString printedReturnSlip(const QSqlDatabase& db, const QString& job, int layout,
                           const QString& path) {
-    const LaidOutReport r =
-        layoutReport(ServiceSlips::giveBack(layout, ServiceSlipStore::handedBack(db, job)));
+    const JobSlipData data = ServiceSlipStore::handedBack(db, job);
+    const LaidOutReport r = layoutReport(layout == 0 ? ServiceSlips::giveBackRoll(data, 80)
+                                                     : ServiceSlips::giveBack(layout, data));
     EXPECT_EQ(writePdf(r, path), QString());
     return pdfText(path);
 }
@@ -88,7 +90,7 @@ TEST(ReturnSlipReprint, ATaxReturnSlipReprintsAsIssuedAfterCustomerShopAndRateCh
 
     QTemporaryDir dir;
     QList<QString> first;
-    for (int layout = 1; layout <= 4; ++layout) {
+    for (int layout = 0; layout <= 4; ++layout) {
         first << printedReturnSlip(db, job, layout, dir.filePath(QStringLiteral("first.pdf")));
         // The seller's and the buyer's particulars, as a tax invoice names them.
         for (const char* shown : {"9 ซอยสุขใจ", "0105536092641", "1101700203450", "สาขาที่ 00001"})
@@ -111,11 +113,11 @@ TEST(ReturnSlipReprint, ATaxReturnSlipReprintsAsIssuedAfterCustomerShopAndRateCh
                           "test");
     VatRateStore::write(db, {{QDate(), 7}, {QDate(2000, 1, 1), 10}});
 
-    for (int layout = 1; layout <= 4; ++layout) {
+    for (int layout = 0; layout <= 4; ++layout) {
         SCOPED_TRACE(layout);
         const QString again =
             printedReturnSlip(db, job, layout, dir.filePath(QStringLiteral("again.pdf")));
-        EXPECT_EQ(again, first[layout - 1]);
+        EXPECT_EQ(again, first[layout]);
         EXPECT_FALSE(again.contains(QStringLiteral("ร้านซ่อมดีใหม่")));
     }
     // The job's receipt slip is no tax invoice and shows the shop as it is now.

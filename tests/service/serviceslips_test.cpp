@@ -524,6 +524,12 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
             reports << std::pair{QStringLiteral("return %1").arg(layout),
                                  ServiceSlips::giveBack(layout, d)};
         }
+        for (double roll : {PaperSize::RollNarrow, PaperSize::RollWide}) {
+            reports << std::pair{QStringLiteral("receipt roll %1").arg(roll),
+                                 ServiceSlips::receiptRoll(d, roll)};
+            reports << std::pair{QStringLiteral("return roll %1").arg(roll),
+                                 ServiceSlips::giveBackRoll(d, roll)};
+        }
         reports << std::pair{QStringLiteral("withdrawal"), ServiceSlips::withdrawalList(d)};
         reports << std::pair{QStringLiteral("quotation"), ServiceSlips::quotation(q)};
         for (const auto& [name, report] : reports) {

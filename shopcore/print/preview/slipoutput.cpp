@@ -5,12 +5,16 @@
 
 #include "shopcore/documents/receiptstation.h"
 #include "shopcore/foundation/prompter.h"
+#include "shopcore/print/rollslip.h"
 
 namespace SlipOutput {
 
-std::optional<Result> toReceiptPrinter(Prompter& prompter, const LaidOutReport& slip, Paper paper,
-                                       const std::function<void()>& preview) {
-    if (paper == Paper::RollOnly && !slip.paper.roll)
+namespace {
+
+std::optional<Result> toPrinter(Prompter& prompter, const LaidOutReport& page,
+                                const std::function<LaidOutReport(double)>& roll, Paper paper,
+                                const std::function<void()>& preview) {
+    if (paper == Paper::RollOnly && !page.paper.roll)
         return std::nullopt;
     const ReceiptStation::Read station = ReceiptStation::read();
     if (!station.problem.isEmpty()) {
@@ -21,6 +25,9 @@ std::optional<Result> toReceiptPrinter(Prompter& prompter, const LaidOutReport& 
     if (!station.settings.enabled())
         return std::nullopt;
     ReceiptPrinter printer(station.settings);
+    const LaidOutReport slip = roll && !page.paper.roll
+                                   ? roll(RollSlip::rollWidthForDots(station.settings.dotsPerLine))
+                                   : page;
     for (;;) {
         const std::optional<QString> failure = printer.print(slip);
         if (!failure)
@@ -39,13 +46,28 @@ std::optional<Result> toReceiptPrinter(Prompter& prompter, const LaidOutReport& 
     }
 }
 
-std::optional<bool> printSlip(QWidget* parent, Prompter& prompter, const LaidOutReport& slip,
-                              Paper paper) {
-    const auto result =
-        toReceiptPrinter(prompter, slip, paper, [&] { previewReport(parent, prompter, slip); });
+std::optional<bool> printed(const std::optional<Result>& result) {
     if (!result)
         return std::nullopt;
     return *result != Result::NotPrinted;
+}
+
+} // namespace
+
+std::optional<Result> toReceiptPrinter(Prompter& prompter, const LaidOutReport& slip, Paper paper,
+                                       const std::function<void()>& preview) {
+    return toPrinter(prompter, slip, {}, paper, preview);
+}
+
+std::optional<bool> printSlip(QWidget* parent, Prompter& prompter, const LaidOutReport& slip,
+                              Paper paper) {
+    return printed(
+        toPrinter(prompter, slip, {}, paper, [&] { previewReport(parent, prompter, slip); }));
+}
+
+std::optional<bool> printSlip(QWidget* parent, Prompter& prompter, const SlipPrintout& slip) {
+    return printed(toPrinter(prompter, slip.page, slip.roll, Paper::Any,
+                             [&] { previewReport(parent, prompter, slip.page); }));
 }
 
 } // namespace SlipOutput

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopcore/print/laidoutreport.h"
+#include "shopcore/print/slipprintout.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,7 @@ namespace SlipOutput {
 
 enum class Paper {
     RollOnly, // the till: its slips on the roll go there, its full-page forms do not
-    Any,      // the rental and repair slips: a page is cut to what it prints and fitted
+    Any,      // the rental and repair slips: their roll layout, else the page cut and fitted
 };
 
 enum class Result { Printed, Previewed, NotPrinted };
@@ -29,5 +30,8 @@ std::optional<Result> toReceiptPrinter(Prompter& prompter, const LaidOutReport& 
 // The same with the plain preview of the slip over `parent`; true unless nothing printed.
 std::optional<bool> printSlip(QWidget* parent, Prompter& prompter, const LaidOutReport& slip,
                               Paper paper);
+// A slip with a roll layout of its own: at a station with a receipt printer that layout is
+// printed at the printer's roll width; the preview after a failure shows the page.
+std::optional<bool> printSlip(QWidget* parent, Prompter& prompter, const SlipPrintout& slip);
 
 } // namespace SlipOutput

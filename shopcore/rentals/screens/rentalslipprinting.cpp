@@ -8,9 +8,9 @@
 
 RentalCounter::SlipOutput RentalSlipPrinting(QWidget* parent, Prompter& prompter) {
     QPointer<QWidget> over(parent);
-    return [over, &prompter](const LaidOutReport& slip, bool preview) {
-        if (!preview && SlipOutput::printSlip(over, prompter, slip, SlipOutput::Paper::Any))
+    return [over, &prompter](const SlipPrintout& slip, bool preview) {
+        if (!preview && SlipOutput::printSlip(over, prompter, slip))
             return;
-        outputReport(over, prompter, slip, preview ? PrintMode::Preview : PrintMode::Printer);
+        outputReport(over, prompter, slip.page, preview ? PrintMode::Preview : PrintMode::Printer);
     };
 }

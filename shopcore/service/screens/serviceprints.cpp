@@ -25,11 +25,14 @@ bool previewJobSlip(QWidget* parent, Prompter& prompter, const QSqlDatabase& db,
             receipt ? ServiceSlipStore::job(db, servNo) : ServiceSlipStore::handedBack(db, servNo);
         const Report report =
             receipt ? ServiceSlips::receipt(*layout, data) : ServiceSlips::giveBack(*layout, data);
-        const LaidOutReport slip = layoutReport(report);
-        if (const auto printed =
-                SlipOutput::printSlip(parent, prompter, slip, SlipOutput::Paper::Any))
+        const SlipPrintout slip{layoutReport(report), [receipt, data](double rollWidth) {
+                                    return layoutReport(
+                                        receipt ? ServiceSlips::receiptRoll(data, rollWidth)
+                                                : ServiceSlips::giveBackRoll(data, rollWidth));
+                                }};
+        if (const auto printed = SlipOutput::printSlip(parent, prompter, slip))
             return *printed;
-        return previewReport(parent, prompter, slip) != nullptr;
+        return previewReport(parent, prompter, slip.page) != nullptr;
     } catch (const StoreError& e) {
         prompter.information(UserMessage(e));
         return false;
