@@ -85,6 +85,36 @@ QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void(
     return capture.statements;
 }
 
+namespace {
+
+Capture* newConnectionsCapture = nullptr;
+
+int traceNewConnection(sqlite3* db, const char**, const struct sqlite3_api_routines*) {
+    if (newConnectionsCapture)
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traced, newConnectionsCapture);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+QStringList CapturedStatementsOfNewConnections(const std::function<void()>& run, Values values) {
+    Capture capture{values, {}};
+    newConnectionsCapture = &capture;
+    // Every connection the engine opens from now on runs this first.
+    const auto entry = reinterpret_cast<void (*)()>(&traceNewConnection);
+    sqlite3_auto_extension(entry);
+    try {
+        run();
+    } catch (...) {
+        sqlite3_cancel_auto_extension(entry);
+        newConnectionsCapture = nullptr;
+        throw;
+    }
+    sqlite3_cancel_auto_extension(entry);
+    newConnectionsCapture = nullptr;
+    return capture.statements;
+}
+
 void RunFloor(benchmark::State& state, const AliasEntry& alias, const QStringList& statements) {
     SqliteFloor floor(alias);
     QList<sqlite3_stmt*> prepared;

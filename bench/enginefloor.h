@@ -44,6 +44,11 @@ enum class Values { Marked, WrittenIn };
 QStringList CapturedStatements(const QSqlDatabase& db, const std::function<void()>& run,
                                Values values = Values::Marked);
 
+// The same for a piece that opens its own connections (the import): the statements of every
+// SQLite connection opened while `run` runs.
+QStringList CapturedStatementsOfNewConnections(const std::function<void()>& run,
+                                               Values values = Values::Marked);
+
 // A floor's benchmark: the statements prepared once on the alias's SQLite file, each iteration
 // stepping all of them to their end (counters "rows" and "statements").
 void RunFloor(benchmark::State& state, const AliasEntry& alias, const QStringList& statements);

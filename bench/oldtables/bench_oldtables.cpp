@@ -1,6 +1,7 @@
 // The import of the old shop's tables: a million sale lines read from their table file and
 // written into a fresh SQLite store in one transaction.
 #include "benchstore.h"
+#include "enginefloor.h"
 #include "paradoxfixture.h"
 
 #include "shopcore/oldtables/oldshopimport.h"
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <paradox.h>
+#include <sqlite3.h>
+
+#include <vector>
 
 namespace {
 
@@ -20,12 +24,7 @@ qint64 linesWanted() {
 }
 
 // The sale lines of the old program, every field of the layout filled as the till fills it.
-const QTemporaryDir& oldShop() {
-    static QTemporaryDir dir;
-    static bool written = false;
-    if (written)
-        return dir;
-    written = true;
+void writeLines(const QTemporaryDir& dir, qint64 lines) {
     ParadoxFixture t(QDir(dir.path()).filePath(QStringLiteral("INVOICE1.DB")),
                      {{"AUTO", pxfAutoInc, 4},
                       {"INV_NO", pxfAlpha, 11},
@@ -49,7 +48,6 @@ const QTemporaryDir& oldShop() {
                                 cp874(QStringLiteral("ข้าวหอมมะลิ 5 กก.")),
                                 cp874(QStringLiteral("กุ้งแห้งตัวใหญ่"))};
     const QByteArray unit = cp874(QStringLiteral("ชิ้น"));
-    const qint64 lines = linesWanted();
     for (qint64 i = 0; i < lines; ++i) {
         const double qty = double(1 + i % 5);
         const double price = 10.25 + double(i % 100);
@@ -59,6 +57,14 @@ const QTemporaryDir& oldShop() {
                qty * price, price, qint64(0), QVariant(), double(i % 2)});
     }
     t.close();
+}
+
+const QTemporaryDir& oldShop() {
+    static QTemporaryDir dir;
+    static bool written = false;
+    if (!written)
+        writeLines(dir, linesWanted());
+    written = true;
     return dir;
 }
 
@@ -91,6 +97,122 @@ void ImportParadoxReadOnly(benchmark::State& state) {
     runImport(state, true);
 }
 BENCHMARK(ImportParadoxReadOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The engine's own part of the import: the statements the import runs on its store, captured
+// from the import of a few lines, stepped through the C API on a fresh store in one
+// transaction, the insert prepared once and run for every line. Its values are the million
+// lines as the import stored them, read back beforehand (the floor neither reads the table file
+// nor converts a field: that is the program's work, which ImportParadoxReadOnly shows).
+struct Cell {
+    int type = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0;
+    qsizetype offset = 0;
+    int bytes = 0;
+};
+
+struct StoredLines {
+    QStringList statements; // in the order the import ran them
+    int insert = -1;        // which of them is the insert
+    int columns = 0;
+    std::vector<Cell> cells; // row after row
+    QByteArray texts;
+};
+
+const StoredLines& storedLines() {
+    static StoredLines lines;
+    if (lines.insert >= 0)
+        return lines;
+    QTemporaryDir few;
+    writeLines(few, 3);
+    BenchStore capturing;
+    lines.statements = CapturedStatementsOfNewConnections([&] {
+        OldShopImport::run(capturing.alias(), {few.path(), false, false, {}});
+    });
+    for (int i = 0; i < lines.statements.size(); ++i)
+        if (lines.statements[i].startsWith(QLatin1String("INSERT INTO")))
+            lines.insert = i;
+    if (lines.insert < 0)
+        throw std::runtime_error("the import ran no insert");
+
+    BenchStore imported;
+    OldShopImport::run(imported.alias(), {oldShop().path(), false, false, {}});
+    const QString insert = lines.statements[lines.insert];
+    const QString columns = insert.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0);
+    const QString table = insert.section(QLatin1Char(' '), 2, 2);
+    SqliteFloor floor(imported.alias());
+    sqlite3_stmt* read =
+        floor.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(columns, table));
+    lines.columns = sqlite3_column_count(read);
+    while (sqlite3_step(read) == SQLITE_ROW)
+        for (int c = 0; c < lines.columns; ++c) {
+            Cell cell;
+            cell.type = sqlite3_column_type(read, c);
+            if (cell.type == SQLITE_INTEGER)
+                cell.integer = sqlite3_column_int64(read, c);
+            else if (cell.type == SQLITE_FLOAT)
+                cell.real = sqlite3_column_double(read, c);
+            else if (cell.type != SQLITE_NULL) {
+                cell.offset = lines.texts.size();
+                cell.bytes = sqlite3_column_bytes(read, c);
+                lines.texts.append(reinterpret_cast<const char*>(sqlite3_column_blob(read, c)),
+                                   cell.bytes);
+            }
+            lines.cells.push_back(cell);
+        }
+    return lines;
+}
+
+void ImportParadox_EngineFloor(benchmark::State& state) {
+    const StoredLines& lines = storedLines();
+    const qint64 rows = qint64(lines.cells.size()) / std::max(1, lines.columns);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<BenchStore>();
+        auto floor = std::make_unique<SqliteFloor>(store->alias());
+        state.ResumeTiming();
+        // Each prepared when its turn comes, as the import does: an index is created again
+        // only after it was dropped.
+        for (int i = 0; i < lines.statements.size(); ++i) {
+            sqlite3_stmt* q = floor->prepare(lines.statements[i]);
+            if (i != lines.insert) {
+                SqliteFloor::stepToTheEnd({q});
+                continue;
+            }
+            const Cell* cell = lines.cells.data();
+            for (qint64 r = 0; r < rows; ++r) {
+                for (int c = 1; c <= lines.columns; ++c, ++cell) {
+                    if (cell->type == SQLITE_INTEGER)
+                        sqlite3_bind_int64(q, c, cell->integer);
+                    else if (cell->type == SQLITE_FLOAT)
+                        sqlite3_bind_double(q, c, cell->real);
+                    else if (cell->type == SQLITE_NULL)
+                        sqlite3_bind_null(q, c);
+                    else
+                        sqlite3_bind_text(q, c, lines.texts.constData() + cell->offset, cell->bytes,
+                                          SQLITE_STATIC);
+                }
+                if (sqlite3_step(q) != SQLITE_DONE)
+                    throw std::runtime_error(sqlite3_errmsg(floor->handle()));
+                sqlite3_reset(q);
+            }
+        }
+        state.PauseTiming();
+        // The floor stored what the import stores.
+        sqlite3_stmt* count = floor->prepare(
+            QStringLiteral("SELECT COUNT(*) FROM %1")
+                .arg(lines.statements[lines.insert].section(QLatin1Char(' '), 2, 2)));
+        if (sqlite3_step(count) != SQLITE_ROW || sqlite3_column_int64(count, 0) != rows)
+            state.SkipWithError("the floor stored another number of lines");
+        floor.reset();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = double(rows);
+    state.counters["records_per_s"] =
+        benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ImportParadox_EngineFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
