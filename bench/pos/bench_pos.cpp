@@ -16,11 +16,17 @@
 #include "shopcore/foundation/transaction.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <deque>
+#include <memory>
 
 namespace {
 
@@ -250,6 +256,109 @@ void BareSave50Lines(benchmark::State& state) {
     }
 }
 BENCHMARK(BareSave50Lines)->Unit(benchmark::kMillisecond);
+
+// Shops outgrow one machine through PostgreSQL: N till processes on one server, each ringing
+// up sales of 20 lines back to back for TEKVO_BENCH_STATION_SECONDS (10) seconds. Sales per
+// second, the save time's percentiles over every sale, and the check that nothing was lost or
+// doubled and that the numbers run without a gap.
+void StationsOnOneServer(benchmark::State& state) {
+    if (!BenchStore::onPostgres()) {
+        state.SkipWithError("several stations share a PostgreSQL server: set TEKVO_BENCH_PG");
+        return;
+    }
+    const int stations = int(state.range(0));
+    const qint64 seconds = BenchSize("STATION_SECONDS", 10);
+    BenchStore& store = shop();
+    QTemporaryDir dir;
+    // The stations find the store as a shop's machines do, through their alias file.
+    qputenv("TEKVO_ALIASES", dir.filePath(QStringLiteral("aliases.ini")).toUtf8());
+    AliasEntry alias = store.alias();
+    alias.name = Alias::DefaultName;
+    if (!Alias::write(alias)) {
+        state.SkipWithError("the alias file cannot be written");
+        return;
+    }
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/till_station");
+    const qint64 before =
+        scalar(store.db(), QStringLiteral("SELECT COUNT(*) FROM invoice"), {}, "bench")
+            .toLongLong();
+    QStringList numbers;
+    QList<double> times;
+    QStringList told;
+    for (auto _ : state) {
+        const QString go = dir.filePath(QStringLiteral("go"));
+        QFile::remove(go);
+        std::vector<std::unique_ptr<QProcess>> tills;
+        for (int i = 0; i < stations; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(program, {QStringLiteral("T%1").arg(i), go, QString::number(seconds),
+                               QStringLiteral("20"), QString::number(products())});
+            tills.push_back(std::move(p));
+        }
+        // Every till open on the store before the first sale.
+        for (auto& p : tills)
+            while (!p->canReadLine() && p->state() == QProcess::Running)
+                p->waitForReadyRead(60000);
+        QFile(go).open(QIODevice::WriteOnly);
+        for (auto& p : tills) {
+            p->waitForFinished(int(seconds) * 1000 + 120000);
+            const QStringList lines = QString::fromUtf8(p->readAllStandardOutput())
+                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& line : lines) {
+                const QStringList parts = line.split(QLatin1Char(' '));
+                if (parts.value(0) == QLatin1String("saved") && parts.size() == 3) {
+                    numbers << parts[1];
+                    times << parts[2].toDouble();
+                } else if (parts.value(0) == QLatin1String("told")) {
+                    told << line;
+                }
+            }
+        }
+    }
+    if (!told.isEmpty()) {
+        state.SkipWithError(told.first().toStdString().c_str());
+        return;
+    }
+    // Nothing lost, nothing doubled, no gap: every number a till was told is stored once, the
+    // store holds no other new sale, and the numbers follow each other.
+    const qint64 stored =
+        scalar(store.db(), QStringLiteral("SELECT COUNT(*) FROM invoice"), {}, "bench")
+            .toLongLong() -
+        before;
+    QStringList sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    const qint64 doubled =
+        sorted.size() - (std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+    qint64 gaps = 0;
+    for (qsizetype i = 1; i < sorted.size() - doubled; ++i)
+        if (sorted[i].right(6).toLongLong() != sorted[i - 1].right(6).toLongLong() + 1)
+            ++gaps;
+    std::sort(times.begin(), times.end());
+    const auto percentile = [&](double p) {
+        return times.isEmpty() ? 0.0 : times[qsizetype(p * double(times.size() - 1))];
+    };
+    state.counters["stations"] = stations;
+    state.counters["sales"] = double(numbers.size());
+    state.counters["sales_per_s"] = double(numbers.size()) / double(seconds * state.iterations());
+    state.counters["p50_ms"] = percentile(0.50);
+    state.counters["p95_ms"] = percentile(0.95);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["lost"] = double(numbers.size() - stored);
+    state.counters["doubled"] = double(doubled);
+    state.counters["gaps"] = double(gaps);
+    if (stored != numbers.size() || doubled > 0 || gaps > 0)
+        state.SkipWithError("sales lost, doubled or numbered with a gap");
+}
+BENCHMARK(StationsOnOneServer)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
