@@ -199,6 +199,11 @@ TEST(Maintenance, PackShrinksTheFileAfterACut) {
         // The rewritten table of the server: its relation size goes down.
         const OwnDatabase own(t.alias());
         const auto store = std::make_unique<Connection>(own.alias(), QStringLiteral("test"));
+        // The server's background analysis of the freshly filled lines holds a snapshot that
+        // still sees the cut rows, and a pack running beside it must keep them: here the lines
+        // are left to the pack alone.
+        runSql(store->db(), QStringLiteral("ALTER TABLE invoice1 SET (autovacuum_enabled = false)"),
+               "test");
         for (int i = 0; i < 3000; ++i)
             Build::line(store->db(), QStringLiteral("Invoice1"), QStringLiteral("6801%1").arg(i),
                         QStringLiteral("P1"), 1, 1);
