@@ -1,22 +1,21 @@
 #pragma once
 
-#include <functional>
-
-#include "settingsform.h"
+#include "shopcore/registers/settingsform.h"
 
 #include <QMap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Connection;
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 struct WindowContext;
 
-// The repair program's settings window and its shop-data window: one view over SettingsForm,
-// built from the form's design.
+// A single-record settings window: one view over SettingsForm, built from the form's design.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +24,9 @@ public:
                    QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
-    // The opened windows for a main window's registry, or nullptr after the engine's message.
-    static QWidget* createSettings(const WindowContext& context);
-    static QWidget* createShopData(const WindowContext& context);
+    // The window of a design on a connection of its own, for a main window's registry; nullptr
+    // after the engine's message when the store cannot be reached or read.
+    static SettingsWindow* create(SettingsFormDesign design, const WindowContext& context);
 
     SettingsForm& form() { return *m_form; }
     // Called after each successful save.
@@ -35,17 +34,21 @@ public:
         m_saved = std::move(saved);
     }
     QLineEdit* entry(const QString& field) const { return m_entries.value(field); }
-    QComboBox* choice(const QString& field) const { return m_choices.value(field); }
+    // A choice shown as a list, or as a row of buttons (SettingsFormDesign::choicesAsButtons).
+    QComboBox* choiceList(const QString& field) const { return m_lists.value(field); }
+    QButtonGroup* choiceButtons(const QString& field) const { return m_buttons.value(field); }
+    QLabel* logoPicture() const { return m_logo; }
     QPushButton* editButton() const { return m_edit; }
     QPushButton* saveButton() const { return m_save; }
     QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* refreshButton() const { return m_refresh; }
     QPushButton* closeButton() const { return m_close; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool open();
+    QWidget* buildChoice(const SettingsFormDesign::Choice& choice);
     void showRecord();
     void showButtons();
     void pasteLogo();
@@ -55,7 +58,8 @@ private:
     Prompter& m_prompter;
     std::unique_ptr<SettingsForm> m_form;
     QMap<QString, QLineEdit*> m_entries;
-    QMap<QString, QComboBox*> m_choices;
+    QMap<QString, QComboBox*> m_lists;
+    QMap<QString, QButtonGroup*> m_buttons;
     QLabel* m_logo = nullptr;
     QPushButton* m_edit = nullptr;
     QPushButton* m_save = nullptr;
