@@ -1,6 +1,7 @@
 #include "settingswindow.h"
 
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
@@ -38,6 +39,8 @@ SettingsWindow* SettingsWindow::create(SettingsFormDesign design, const WindowCo
     }
     auto window = std::make_unique<SettingsWindow>(std::move(design), std::move(connection),
                                                    *c.prompter, c.applySkin);
+    if (c.state)
+        window->m_notice = c.state->settingsSaved;
     return window->m_form->open() ? window.release() : nullptr;
 }
 
@@ -161,8 +164,12 @@ SettingsWindow::SettingsWindow(SettingsFormDesign design, std::unique_ptr<Connec
             first->setFocus();
     });
     connect(m_save, &QPushButton::clicked, this, [this] {
-        if (m_form->save() && m_saved)
-            m_saved(*m_form);
+        if (m_form->save()) {
+            if (m_saved)
+                m_saved(*m_form);
+            if (m_notice)
+                m_notice->tellSaved(); // the open windows follow at once
+        }
         showRecord();
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {

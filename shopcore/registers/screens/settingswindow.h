@@ -9,6 +9,7 @@
 
 class Connection;
 class QButtonGroup;
+class SettingsNotice;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,7 @@ private:
     void pasteLogo();
 
     std::unique_ptr<Connection> m_connection;
+    std::shared_ptr<SettingsNotice> m_notice; // told after each save; none outside a program
     std::function<void(const SettingsForm&)> m_saved;
     Prompter& m_prompter;
     std::unique_ptr<SettingsForm> m_form;

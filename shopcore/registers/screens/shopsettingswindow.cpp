@@ -41,6 +41,7 @@ ShopSettingsWindow::ShopSettingsWindow(const WindowContext& context, QWidget* pa
     : QWidget(parent),
       m_connection(std::make_unique<Connection>(context.alias, QStringLiteral("ref_pos"))) {
     setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง ระบบ / สถานประกอบการ"));
+    m_state = context.state;
     const QString edition = context.state ? context.state->edition : QString();
     m_flow = std::make_unique<ShopSettingsWorkflow>(m_connection->db(), *context.prompter, edition,
                                                     context.applySkin);
@@ -458,8 +459,13 @@ void ShopSettingsWindow::save() {
     if (!takeNumbers())
         return;
     // Saved, or refused because another station saved meanwhile: the stored values.
-    if (m_flow->save() || !m_flow->isEditing())
+    if (m_flow->save()) {
         showRecord();
-    else
+        if (m_state)
+            m_state->settingsSaved->tellSaved(); // the open windows follow at once
+    } else if (!m_flow->isEditing()) {
+        showRecord();
+    } else {
         showButtons();
+    }
 }
