@@ -29,6 +29,43 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace SettingsView {
+
+QByteArray clipboardPicture() {
+    const QImage image = QApplication::clipboard()->image();
+    if (image.isNull())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void showLogo(QLabel* frame, const QByteArray& imageFile, const QString& empty) {
+    QPixmap picture;
+    picture.loadFromData(imageFile);
+    if (picture.isNull()) {
+        frame->setPixmap(QPixmap());
+        frame->setText(empty);
+        return;
+    }
+    frame->setPixmap(
+        picture.scaled(frame->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void showChoice(QButtonGroup* group, int index, bool editing) {
+    // No button is checked for a stored value that is none of the choices.
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons()) {
+        b->setChecked(group->id(b) == index);
+        b->setEnabled(editing);
+    }
+    group->setExclusive(true);
+}
+
+} // namespace SettingsView
+
 SettingsWindow* SettingsWindow::create(SettingsFormDesign design, const WindowContext& c) {
     std::unique_ptr<Connection> connection;
     try {
@@ -218,25 +255,10 @@ void SettingsWindow::showRecord() {
         it.value()->setCurrentIndex(m_form->choice(it.key()));
         it.value()->setEnabled(editing);
     }
-    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
-        QButtonGroup* group = it.value();
-        const int index = m_form->choice(it.key());
-        // No button is checked for a stored number that is none of the choices.
-        group->setExclusive(false);
-        for (QAbstractButton* b : group->buttons()) {
-            b->setChecked(group->id(b) == index);
-            b->setEnabled(editing);
-        }
-        group->setExclusive(true);
-    }
-    if (m_logo) {
-        QPixmap picture;
-        picture.loadFromData(m_form->logo());
-        m_logo->setPixmap(picture.isNull()
-                              ? QPixmap()
-                              : picture.scaled(m_logo->size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation));
-    }
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+        SettingsView::showChoice(it.value(), m_form->choice(it.key()), editing);
+    if (m_logo)
+        SettingsView::showLogo(m_logo, m_form->logo());
     m_filling = false;
     showButtons();
 }
@@ -253,15 +275,10 @@ void SettingsWindow::showButtons() {
 void SettingsWindow::pasteLogo() {
     if (!m_form->isEditing())
         return;
-    const QImage image = QApplication::clipboard()->image();
-    if (image.isNull())
-        return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    m_form->setLogo(bytes);
-    showRecord();
+    if (const QByteArray picture = SettingsView::clipboardPicture(); !picture.isEmpty()) {
+        m_form->setLogo(picture);
+        showRecord();
+    }
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,16 @@ class QLineEdit;
 class QPushButton;
 struct WindowContext;
 
+// What every settings window shows the same way.
+namespace SettingsView {
+// The picture on the clipboard as a PNG file's bytes; empty when there is none.
+QByteArray clipboardPicture();
+// The logo scaled into its frame; `empty` shown when there is no picture.
+void showLogo(QLabel* frame, const QByteArray& imageFile, const QString& empty = {});
+// The button of `index` checked (none for -1), every button enabled while editing.
+void showChoice(QButtonGroup* group, int index, bool editing);
+} // namespace SettingsView
+
 // A single-record settings window: one view over SettingsForm, built from the form's design.
 class SettingsWindow : public QWidget {
     Q_OBJECT
