@@ -1,6 +1,6 @@
 #include "rentalmainworkflow.h"
 #include "rentalscreens.h"
-#include "rentalsettingsstore.h"
+#include "shopcore/registers/settingsrecordstore.h"
 
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/programstate.h"
@@ -47,7 +47,10 @@ MainWindowConfig RentalMainWorkflow::config() {
     document.flag = &ProgramState::documentWindowOpen;
     c.singleWindows = {counter, document};
 
-    c.skinSetting = [](const QSqlDatabase& db) { return RentalSettingsStore::skinSetting(db); };
+    c.skinSetting = [](const QSqlDatabase& db) {
+        return SettingsRecordStore::text(db, QStringLiteral("v_rent_sys"),
+                                         QStringLiteral("SKIN_RENT"));
+    };
     c.startEntries = {{int(C::Login), StartText::Login},
                       {int(C::Settings), StartText::ShopSettings},
                       {int(C::RentReturn), QStringLiteral("เช่า - คืน")},

@@ -1,7 +1,7 @@
 #include "rentalscreens.h"
 #include "rentalmenu.h"
 #include "rentalregisters.h"
-#include "tfmsys.h"
+#include "shopcore/registers/screens/settingswindow.h"
 
 #include "shopcore/documents/screens/receiptprinterwindow.h"
 #include "shopcore/documents/screens/stockprocessingwindow.h"
@@ -39,7 +39,9 @@ void registerRentalScreens(WindowRegistry& registry) {
     });
     registry.add(S::Grades,
                  [](const WindowContext& c) { return createRegisterWindow(gradesRegister(), c); });
-    registry.add(S::Settings, TfMsys::create);
+    registry.add(S::Settings, [](const WindowContext& c) -> QWidget* {
+        return SettingsWindow::create(SettingsFormDesign::rentalSettings(), c);
+    });
     registry.add(S::ReceiptPrinter, [](const WindowContext& c) -> QWidget* {
         return createReceiptPrinterWindow(*c.prompter);
     });

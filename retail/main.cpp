@@ -3,6 +3,7 @@
 
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/storeatstart.h"
+#include "shopcore/registers/screens/firstdaywizard.h"
 #include "shopcore/ui/firstuserdialog.h"
 #include "shopcore/ui/messageboxprompter.h"
 #include "shopcore/ui/programicon.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         return 1;
     // Nobody could ever log in to a database without users: ask for the first one.
     FirstUserDialog::askIfNeeded(*alias, prompter);
+    // A new store is set up once: its first documents then ask nothing.
+    FirstDayWizard::askIfNeeded(*alias, prompter, FirstDayDesign::retail());
     TMAIN window(*alias, prompter, state);
     window.showMaximized();
     return app.exec();

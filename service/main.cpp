@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/storeatstart.h"
+#include "shopcore/registers/screens/firstdaywizard.h"
 #include "shopcore/ui/firstuserdialog.h"
 #include "shopcore/ui/messageboxprompter.h"
 #include "shopcore/ui/programicon.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         return 1;
     // Nobody could ever log in to a database without users: ask for the first one.
     FirstUserDialog::askIfNeeded(*alias, prompter);
+    // A new store is set up once: its first documents then ask nothing.
+    FirstDayWizard::askIfNeeded(*alias, prompter, FirstDayDesign::service());
     // The slips are laid out when they are printed: nothing to create beforehand.
     ServiceMainWindow window(*alias, prompter, state);
     window.showMaximized();

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/registers/settingsrecordstore.h"
 
 using C = ServiceCommand;
 using S = ServiceScreen;
@@ -49,9 +50,8 @@ MainWindowConfig ServiceMainWorkflow::config() {
                       {int(C::Jobs), QStringLiteral("รับงานซ่อม")},
                       {int(C::HelpManual), StartText::Help}};
     c.skinSetting = [](const QSqlDatabase& db) {
-        return textOf(scalar(db, QStringLiteral("SELECT skin_service FROM sevrsys"), {},
-                             "ServiceMainWorkflow::skin"))
-            .trimmed();
+        return SettingsRecordStore::text(db, QStringLiteral("Sevrsys"),
+                                         QStringLiteral("SKIN_SERVICE"));
     };
     c.exitReminder = exitReminder();
     c.aboutText = [](const AliasEntry& alias, const ProgramState&) {

@@ -1,12 +1,13 @@
 #include "servicescreens.h"
 #include "servicemenu.h"
-#include "settingswindow.h"
 
 #include "shopcore/documents/screens/cashdrawerwindow.h"
 #include "shopcore/documents/screens/receiptprinterwindow.h"
 #include "shopcore/documents/screens/stockprocessingwindow.h"
 #include "shopcore/documents/screens/tmobile.h"
+#include "shopcore/foundation/programstate.h"
 #include "shopcore/registers/screens/registerwindows.h"
+#include "shopcore/registers/screens/settingswindow.h"
 #include "shopcore/service/screens/servicehistorywindow.h"
 #include "shopcore/service/screens/servicereportwindows.h"
 #include "shopcore/service/screens/servicescreens.h"
@@ -39,8 +40,20 @@ void registerServiceScreens(WindowRegistry& registry) {
     registry.add(S::Brands, createBrandRegister);
     registry.add(S::Technicians, createTechnicianRegister);
     registry.add(S::PartsSearch, createProductSearch);
-    registry.add(S::ShopData, SettingsWindow::createShopData);
-    registry.add(S::Settings, SettingsWindow::createSettings);
+    registry.add(S::ShopData, [](const WindowContext& c) -> QWidget* {
+        return SettingsWindow::create(SettingsFormDesign::shopData(), c);
+    });
+    registry.add(S::Settings, [](const WindowContext& c) -> QWidget* {
+        SettingsWindow* window = SettingsWindow::create(SettingsFormDesign::serviceSettings(), c);
+        if (window && c.state) {
+            // The drawer of the return slips follows the saved setting for the rest of the run.
+            ProgramState* state = c.state;
+            window->setAfterSave([state](const SettingsForm& form) {
+                state->serviceDrawerPort = form.text(QStringLiteral("COM_PORT")).trimmed().toInt();
+            });
+        }
+        return window;
+    });
     registry.add(S::ReceiptPrinter, [](const WindowContext& c) -> QWidget* {
         return createReceiptPrinterWindow(*c.prompter);
     });

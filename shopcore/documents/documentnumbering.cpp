@@ -82,6 +82,11 @@ bool DocumentNumbering::prepare(const QSqlDatabase& db, Prompter& prompter) {
     if (!HighestDocumentNumber(db, m_series.headerTable, m_series.head, m_series.numberField)
              .isEmpty())
         return true;
+    // The first-day set-up gave the series its first number: nothing to ask.
+    if (const QString set = FirstNumberStore::of(db, m_series.head); !set.isEmpty()) {
+        m_first = set;
+        return true;
+    }
     m_first = firstNumber(m_series.head, prompter);
     return m_first.has_value();
 }
@@ -117,6 +122,34 @@ std::optional<QString> DocumentNumbering::take(const QSqlDatabase& db) {
                               "DocumentNumbering::take");
     return number;
 }
+
+namespace FirstNumberStore {
+
+QString of(const QSqlDatabase& db, const QString& head) {
+    if (head.isEmpty())
+        return {};
+    return textOf(scalar(db,
+                         QStringLiteral("SELECT first_no FROM firstno WHERE series_head = :HEAD"),
+                         {{QStringLiteral("HEAD"), head}}, "FirstNumberStore::of"))
+        .trimmed();
+}
+
+void set(const QSqlDatabase& db, const QString& number) {
+    const QString head = number.left(5);
+    runSql(db, QStringLiteral("DELETE FROM firstno WHERE series_head = :HEAD"),
+           {{QStringLiteral("HEAD"), head}}, "FirstNumberStore::set");
+    Records::insert(db, QStringLiteral("FirstNo"),
+                    {{QStringLiteral("SERIES_HEAD"), head}, {QStringLiteral("FIRST_NO"), number}},
+                    "FirstNumberStore::set");
+}
+
+bool anySet(const QSqlDatabase& db) {
+    return scalar(db, QStringLiteral("SELECT count(*) FROM firstno"), {},
+                  "FirstNumberStore::anySet")
+               .toInt() > 0;
+}
+
+} // namespace FirstNumberStore
 
 std::function<std::optional<QString>(const QSqlDatabase&)> DocumentNumbering::provider() {
     return [this](const QSqlDatabase& db) { return take(db); };

@@ -74,3 +74,14 @@ private:
 QString HighestDocumentNumber(const QSqlDatabase& db, const QString& headerTable,
                               const QString& head,
                               const QString& numberField = QStringLiteral("INV_NO"));
+
+// The first numbers the first-day set-up gave its series, by the series' head (the first five
+// characters of a number). A series with none asks its first number at its first document.
+namespace FirstNumberStore {
+// The recorded first number of the series, or an empty text.
+QString of(const QSqlDatabase& db, const QString& head);
+// Records `number` (head and six digits) as the first of its series, in place of any before.
+void set(const QSqlDatabase& db, const QString& number);
+// Whether the set-up has recorded any first number: the store has been set up.
+bool anySet(const QSqlDatabase& db);
+} // namespace FirstNumberStore

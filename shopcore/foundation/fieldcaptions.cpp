@@ -28,6 +28,9 @@ const QHash<QString, QString>& captions() {
             {"OF_BRANCH", "สาขา"},
             {"POS_REGNO", "หมายเลขเครื่อง POS"},
             {"PP_ID", "พร้อมเพย์"},
+            // the first numbers of the series set up on the first day
+            {"SERIES_HEAD", "หมวดเลขที่เอกสาร"},
+            {"FIRST_NO", "เลขที่ใบแรก"},
             {"PP_BILLER", "รหัสผู้รับชำระ พร้อมเพย์"},
             {"PP_REF2", "เลขอ้างอิง 2 ของพร้อมเพย์"},
             {"VAT_REF", "อ้างอิงประกาศอัตราภาษี"},

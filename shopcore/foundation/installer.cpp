@@ -225,6 +225,12 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::documentDateIndexes())
                 runSql(db, index, "Installer::upgrade(11)");
         },
+        // 12 to 14: steps of work merged beside this one; nothing here.
+        [](const QSqlDatabase&) {},
+        [](const QSqlDatabase&) {},
+        [](const QSqlDatabase&) {},
+        // 15: the first numbers the first-day set-up gave its series.
+        [](const QSqlDatabase& db) { addDeclared(db, {QStringLiteral("FirstNo")}); },
     };
     return steps;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settingsnotice.h"
+
 #include <QString>
+#include <memory>
 
 // What a program's windows share for one run: the edition it was built as, who is logged in,
 // and what the main window hands to a document window when it creates one. Owned by the
@@ -16,6 +19,8 @@ struct ProgramState {
     // The drawer the repair program's return slips open (1 COM1, 2 COM2, else none): 0 at
     // start, changed only by saving the repair settings.
     int serviceDrawerPort = 0;
+    // Said when settings were saved; the open windows follow it.
+    std::shared_ptr<SettingsNotice> settingsSaved = std::make_shared<SettingsNotice>();
 
     bool isPellun() const { return edition == QLatin1String("Pellun"); }
 };

@@ -109,6 +109,13 @@ QList<TableDef> sharedTables() {
           "QUE_RET_N", "QUE_RET_V", "QUE_SRV_N", "QUE_SRV_V", "SERV_ORD_N", "SERV_ORD_V"})
         queue << text(QString::fromLatin1(f), 11);
     t << TableDef{QStringLiteral("Que"), queue, {}, {}, {QVariantMap{}}};
+    // The first number of a series as the first-day set-up gave it (the head's first five
+    // characters, the whole number): its first document takes it without asking.
+    t << TableDef{QStringLiteral("FirstNo"),
+                  {text("SERIES_HEAD", 5), text("FIRST_NO", 11)},
+                  {QStringLiteral("SERIES_HEAD")},
+                  {},
+                  {}};
 
     QList<Field> users = {text("USRNAME", 16), text("PASSWD", PasswordHashWidth), text("NAME", 40),
                           text("POSITION", 20), smallInt("AC1")};

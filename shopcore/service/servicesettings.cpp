@@ -1,10 +1,6 @@
 #include "servicesettings.h"
 
-#include "shopcore/foundation/dialect.h"
-#include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
-#include "shopcore/foundation/storeerror.h"
-#include "shopcore/foundation/transaction.h"
 
 #include <QSqlQuery>
 
@@ -32,53 +28,3 @@ ServiceSettings ServiceSettings::read(const QSqlDatabase& db) {
     s.skin = textOf(r, "SKIN_SERVICE").trimmed();
     return s;
 }
-
-namespace ServiceSettingsStore {
-
-namespace {
-
-// Only the two single records these windows edit.
-void checkTable(const QString& table) {
-    if (table != QLatin1String("Sevrsys") && table != QLatin1String("Kelmsys"))
-        throw StoreError(StoreError::Kind::Refused, QStringLiteral("ServiceSettingsStore"),
-                         QStringLiteral("ไม่มีแฟ้มข้อมูล %1").arg(table));
-}
-
-QVariantMap readRecord(const QSqlDatabase& db, const QString& table, const QStringList& fields,
-                       const QString& lockRows) {
-    checkTable(table);
-    QVariantMap out;
-    QSqlQuery q = runSql(db, QStringLiteral("SELECT * FROM %1").arg(table.toLower()) + lockRows,
-                         "ServiceSettingsStore::read");
-    const QVariantMap r = q.next() ? rowOf(q) : QVariantMap();
-    for (const QString& f : fields)
-        out.insert(f, r.value(f));
-    return out;
-}
-
-} // namespace
-
-QVariantMap read(const QSqlDatabase& db, const QString& table, const QStringList& fields) {
-    return readRecord(db, table, fields, {});
-}
-
-EditGuard::Result writeIfUnchanged(const QSqlDatabase& db, const QString& table,
-                                   const QVariantMap& values, const QVariantMap& readAtStart) {
-    checkTable(table);
-    const QStringList fields = readAtStart.keys();
-    return EditGuard::writeIfUnchanged(
-        db, fields, readAtStart,
-        [&]() -> std::optional<QVariantMap> {
-            return readRecord(db, table, fields, Dialect::of(db).lockRows());
-        },
-        [&] { Records::updateSingle(db, table, values, "ServiceSettingsStore::write"); });
-}
-
-void write(const QSqlDatabase& db, const QString& table, const QVariantMap& values) {
-    checkTable(table);
-    Transaction tx(db, Transaction::Lock::WriteLockNow);
-    Records::updateSingle(db, table, values, "ServiceSettingsStore::write");
-    tx.commit();
-}
-
-} // namespace ServiceSettingsStore

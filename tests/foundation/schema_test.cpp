@@ -128,7 +128,7 @@ TEST(Schema, DeclaresEveryTableOfTheThreePrograms) {
         names << t.name;
     const QStringList expected = {// shared
                                   "Product", "Customer", "Supply", "Sale", "Kelmsys", "Que",
-                                  "Market", "scale",
+                                  "FirstNo", "Market", "scale",
                                   // documents and billing
                                   "Invoice", "Invoice1", "Order0", "Order1", "Tmpord", "Tmpord1",
                                   "Quotation", "Quotation1", "Cancel", "PBILL",

@@ -3,7 +3,7 @@
 // bought on the purchase document, two are rented and finished, one comes back late and its
 // fine is paid with the finished return, and all of it is found in the reports.
 #include "rental/rentalmainwindow.h"
-#include "rental/tfmsys.h"
+#include "shopcore/registers/screens/settingswindow.h"
 
 #include "keyboard.h"
 #include "scriptedprompter.h"
@@ -152,7 +152,7 @@ TEST_F(RentalFirstDay, FromAnEmptyStoreToTheReports) {
     typeEnter(users->passwordEntry(), QStringLiteral("b055")); // Enter logs in
     EXPECT_EQ(state.accessLevel, 1);
     EXPECT_EQ(told(), ProgramWindowWorkflow::shopIdentityMissing());
-    auto* settings = find<TfMsys>();
+    auto* settings = find<SettingsWindow>();
     ASSERT_NE(settings, nullptr) << "the rental settings open at the first login";
     settle();
     QCoreApplication::processEvents();
@@ -163,9 +163,9 @@ TEST_F(RentalFirstDay, FromAnEmptyStoreToTheReports) {
     retype(settings->entry(QStringLiteral("OF_NAME")), QStringLiteral("ร้านเช่าหนังดี"));
     retype(settings->entry(QStringLiteral("OF_TAXID")), QStringLiteral("0105551234567"));
     retype(settings->entry(QStringLiteral("OF_ADD1")), QStringLiteral("99 ถนนพระราม 4"));
-    settings->choice(QStringLiteral("LINE9"))->button(0)->click(); // VAT on rentals
+    settings->choiceButtons(QStringLiteral("LINE9"))->button(0)->click(); // VAT on rentals
     QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
-    EXPECT_FALSE(settings->flow().isEditing()) << told().toStdString();
+    EXPECT_FALSE(settings->form().isEditing()) << told().toStdString();
     close(settings);
     QTest::mouseClick(users->goToWorkButton(), Qt::LeftButton);
     settle();

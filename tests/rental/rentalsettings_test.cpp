@@ -1,6 +1,4 @@
 #include "rental/rentalmainwindow.h"
-#include "rental/rentalsettingsworkflow.h"
-#include "rental/tfmsys.h"
 
 #include "keyboard.h"
 #include "scriptedprompter.h"
@@ -9,6 +7,8 @@
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/registers/screens/settingswindow.h"
+#include "shopcore/registers/settingsform.h"
 #include "stationprocess.h"
 #include "testdatabase.h"
 
@@ -45,7 +45,7 @@ TEST(RentalSettings, ChoicesFollowTheStoredNumbers) {
     setRental(t, "COM_PORT", "7");
     setRental(t, "SKIN_RENT", "1");
     ScriptedPrompter prompter;
-    RentalSettingsWorkflow w(t.db(), prompter, {});
+    SettingsForm w(SettingsFormDesign::rentalSettings(), t.db(), prompter, {});
     ASSERT_TRUE(w.open());
     const struct {
         const char* field;
@@ -63,7 +63,8 @@ TEST(RentalSettings, SavesBothRecordsAndAppliesTheSkinAtOnce) {
     TestDatabase t;
     ScriptedPrompter prompter;
     QStringList skins;
-    RentalSettingsWorkflow w(t.db(), prompter, [&](const QString& v) { skins << v; });
+    SettingsForm w(SettingsFormDesign::rentalSettings(), t.db(), prompter,
+                   [&](const QString& v) { skins << v; });
     ASSERT_TRUE(w.open());
     w.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี")); // browsing: ignored
     ASSERT_TRUE(w.edit());
@@ -72,14 +73,14 @@ TEST(RentalSettings, SavesBothRecordsAndAppliesTheSkinAtOnce) {
     w.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี"));
     w.set(QStringLiteral("HEAD1"), QStringLiteral("ใบเช่าสินค้า"));
     w.set(QStringLiteral("PREFIX1"), QStringLiteral("RT1"));
-    w.leavePrefix(QStringLiteral("RT1")); // told, and kept
-    w.leavePrefix(QStringLiteral("RT12"));
+    w.leave(QStringLiteral("PREFIX1"), QStringLiteral("RT1")); // told, and kept
+    w.leave(QStringLiteral("PREFIX1"), QStringLiteral("RT12"));
     w.setChoice(QStringLiteral("BUSINESS"), 2);
     w.setChoice(QStringLiteral("LINE9"), 0);
     w.setChoice(QStringLiteral("COM_PORT"), 2);
     w.setChoice(QStringLiteral("SKIN_RENT"), 0);
     ASSERT_TRUE(w.save());
-    EXPECT_EQ(prompter.texts(), QStringList{RentalSettingsWorkflow::prefixMessage()});
+    EXPECT_EQ(prompter.texts(), QStringList{SettingsTexts::RentalPrefix});
     EXPECT_EQ(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่า ดีดี"));
     EXPECT_EQ(stored(t, "v_rent_sys", "head1"), QStringLiteral("ใบเช่าสินค้า"));
     EXPECT_EQ(stored(t, "v_rent_sys", "prefix1"), QStringLiteral("RT1"));
@@ -99,7 +100,7 @@ TEST(RentalSettings, SavesBothRecordsAndAppliesTheSkinAtOnce) {
 TEST(RentalSettings, CancelDropsTheEditsAndARefusedSaveKeepsThem) {
     TestDatabase t;
     ScriptedPrompter prompter;
-    RentalSettingsWorkflow w(t.db(), prompter, {});
+    SettingsForm w(SettingsFormDesign::rentalSettings(), t.db(), prompter, {});
     ASSERT_TRUE(w.open());
     const QString before = w.value(QStringLiteral("PREFIX2")).toString();
     ASSERT_TRUE(w.edit());
@@ -126,7 +127,7 @@ TEST(RentalSettings, CancelDropsTheEditsAndARefusedSaveKeepsThem) {
 TEST(RentalSettings, TheTaxIdAndBranchAreCheckedAtSaving) {
     TestDatabase t;
     ScriptedPrompter prompter;
-    RentalSettingsWorkflow w(t.db(), prompter, {});
+    SettingsForm w(SettingsFormDesign::rentalSettings(), t.db(), prompter, {});
     ASSERT_TRUE(w.open());
     const struct {
         const char* taxId;
@@ -165,8 +166,10 @@ TEST(RentalSettingsWindow, EntriesAreAsWideAsTheFieldsTheyWrite) {
     context.alias = t.alias();
     context.prompter = &prompter;
     context.state = &state;
-    TfMsys window(context);
-    ASSERT_TRUE(window.open());
+    std::unique_ptr<SettingsWindow> opened(
+        SettingsWindow::create(SettingsFormDesign::rentalSettings(), context));
+    ASSERT_NE(opened, nullptr);
+    SettingsWindow& window = *opened;
     const struct {
         const char* field;
         int width;
@@ -197,7 +200,7 @@ TEST(RentalSettings, EnterMovesOnInTheWindowsOrder) {
                  {"PREFIX3", "HEAD1"},     {"PREFIX4", "HEAD1"},
                  {"HEAD2", "FOOT2"},       {"FOOT2", ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(RentalSettingsWorkflow::nextOnEnter(QString::fromLatin1(c.from)),
+        EXPECT_EQ(SettingsFormDesign::rentalSettings().nextOnEnter(QString::fromLatin1(c.from)),
                   QString::fromLatin1(c.to))
             << c.from;
 }
@@ -213,7 +216,8 @@ TEST(RentalSettingsWindow, EditedWithTheKeyboardFromTheMenu) {
     w.applyAccessLevel(1);
     w.action(RentalCommand::Settings)->trigger();
     ASSERT_EQ(w.workspace()->subWindowList().size(), 1);
-    auto* settings = qobject_cast<TfMsys*>(w.workspace()->subWindowList().first()->widget());
+    auto* settings =
+        qobject_cast<SettingsWindow*>(w.workspace()->subWindowList().first()->widget());
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->windowTitle(), QStringLiteral(" ข้อมูลระบบ"));
     EXPECT_FALSE(settings->saveButton()->isEnabled());
@@ -234,15 +238,15 @@ TEST(RentalSettingsWindow, EditedWithTheKeyboardFromTheMenu) {
     typeText(prefix, QStringLiteral("BUY"));
     QTest::keyClick(prefix, Qt::Key_Return);
     EXPECT_EQ(settings->focusWidget(), settings->entry(QStringLiteral("HEAD1")));
-    EXPECT_EQ(prompter.texts(), QStringList{RentalSettingsWorkflow::prefixMessage()});
+    EXPECT_EQ(prompter.texts(), QStringList{SettingsTexts::RentalPrefix});
 
-    settings->choice(QStringLiteral("BUSINESS"))->button(1)->click();
+    settings->choiceButtons(QStringLiteral("BUSINESS"))->button(1)->click();
     QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
     EXPECT_TRUE(settings->editButton()->isEnabled());
     EXPECT_EQ(stored(t, "kelmsys", "of_name"), QStringLiteral("ร้านเช่าหนังสือ"));
     EXPECT_EQ(stored(t, "v_rent_sys", "prefix3"), QStringLiteral("BUY"));
     EXPECT_EQ(stored(t, "v_rent_sys", "business"), QStringLiteral("1"));
-    EXPECT_TRUE(settings->choice(QStringLiteral("BUSINESS"))->button(1)->isChecked());
+    EXPECT_TRUE(settings->choiceButtons(QStringLiteral("BUSINESS"))->button(1)->isChecked());
 }
 
 } // namespace
@@ -257,8 +261,8 @@ TEST_P(RentalSettingsStations, SettingsSavedMeanwhileAreNotUndone) {
     TestDatabase t;
     const auto other = t.connect(QStringLiteral("station-b"));
     ScriptedPrompter pa, pb;
-    RentalSettingsWorkflow a(t.db(), pa, {});
-    RentalSettingsWorkflow b(other->db(), pb, {});
+    SettingsForm a(SettingsFormDesign::rentalSettings(), t.db(), pa, {});
+    SettingsForm b(SettingsFormDesign::rentalSettings(), other->db(), pb, {});
     ASSERT_TRUE(a.open() && b.open());
     ASSERT_TRUE(a.edit() && b.edit());
     a.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านเช่า ดีดี"));
@@ -292,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(AtOnceAndOneSecondApart, RentalSettingsStations,
 TEST(RentalSettingsStationProcesses, TheSecondSaveIsRefusedAndNothingOfTheFirstIsLost) {
     TestDatabase t;
     ScriptedPrompter prompter;
-    RentalSettingsWorkflow a(t.db(), prompter, {});
+    SettingsForm a(SettingsFormDesign::rentalSettings(), t.db(), prompter, {});
     ASSERT_TRUE(a.open() && a.edit());
     {
         StationProcess b(QStringLiteral(EDIT_STATION),

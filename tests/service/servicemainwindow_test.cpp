@@ -4,9 +4,9 @@
 #include "keyboard.h"
 
 #include "service/servicemainwindow.h"
-#include "service/settingswindow.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
+#include "shopcore/registers/screens/settingswindow.h"
 #include "shopcore/service/screens/partswithdrawalwindow.h"
 #include "shopcore/service/screens/repairquotationwindow.h"
 #include "shopcore/service/screens/tpservice.h"
@@ -158,19 +158,19 @@ TEST_F(ServiceMainWindowTest, TheSettingsRefuseAShortPrefixAndApplyTheSkinOnSavi
     prefix->selectAll();
     QTest::keyClicks(prefix, QStringLiteral("AB  "));
     QTest::keyClick(settings->saveButton(), Qt::Key_Space);
-    EXPECT_EQ(prompter.last(), SettingsForm::PrefixMessage);
+    EXPECT_EQ(prompter.last(), SettingsTexts::ServicePrefix);
     EXPECT_TRUE(settings->saveButton()->isEnabled());
     EXPECT_EQ(textOf(scalar(t.db(), QStringLiteral("SELECT prefix1 FROM sevrsys"), {}, "test")),
               QStringLiteral("SERV"));
 
     prefix->selectAll();
     QTest::keyClicks(prefix, QStringLiteral("FIXA"));
-    QComboBox* port = settings->choice(QStringLiteral("COM_PORT"));
+    QComboBox* port = settings->choiceList(QStringLiteral("COM_PORT"));
     port->setCurrentIndex(2);
     emit port->activated(2);
     port->setCurrentIndex(0);
     emit port->activated(0);
-    QComboBox* skin = settings->choice(QStringLiteral("SKIN_SERVICE"));
+    QComboBox* skin = settings->choiceList(QStringLiteral("SKIN_SERVICE"));
     skin->setCurrentIndex(1);
     emit skin->activated(1);
     QTest::keyClick(settings->saveButton(), Qt::Key_Space);
@@ -196,7 +196,7 @@ TEST_F(ServiceMainWindowTest, TheDrawerOfTheReturnSlipsFollowsTheSavedSettingFor
     EXPECT_EQ(state.serviceDrawerPort, 0);
     auto* settings = qobject_cast<SettingsWindow*>(openFromMenu(w, C::Settings));
     ASSERT_NE(settings, nullptr);
-    QComboBox* port = settings->choice(QStringLiteral("COM_PORT"));
+    QComboBox* port = settings->choiceList(QStringLiteral("COM_PORT"));
     for (int choice : {1, 0}) {
         QTest::keyClick(settings->editButton(), Qt::Key_Space);
         port->setCurrentIndex(choice);
@@ -211,7 +211,7 @@ TEST_F(ServiceMainWindowTest, TheDrawerOfTheReturnSlipsFollowsTheSavedSettingFor
     settings->entry(QStringLiteral("PREFIX1"))->selectAll();
     QTest::keyClicks(settings->entry(QStringLiteral("PREFIX1")), QStringLiteral("AB"));
     QTest::keyClick(settings->saveButton(), Qt::Key_Space);
-    EXPECT_EQ(prompter.last(), SettingsForm::PrefixMessage);
+    EXPECT_EQ(prompter.last(), SettingsTexts::ServicePrefix);
     EXPECT_EQ(state.serviceDrawerPort, 0);
 }
 

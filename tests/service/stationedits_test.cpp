@@ -4,7 +4,7 @@
 // a second machine is.
 #include "servicefixture.h"
 
-#include "service/settingsform.h"
+#include "shopcore/registers/settingsform.h"
 #include "shopcore/foundation/editguard.h"
 
 #include "stationprocess.h"

@@ -17,7 +17,21 @@ DocumentEntry::DocumentEntry(EntryProgram program, const AliasEntry& alias, int 
     : QObject(parent), m_program(program), m_alias(alias), m_kind(kind), m_state(state),
       m_prompter(prompter), m_texts(EntryKindTexts::of(kind)),
       m_buttons(EntryButtons::of(kind, state.edition)), m_series(EntrySeries::of(program, kind)),
-      m_save(m_session, DocumentStore::numbered(m_series.kind), EntrySaveTexts(m_series)) {}
+      m_save(m_session, DocumentStore::numbered(m_series.kind), EntrySaveTexts(m_series)) {
+    connect(m_state.settingsSaved.get(), &SettingsNotice::saved, this,
+            &DocumentEntry::readSettings);
+}
+
+void DocumentEntry::readSettings() {
+    if (!m_store)
+        return;
+    // A document not yet saved keeps the head it was begun under; the next one takes the new.
+    guarded([this] {
+        m_settings = m_store->settings();
+        m_vatRates = VatRateStore::read(m_connection->db());
+        m_store->setHead(seriesHead());
+    });
+}
 
 DocumentEntry::~DocumentEntry() = default;
 

@@ -76,6 +76,8 @@ public:
     // First activation: the connection, the settings, the staff, the price levels, and the
     // last document of the series. False after the message when the store cannot be reached.
     bool activate();
+    // The settings and tax rates read again: saved in a settings window.
+    void readSettings();
     bool isActive() const { return m_store != nullptr; }
     QSqlDatabase db() const;
 

@@ -1,4 +1,5 @@
 #include "possale.h"
+#include "shopcore/foundation/programstate.h"
 
 #include "shopcore/documents/cashdrawer.h"
 #include "shopcore/documents/documentkind.h"
@@ -22,6 +23,18 @@ PosSale::PosSale(const AliasEntry& alias, int kind, const ProgramState& program,
       m_prompter(prompter),
       m_save(m_session, DocumentStore::numbered(DocumentKind::get(m_kind)), PosSaveTexts()) {
     m_totals = PosTotals({}, std::nullopt, m_kind);
+    connect(m_program.settingsSaved.get(), &SettingsNotice::saved, this, &PosSale::readSettings);
+}
+
+void PosSale::readSettings() {
+    if (!m_active)
+        return;
+    // The next sale numbers, prices and takes payment under the settings as saved now.
+    guarded([this] {
+        m_settings = m_store->settings();
+        m_levels = m_store->priceLevels();
+        m_vatRates = VatRateStore::read(m_connection->db());
+    });
 }
 
 PosSale::~PosSale() = default;

@@ -103,6 +103,8 @@ public:
     // be reached; the till then stays unusable.
     bool activate();
     bool isActive() const { return m_active; }
+    // The settings, price levels and tax rates read again: saved in a settings window.
+    void readSettings();
     QSqlDatabase db() const;
 
     // What the screen shows.

@@ -1,4 +1,5 @@
 #include "shopsettingswindow.h"
+#include "settingswindow.h"
 #include "shopcore/registers/numberfield.h"
 
 #include "shopcore/foundation/programstate.h"
@@ -41,6 +42,7 @@ ShopSettingsWindow::ShopSettingsWindow(const WindowContext& context, QWidget* pa
     : QWidget(parent),
       m_connection(std::make_unique<Connection>(context.alias, QStringLiteral("ref_pos"))) {
     setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง ระบบ / สถานประกอบการ"));
+    m_state = context.state;
     const QString edition = context.state ? context.state->edition : QString();
     m_flow = std::make_unique<ShopSettingsWorkflow>(m_connection->db(), *context.prompter, edition,
                                                     context.applySkin);
@@ -388,19 +390,10 @@ void ShopSettingsWindow::showRecord() {
     for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it) {
         const int index =
             m_choiceValues.value(it.key()).indexOf(m_flow->value(it.key()).toString());
-        QButtonGroup* group = it.value();
-        group->setExclusive(false);
-        for (QAbstractButton* b : group->buttons())
-            b->setChecked(group->id(b) == index);
-        group->setExclusive(true);
+        SettingsView::showChoice(it.value(), index, m_flow->isEditing());
     }
-    QPixmap logo;
-    logo.loadFromData(m_flow->value(QStringLiteral("OF_LOGO")).toByteArray());
-    if (logo.isNull())
-        m_logo->setText(QStringLiteral("โลโก้"));
-    else
-        m_logo->setPixmap(logo.scaled(m_logo->size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                      Qt::SmoothTransformation));
+    SettingsView::showLogo(m_logo, m_flow->value(QStringLiteral("OF_LOGO")).toByteArray(),
+                           QStringLiteral("โลโก้"));
     showRates();
     showButtons();
 }
@@ -430,16 +423,9 @@ void ShopSettingsWindow::showButtons() {
 void ShopSettingsWindow::pasteLogo() {
     if (!m_flow->isEditing())
         return;
-    const QImage image = QApplication::clipboard()->image();
-    if (image.isNull())
-        return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    if (m_flow->setLogo(bytes))
-        m_logo->setPixmap(QPixmap::fromImage(image).scaled(
-            m_logo->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QByteArray picture = SettingsView::clipboardPicture();
+    if (m_flow->setLogo(picture))
+        SettingsView::showLogo(m_logo, picture);
 }
 
 bool ShopSettingsWindow::takeNumbers() {
@@ -458,8 +444,13 @@ void ShopSettingsWindow::save() {
     if (!takeNumbers())
         return;
     // Saved, or refused because another station saved meanwhile: the stored values.
-    if (m_flow->save() || !m_flow->isEditing())
+    if (m_flow->save()) {
         showRecord();
-    else
+        if (m_state)
+            m_state->settingsSaved->tellSaved(); // the open windows follow at once
+    } else if (!m_flow->isEditing()) {
+        showRecord();
+    } else {
         showButtons();
+    }
 }

@@ -62,6 +62,7 @@ private:
     void save();
 
     std::unique_ptr<Connection> m_connection;
+    ProgramState* m_state = nullptr;
     std::unique_ptr<ShopSettingsWorkflow> m_flow;
     QMap<QString, QLineEdit*> m_entries;
     QMap<QString, QButtonGroup*> m_choices;

@@ -9,9 +9,9 @@
 #include "stations.h"
 #include "stationscript.h"
 
-#include "service/settingsform.h"
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/registers/settingsform.h"
 #include "shopcore/service/partswithdrawal.h"
 #include "shopcore/service/repairjob.h"
 #include "shopcore/service/repairquotation.h"

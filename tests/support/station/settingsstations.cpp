@@ -4,9 +4,9 @@
 #include "stations.h"
 #include "stationscript.h"
 
-#include "rental/rentalsettingsworkflow.h"
 #include "shopcore/foundation/alias.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/registers/settingsform.h"
 #include "shopcore/registers/shopsettingsworkflow.h"
 
 int retailSettingsStation(const QString& goFile, const QStringList& args) {
@@ -31,7 +31,7 @@ int rentalSettingsStation(const QString& goFile, const QStringList& args) {
         return 2;
     Connection connection(Alias::resolve(), QStringLiteral("station-b"));
     ScriptedPrompter prompter;
-    RentalSettingsWorkflow settings(connection.db(), prompter, {});
+    SettingsForm settings(SettingsFormDesign::rentalSettings(), connection.db(), prompter);
     if (!settings.open() || !settings.edit())
         return StationScript::tell(prompter, 1);
     return StationScript::changeAndSave(
