@@ -286,6 +286,11 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
                            QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
                            {QStringLiteral("ไม่ใช้"), QStringLiteral("รหัสลูกค้า")},
                            {QStringLiteral("0"), QStringLiteral("1")}, tab));
+    // How the till and document entry take the register's selling prices on a sale under VAT.
+    form->addRow(addChoice(
+        QStringLiteral("VAT_INCL"), QStringLiteral("  ราคาขายในทะเบียนสินค้า  "),
+        {QStringLiteral("ยังไม่รวมภาษีมูลค่าเพิ่ม ( บวกภาษีเพิ่ม )"), QStringLiteral("รวมภาษีมูลค่าเพิ่มแล้ว")},
+        {QStringLiteral("0"), QStringLiteral("1")}, tab));
     EntryKeys::chain({branch, registration, promptPay, biller}, true);
 
     auto* rates = new QGroupBox(QStringLiteral("  อัตราภาษีมูลค่าเพิ่ม  "), tab);
