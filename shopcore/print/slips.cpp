@@ -226,21 +226,13 @@ struct SlipAmounts {
 
 SlipAmounts slipAmounts(const PrintDocument& doc, const DocumentParts::Totals& t, bool withTax) {
     SlipAmounts out;
-    if (t.taxInside) {
-        // The prices were taken with their tax: the slip prints them as they were stored.
+    // Prices taken with their tax print as they were stored, as do prices without tax.
+    if (t.taxInside || !withTax || !t.taxed) {
         for (const PrintLine& l : doc.lines)
             out.lines << l.price;
         out.gross = t.gross;
         out.discount = t.discount;
-        out.total = t.total;
-        return out;
-    }
-    if (!withTax || !t.taxed) {
-        for (const PrintLine& l : doc.lines)
-            out.lines << l.price;
-        out.gross = t.gross;
-        out.discount = t.discount;
-        out.total = t.afterDiscount;
+        out.total = t.taxInside ? t.total : t.afterDiscount;
         return out;
     }
     const Money rate = Money::fromDouble(t.rate);

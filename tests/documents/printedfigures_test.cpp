@@ -4,6 +4,7 @@
 // ones. Documents are made at the desk and at the till with awkward prices (thirds of a satang,
 // half satangs), then read back from the store and laid out.
 #include "entryfixture.h"
+#include "printedtexts.h"
 
 #include "shopcore/foundation/records.h"
 #include "shopcore/print/documentlayouts.h"
@@ -20,16 +21,6 @@ struct Line {
     const char* discount; // percent
 };
 
-// The printed texts of the items of one name, in page order.
-QStringList printed(const LaidOutReport& r, const QString& name) {
-    QStringList out;
-    for (const LaidOutPage& page : r.pages)
-        for (const PageItem& i : page.items)
-            if (i.name == name)
-                out << i.text;
-    return out;
-}
-
 Money figure(const QString& text) {
     if (text.trimmed().isEmpty())
         return {};
@@ -39,7 +30,7 @@ Money figure(const QString& text) {
 }
 
 Money one(const LaidOutReport& r, const QString& name) {
-    const QStringList texts = printed(r, name);
+    const QStringList texts = printedTexts(r, name);
     EXPECT_EQ(texts.size(), 1) << name.toStdString();
     return texts.isEmpty() ? Money() : figure(texts.first());
 }
@@ -50,7 +41,7 @@ void expectFormAddsUp(const PrintDocument& doc, const QString& layout) {
     const LaidOutReport r = layoutReport(
         documentLayout(layout)->report({doc, PrintVariant::DeliveryOrInvoice, PosPayment{}}));
     Money lines;
-    const QStringList amounts = printed(r, QStringLiteral("line.amount"));
+    const QStringList amounts = printedTexts(r, QStringLiteral("line.amount"));
     EXPECT_EQ(amounts.size(), doc.lines.size());
     for (const QString& a : amounts)
         lines += figure(a);
@@ -68,7 +59,7 @@ void expectFormAddsUp(const PrintDocument& doc, const QString& layout) {
     if (doc.kind() == 2 || doc.kind() == 4) {
         EXPECT_EQ(doc.header.tax, tax) << doc.header.tax.format(4).toStdString();
     }
-    EXPECT_EQ(printed(r, QStringLiteral("words")).join(QString()),
+    EXPECT_EQ(printedTexts(r, QStringLiteral("words")).join(QString()),
               DocumentParts::amountInWords(total));
 }
 
@@ -171,7 +162,7 @@ TEST(PrintedFigures, TillSalesWithACashDiscountAddUpOnTheFormsAndTheSlip) {
         const LaidOutReport slip = layoutReport(documentLayout(QStringLiteral("tPos_Slip4"))
                                                     ->report({*doc, PrintVariant::Receipt, {}}));
         Money lines;
-        for (const QString& a : printed(slip, QStringLiteral("line.amount")))
+        for (const QString& a : printedTexts(slip, QStringLiteral("line.amount")))
             lines += figure(a);
         EXPECT_EQ(lines, one(slip, QStringLiteral("gross")));
         EXPECT_EQ(one(slip, QStringLiteral("gross")) - one(slip, QStringLiteral("discount")),
@@ -207,15 +198,15 @@ TEST(PrintedFigures, AnOlderDocumentOfFourDecimalsPrintsAddingUp) {
         layoutReport(documentLayout(QStringLiteral("TPrnDO8"))
                          ->report({*doc, PrintVariant::DeliveryOrInvoice, PosPayment{}}));
     Money lines;
-    for (const QString& a : printed(r, QStringLiteral("line.amount")))
+    for (const QString& a : printedTexts(r, QStringLiteral("line.amount")))
         lines += figure(a);
     EXPECT_EQ(lines.format(), QStringLiteral("72,422.50"));
-    EXPECT_EQ(printed(r, QStringLiteral("gross")), QStringList{QStringLiteral("72,422.50")});
-    EXPECT_EQ(printed(r, QStringLiteral("discount")), QStringList{QStringLiteral("3,621.13")});
-    EXPECT_EQ(printed(r, QStringLiteral("afterDiscount")),
+    EXPECT_EQ(printedTexts(r, QStringLiteral("gross")), QStringList{QStringLiteral("72,422.50")});
+    EXPECT_EQ(printedTexts(r, QStringLiteral("discount")), QStringList{QStringLiteral("3,621.13")});
+    EXPECT_EQ(printedTexts(r, QStringLiteral("afterDiscount")),
               QStringList{QStringLiteral("68,801.37")});
-    EXPECT_EQ(printed(r, QStringLiteral("tax")), QStringList{QStringLiteral("4,816.10")});
-    EXPECT_EQ(printed(r, QStringLiteral("total")), QStringList{QStringLiteral("73,617.47")});
+    EXPECT_EQ(printedTexts(r, QStringLiteral("tax")), QStringList{QStringLiteral("4,816.10")});
+    EXPECT_EQ(printedTexts(r, QStringLiteral("total")), QStringList{QStringLiteral("73,617.47")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the tax, TAX, SUM_TOTAL); the abbreviated slip prints the prices as they are and the full
 // invoice the value before the tax and the tax.
 #include "entryfixture.h"
+#include "printedtexts.h"
 
 #include "shopcore/documents/documenttotals.h"
 #include "shopcore/print/documentlayouts.h"
@@ -92,15 +93,6 @@ TEST(VatInclusive, OnlySalesUnderVatTakeTheirPricesWithTheTax) {
     EXPECT_FALSE(TaxInsidePrices(2, false));
 }
 
-QStringList printed(const LaidOutReport& r, const QString& name) {
-    QStringList out;
-    for (const LaidOutPage& page : r.pages)
-        for (const PageItem& i : page.items)
-            if (i.name == name)
-                out << i.text;
-    return out;
-}
-
 Money sumOf(const QStringList& texts) {
     Money sum;
     for (const QString& t : texts)
@@ -139,24 +131,25 @@ TEST(VatInclusive, ATillSaleStoresTheTaxInsideAndPrintsBothWays) {
     // The abbreviated invoice: the prices as on the shelf, adding up to what is due, the tax
     // said once.
     const LaidOutReport slip = laidOut(*doc, "tPos_Slip4");
-    EXPECT_EQ(printed(slip, QStringLiteral("line.amount")),
+    EXPECT_EQ(printedTexts(slip, QStringLiteral("line.amount")),
               QStringList(3, QStringLiteral("19.99")));
-    EXPECT_EQ(sumOf(printed(slip, QStringLiteral("line.amount"))), m("59.97"));
-    EXPECT_EQ(printed(slip, QStringLiteral("total")), QStringList{QStringLiteral("59.97")});
-    EXPECT_EQ(printed(slip, QStringLiteral("tax")), QStringList{QStringLiteral("3.92")});
-    EXPECT_TRUE(printed(slip, QStringLiteral("cap.tax"))
+    EXPECT_EQ(sumOf(printedTexts(slip, QStringLiteral("line.amount"))), m("59.97"));
+    EXPECT_EQ(printedTexts(slip, QStringLiteral("total")), QStringList{QStringLiteral("59.97")});
+    EXPECT_EQ(printedTexts(slip, QStringLiteral("tax")), QStringList{QStringLiteral("3.92")});
+    EXPECT_TRUE(printedTexts(slip, QStringLiteral("cap.tax"))
                     .join(QString())
                     .contains(QStringLiteral("รวมอยู่ในราคาแล้ว")));
 
     // The full invoice: the value before the tax and the tax make the total, as the sum less
     // the discount does.
     const LaidOutReport form = laidOut(*doc, "TPosDO8");
-    EXPECT_EQ(printed(form, QStringLiteral("gross")), QStringList{QStringLiteral("59.97")});
-    EXPECT_EQ(printed(form, QStringLiteral("cap.afterDiscount")),
+    EXPECT_EQ(printedTexts(form, QStringLiteral("gross")), QStringList{QStringLiteral("59.97")});
+    EXPECT_EQ(printedTexts(form, QStringLiteral("cap.afterDiscount")),
               QStringList{QStringLiteral("มูลค่าก่อนภาษี")});
-    EXPECT_EQ(printed(form, QStringLiteral("afterDiscount")), QStringList{QStringLiteral("56.05")});
-    EXPECT_EQ(printed(form, QStringLiteral("tax")), QStringList{QStringLiteral("3.92")});
-    EXPECT_EQ(printed(form, QStringLiteral("total")), QStringList{QStringLiteral("59.97")});
+    EXPECT_EQ(printedTexts(form, QStringLiteral("afterDiscount")),
+              QStringList{QStringLiteral("56.05")});
+    EXPECT_EQ(printedTexts(form, QStringLiteral("tax")), QStringList{QStringLiteral("3.92")});
+    EXPECT_EQ(printedTexts(form, QStringLiteral("total")), QStringList{QStringLiteral("59.97")});
 }
 
 TEST(VatInclusive, TheDeskTakesTheShopsChoiceForNewSalesAndKeepsAStoredSalesOwn) {
@@ -182,9 +175,10 @@ TEST(VatInclusive, TheDeskTakesTheShopsChoiceForNewSalesAndKeepsAStoredSalesOwn)
     EXPECT_EQ(doc->header.total, m("46.26"));
     for (const char* layout : {"TPrnDO8", "TPrnDO4s"}) {
         const LaidOutReport form = laidOut(*doc, layout);
-        EXPECT_EQ(sumOf(printed(form, QStringLiteral("line.amount"))), m("49.50")) << layout;
-        EXPECT_EQ(printed(form, QStringLiteral("tax")), QStringList{QStringLiteral("3.24")});
-        EXPECT_EQ(printed(form, QStringLiteral("total")), QStringList{QStringLiteral("49.50")});
+        EXPECT_EQ(sumOf(printedTexts(form, QStringLiteral("line.amount"))), m("49.50")) << layout;
+        EXPECT_EQ(printedTexts(form, QStringLiteral("tax")), QStringList{QStringLiteral("3.24")});
+        EXPECT_EQ(printedTexts(form, QStringLiteral("total")),
+                  QStringList{QStringLiteral("49.50")});
     }
 
     // The shop now prices before tax: a new sale adds it, the stored one keeps its own way

@@ -24,6 +24,7 @@ protected:
     }
     // F2 on the cell, the text, Enter.
     static void typeInto(QTableWidget* grid, int row, int column, const QString& text) {
+        grid->setFocus();
         grid->setCurrentCell(row, column);
         QTest::keyClick(grid, Qt::Key_F2);
         QWidget* editor = QApplication::focusWidget();
