@@ -146,7 +146,7 @@ TEST_F(PosScreenTest, ControlKeysGiveTheCashDiscountAndTheSalespeople) {
     // The button does what Ctrl+A does.
     QTest::mouseClick(w.cashDiscountButton(), Qt::LeftButton);
     EXPECT_TRUE(w.cashDiscountPanel()->isVisible());
-    // 59.385 is asked as 59.39: shown figures round halves away from zero.
+    // 3.885 of tax is 3.89: figures go to the satang with halves away from zero.
     EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("59.39"));
 }
 
@@ -240,7 +240,7 @@ TEST_F(PosScreenTest, TheAmountShownIsTheAmountTaken) {
     startSale();
     scan(QStringLiteral("8850001"));
     scan(QStringLiteral("8850003"));
-    const QString shown = w.amountDueLabel()->text(); // 59.385 due
+    const QString shown = w.amountDueLabel()->text(); // 55.50 and 3.89 of tax
     EXPECT_EQ(shown, QStringLiteral("59.39"));
     prompter.yes();
     QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
