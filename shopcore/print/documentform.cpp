@@ -2,6 +2,9 @@
 
 #include "shopcore/foundation/thaitext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Family = FormStyle::Family;
@@ -220,10 +223,14 @@ private:
         // On the half page the name shares its row with the code; a name too long for it
         // wraps onto a second row rather than shrinking out of reading.
         const double halfNameWidth = valueWidth - 30;
-        const int nameRows = m_style.halfPage && !textFits(h.partyName.trimmed(), body(),
-                                                           {halfNameWidth, row}, false)
-                                 ? 2
-                                 : 1;
+        const int nameRows =
+            m_style.halfPage &&
+                    !textFits(h.partyName.trimmed(), body(), {halfNameWidth, row}, false)
+                ? std::clamp(
+                      int(std::ceil(wrapText(h.partyName.trimmed(), body(), halfNameWidth).height /
+                                    row)),
+                      2, 3)
+                : 1;
         // The half page takes a fifth row for the buyer's tax line.
         const int frameRows =
             (m_style.halfPage && !buyerTaxLine().isEmpty() ? 5 : 4) + nameRows - 1;
