@@ -5,6 +5,7 @@
 #include "shopcore/documents/screens/tpos2.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/print/preview/reportpreview.h"
+#include "shopcore/registers/scalecodesworkflow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,6 +99,26 @@ TEST_F(PosScreenTest, ScanningCodesRingsUpTheSale) {
     EXPECT_EQ(prompter.texts(), QStringList{PosText::CodeNotFound});
     EXPECT_EQ(w.linesView()->model()->rowCount(), 3);
     EXPECT_TRUE(w.productCodeEdit()->hasFocus());
+}
+
+// A scale's code: the item by its weight; the same code with a wrong check digit is refused.
+TEST_F(PosScreenTest, TheScannerReadsAScalesCodeAndRefusesAWrongCheckDigit) {
+    PosShop::product(t.db(), {"00042", "หมูสับ (กก.)", 89.50, 20, "กก."});
+    ScaleCodesWorkflow settings(t.db(), prompter);
+    ASSERT_TRUE(settings.open());
+    settings.setValue(settings.add(), ScaleLayout::Value::Weight); // 20: weight, 2 decimals
+    ASSERT_TRUE(settings.save());
+    Tpos2& w = open();
+    startSale();
+    scan(QStringLiteral("2000042001254")); // 1.25 kg at 89.50
+    ASSERT_EQ(w.linesView()->model()->rowCount(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("111.88"));
+    scan(QStringLiteral("2000042001255"));
+    EXPECT_EQ(prompter.texts(), QStringList{ScaleText::BadCheckDigit});
+    EXPECT_EQ(w.linesView()->model()->rowCount(), 1);
+    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("111.88"));
+    EXPECT_TRUE(w.productCodeEdit()->hasFocus());
+    EXPECT_TRUE(w.productCodeEdit()->text().isEmpty());
 }
 
 TEST_F(PosScreenTest, TheQuantityAndDiscountKeysOpenTheirFields) {

@@ -3,14 +3,8 @@
 #include "posfixture.h"
 
 #include "shopcore/documents/scalecode.h"
-#include "shopcore/documents/screens/tpos2.h"
 #include "shopcore/registers/scalecodesworkflow.h"
 
-#include <QAbstractItemModel>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTableView>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,34 +133,6 @@ TEST_F(ScaleTill, AWrongCheckDigitOrAnUnknownItemAddsNothing) {
     EXPECT_TRUE(till->lines()->lines().isEmpty());
     EXPECT_EQ(till.prompter().texts(),
               (QStringList{ScaleText::BadCheckDigit, PosText::CodeNotFound}));
-}
-
-TEST_F(ScaleTill, TheScannerAtTheTillScreen) {
-    ProgramState program;
-    program.loginName = QStringLiteral("cashier1");
-    ScriptedPrompter screenPrompter;
-    auto sale = std::make_unique<PosSale>(t.alias(), 1, program, screenPrompter);
-    sale->setClock([] { return PosShop::Now; });
-    sale->setSlipPrinter([](const PosSlipRequest&, const QSqlDatabase&) {});
-    Tpos2 w(std::move(sale));
-    w.resize(1024, 700);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto type = [](QWidget* edit, const char* text) {
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-    type(w.customerCodeEdit(), "00001");
-    type(w.productCodeEdit(), "2100042012509");
-    ASSERT_EQ(w.linesView()->model()->rowCount(), 1);
-    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("111.88"));
-    type(w.productCodeEdit(), "2100042012508");
-    EXPECT_EQ(screenPrompter.texts(), QStringList{ScaleText::BadCheckDigit});
-    EXPECT_EQ(w.linesView()->model()->rowCount(), 1);
-    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("111.88"));
-    EXPECT_TRUE(w.productCodeEdit()->hasFocus());
-    EXPECT_TRUE(w.productCodeEdit()->text().isEmpty());
 }
 
 } // namespace
