@@ -72,6 +72,8 @@ QList<MenuEntry> build() {
           window(S::ProductRegister)),
         e(C::PriceLevels, C::References, QStringLiteral("ระดับราคาสินค้า"), window(S::PriceLevels),
           Shown::Always, sep),
+        e(C::ScaleCodes, C::References, QStringLiteral("รหัสบาร์โค้ดจากเครื่องชั่ง"),
+          window(S::ScaleCodes)),
         e(C::ShopSettings, C::References, QStringLiteral("ระบบ /  สถานประกอบการ"),
           window(S::ShopSettings), Shown::Always, sep),
         e(C::ReceiptPrinter, C::References, QStringLiteral("เครื่องพิมพ์ใบเสร็จ (เครื่องนี้)"),

@@ -13,6 +13,7 @@
 #include "shopcore/print/preview/productlistwindow.h"
 #include "shopcore/registers/screens/pricelevelswindow.h"
 #include "shopcore/registers/screens/registerwindows.h"
+#include "shopcore/registers/screens/scalecodeswindow.h"
 #include "shopcore/registers/screens/shopsettingswindow.h"
 #include "shopcore/reports/screens/customerlistwindow.h"
 #include "shopcore/reports/screens/productreportwindows.h"
@@ -36,6 +37,7 @@ void registerRetailScreens(WindowRegistry& registry) {
         return createReceiptPrinterWindow(*c.prompter);
     });
     registry.add(RetailScreen::PriceLevels, factory<PriceLevelsWindow>());
+    registry.add(RetailScreen::ScaleCodes, factory<ScaleCodesWindow>());
     registry.add(RetailScreen::StockProcessing, [](const WindowContext& c) -> QWidget* {
         return createStockProcessingWindow(c.alias, *c.prompter);
     });

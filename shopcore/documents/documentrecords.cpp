@@ -19,23 +19,25 @@ std::optional<QString> optText(const QVariantMap& row, const char* field) {
 } // namespace
 
 QVariantMap DocumentHeader::values() const {
-    QVariantMap m{{QStringLiteral("INV_NO"), invNo},
-                  {QStringLiteral("INV_TYPE"), invType},
-                  {QStringLiteral("INV_DATE"), invDate},
-                  {QStringLiteral("CUST_NO"), custNo},
-                  {QStringLiteral("CUST_NAME"), custName},
-                  {QStringLiteral("SALE_NO"), saleNo},
-                  {QStringLiteral("SALE_NAME"), saleName},
-                  {QStringLiteral("TAX_RATE"), taxRate},
-                  {QStringLiteral("TOTAL"), total.toDouble()},
-                  {QStringLiteral("TAX"), tax.toDouble()},
-                  {QStringLiteral("SUM_TOTAL"), sumTotal.toDouble()},
-                  {QStringLiteral("DUE_DATE"), dueDate},
-                  {QStringLiteral("FG_BILL"), fgBill},
-                  {QStringLiteral("FG_OK"), fgOk},
-                  {QStringLiteral("CUST_CRE"), custCre},
-                  {QStringLiteral("DISCOUNT"), discount.toDouble()},
-                  {QStringLiteral("P_BILL"), pBill}};
+    QVariantMap m{
+        {QStringLiteral("INV_NO"), invNo},
+        {QStringLiteral("INV_TYPE"), invType},
+        {QStringLiteral("INV_DATE"), invDate},
+        {QStringLiteral("CUST_NO"), custNo},
+        {QStringLiteral("CUST_NAME"), custName},
+        {QStringLiteral("SALE_NO"), saleNo},
+        {QStringLiteral("SALE_NAME"), saleName},
+        {QStringLiteral("TAX_RATE"), taxRate},
+        {QStringLiteral("TOTAL"), total.toDouble()},
+        {QStringLiteral("TAX"), tax.toDouble()},
+        {QStringLiteral("SUM_TOTAL"), sumTotal.toDouble()},
+        {QStringLiteral("DUE_DATE"), dueDate},
+        {QStringLiteral("FG_BILL"), fgBill},
+        {QStringLiteral("FG_OK"), fgOk},
+        {QStringLiteral("CUST_CRE"), custCre},
+        {QStringLiteral("DISCOUNT"), discount.toDouble()},
+        {QStringLiteral("P_BILL"), pBill},
+        {QStringLiteral("VAT_INCL"), vatIncluded ? QStringLiteral("1") : QStringLiteral("0")}};
     putIf(m, "INV_TIME", invTime);
     putIf(m, "CUST_CARD", custCard);
     putIf(m, "CUST_BIRTH", custBirth);
@@ -74,6 +76,7 @@ DocumentHeader DocumentHeader::fromRow(const QVariantMap& row) {
     h.discount = amountOf(row, "DISCOUNT");
     h.pBill = textOf(row, "P_BILL");
     h.idCode1 = optText(row, "ID_CODE1");
+    h.vatIncluded = textOf(row, "VAT_INCL") == QLatin1String("1");
     return h;
 }
 

@@ -36,6 +36,7 @@ struct DocumentHeader {
     Money discount;
     QString pBill;
     std::optional<QString> idCode1; // the operator, on the till
+    bool vatIncluded = false;       // VAT_INCL "1": the line prices include the tax
 
     QVariantMap values() const;
     static DocumentHeader fromRow(const QVariantMap& row);

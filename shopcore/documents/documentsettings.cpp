@@ -31,3 +31,9 @@ PriceLevels ReadPriceLevels(const QSqlDatabase& db) {
             levels.scale[i] = q.value(i).toDouble();
     return levels;
 }
+
+bool ReadPricesIncludeVat(const QSqlDatabase& db) {
+    QSqlQuery q =
+        runSql(db, QStringLiteral("SELECT vat_incl FROM kelmsys"), "ReadPricesIncludeVat");
+    return q.next() && textOf(q.value(0)).trimmed() == QLatin1String("1");
+}

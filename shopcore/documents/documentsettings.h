@@ -10,5 +10,7 @@
 // PREFIX1 .. PREFIX4 of a settings table: Kelmsys, or Sevrsys in the repair program.
 SeriesPrefixes ReadSeriesPrefixes(const QSqlDatabase& db,
                                   const QString& settingsTable = QStringLiteral("Kelmsys"));
+// VAT_INCL of the shop record: whether the register's selling prices include the tax.
+bool ReadPricesIncludeVat(const QSqlDatabase& db);
 // SCALE1 .. SCALE5 of the price levels.
 PriceLevels ReadPriceLevels(const QSqlDatabase& db);

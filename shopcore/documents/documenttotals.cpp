@@ -1,35 +1,55 @@
 #include "documenttotals.h"
 #include "documentkind.h"
 
+#include "shopcore/foundation/documentfigures.h"
+
 double TaxRateOf(int kind, double vatPercent) {
     const auto k = DocumentKind::of(kind);
     return k && k->taxAdded ? vatPercent : 0;
 }
 
+bool TaxInsidePrices(int kind, bool pricesIncludeVat) {
+    return pricesIncludeVat && kind == 2;
+}
+
 PosTotalsResult PosTotals(const QList<Money>& linePrices, std::optional<Money> cashDiscount,
-                          int kind, double vatPercent) {
+                          int kind, double vatPercent, bool pricesIncludeVat) {
     PosTotalsResult t;
-    for (Money price : linePrices)
-        t.gross += price;
-    t.discount = cashDiscount.value_or(Money());
-    t.net = cashDiscount ? t.gross - *cashDiscount : t.gross;
     t.taxRate = TaxRateOf(kind, vatPercent);
-    t.tax = t.net.percent(Money::fromDouble(t.taxRate));
-    t.amountDue = t.net + t.tax;
+    // Every figure to the satang, as the slip and the forms print it.
+    const Money sum = PrintedSum(linePrices);
+    const Money discount = cashDiscount.value_or(Money());
+    const DocumentFigures f = TaxInsidePrices(kind, pricesIncludeVat)
+                                  ? FiguresVatInside(sum, discount, t.taxRate)
+                                  : FiguresOf(sum, discount, t.taxRate, true);
+    t.gross = f.sum;
+    t.discount = f.discount;
+    t.net = f.afterDiscount;
+    t.tax = f.tax;
+    t.amountDue = f.total;
     return t;
 }
 
 EntryTotalsResult EntryTotals(const QList<LineAmountResult>& lines, double customerDiscountPercent,
-                              int kind, double vatPercent) {
+                              int kind, double vatPercent, bool pricesIncludeVat) {
     EntryTotalsResult t;
+    QList<Money> amounts;
     for (const LineAmountResult& line : lines) {
-        t.gross += line.price;
+        amounts << line.price;
         t.lineDiscounts += line.discount;
     }
-    t.customerDiscount = t.gross.percent(Money::fromDouble(customerDiscountPercent));
-    t.net = t.gross - t.customerDiscount;
-    t.tax = t.net.percent(Money::fromDouble(vatPercent));
+    t.lineDiscounts = ToSatang(t.lineDiscounts);
+    // Every figure to the satang, as the forms print it.
+    const Money sum = PrintedSum(amounts);
     const auto k = DocumentKind::of(kind);
-    t.amountDue = k && k->taxAdded ? t.net + t.tax : t.net;
+    const Money discount = PercentDiscount(sum, customerDiscountPercent);
+    const DocumentFigures f = TaxInsidePrices(kind, pricesIncludeVat)
+                                  ? FiguresVatInside(sum, discount, vatPercent)
+                                  : FiguresOf(sum, discount, vatPercent, k && k->taxAdded);
+    t.gross = f.sum;
+    t.customerDiscount = f.discount;
+    t.net = f.afterDiscount;
+    t.tax = f.tax;
+    t.amountDue = f.total;
     return t;
 }

@@ -23,8 +23,11 @@ struct PosTotalsResult {
 };
 // cashDiscount: nullopt when the cash-discount entry is empty.
 // vatPercent: the rate in force on the sale's date.
+// pricesIncludeVat: on a sale under VAT (kind 2) the prices and the cash discount include the
+// tax; the tax is then the part of the amount due that the rate makes it, rounded once.
 PosTotalsResult PosTotals(const QList<Money>& linePrices, std::optional<Money> cashDiscount,
-                          int kind, double vatPercent = InitialVatPercent);
+                          int kind, double vatPercent = InitialVatPercent,
+                          bool pricesIncludeVat = false);
 
 // Totals of the document-entry screen: a customer discount in percent, the tax at the rate in
 // force on the document's date (vatPercent) computed for every kind and added only for kinds
@@ -37,5 +40,11 @@ struct EntryTotalsResult {
     Money tax;              // TAX, also where it is not added
     Money amountDue;        // SUM_TOTAL
 };
+// pricesIncludeVat: as for PosTotals, on a sale under VAT (kind 2).
 EntryTotalsResult EntryTotals(const QList<LineAmountResult>& lines, double customerDiscountPercent,
-                              int kind, double vatPercent = InitialVatPercent);
+                              int kind, double vatPercent = InitialVatPercent,
+                              bool pricesIncludeVat = false);
+
+// Whether a document of the kind takes its prices with the tax included when the shop prices
+// so: sales under VAT only; purchases follow the supplier's invoice.
+bool TaxInsidePrices(int kind, bool pricesIncludeVat);

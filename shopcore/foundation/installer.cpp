@@ -225,10 +225,17 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::documentDateIndexes())
                 runSql(db, index, "Installer::upgrade(11)");
         },
-        // 12 to 14: steps of work merged beside this one; nothing here.
+        // 12 and 13 are held for the payment kinds and the returns, made at the same time.
         [](const QSqlDatabase&) {},
         [](const QSqlDatabase&) {},
-        [](const QSqlDatabase&) {},
+        // 14: the shop's choice of prices with the tax included, the documents priced so, and
+        // the layouts of the scales' codes. Only adds what is missing, so it holds on a store
+        // whichever steps came before it.
+        [](const QSqlDatabase& db) {
+            addDeclared(db, {QStringLiteral("Kelmsys"), QStringLiteral("Invoice"),
+                             QStringLiteral("Order0"), QStringLiteral("Tmpord"),
+                             QStringLiteral("Quotation"), QStringLiteral("ScaleCode")});
+        },
         // 15: the first numbers the first-day set-up gave its series.
         [](const QSqlDatabase& db) { addDeclared(db, {QStringLiteral("FirstNo")}); },
     };

@@ -5,44 +5,18 @@
 namespace Schema {
 
 QList<Field> documentHeaderFields() {
-    return {text("INV_NO", 11),
-            text("RET_NO", 11),
-            text("REF_BILL", 11),
-            text("P_BILL", 11),
-            text("INV_TYPE", 1),
-            text("INV_DATE", 10),
-            time("INV_TIME"),
-            text("WARN_DATE", 10),
-            text("RET_DATE", 10),
-            text("CUST_NO", 5),
-            text("CUST_NAME", 100),
-            text("CUST_CARD", 13),
-            text("CUST_BIRTH", 10),
-            text("SALE_NO", 13),
-            text("SALE_NAME", 50),
-            text("REF_ORDER", 20),
-            real("TAX_RATE"),
-            real("TOTAL"),
-            real("TAX"),
-            real("SUM_TOTAL"),
-            text("DUE_DATE", 10),
-            text("GET_BILL", 10),
-            smallInt("FG_BILL"),
-            text("GET_MONEY", 10),
-            smallInt("FG_MONEY"),
-            text("MONEY_OK", 10),
-            smallInt("FG_OK"),
-            text("CUST_CRE", 6),
-            real("CUST_DISC"),
-            real("EARN"),
-            real("DISCOUNT"),
-            text("ID_CODE1", 20),
-            text("ID_CODE2", 20),
-            text("ID_CODE3", 20),
-            text("ID_CODE4", 20),
-            text("FP", 1),
-            text("FG_END", 1),
-            text("FG_BYE", 1)};
+    return {text("INV_NO", 11), text("RET_NO", 11), text("REF_BILL", 11), text("P_BILL", 11),
+            text("INV_TYPE", 1), text("INV_DATE", 10), time("INV_TIME"), text("WARN_DATE", 10),
+            text("RET_DATE", 10), text("CUST_NO", 5), text("CUST_NAME", 100), text("CUST_CARD", 13),
+            text("CUST_BIRTH", 10), text("SALE_NO", 13), text("SALE_NAME", 50),
+            text("REF_ORDER", 20), real("TAX_RATE"), real("TOTAL"), real("TAX"), real("SUM_TOTAL"),
+            text("DUE_DATE", 10), text("GET_BILL", 10), smallInt("FG_BILL"), text("GET_MONEY", 10),
+            smallInt("FG_MONEY"), text("MONEY_OK", 10), smallInt("FG_OK"), text("CUST_CRE", 6),
+            real("CUST_DISC"), real("EARN"), real("DISCOUNT"), text("ID_CODE1", 20),
+            text("ID_CODE2", 20), text("ID_CODE3", 20), text("ID_CODE4", 20), text("FP", 1),
+            text("FG_END", 1), text("FG_BYE", 1),
+            // "1": the line prices include the tax (TOTAL is then what is due less its tax).
+            text("VAT_INCL", 1)};
 }
 
 QList<Field> documentLineFields() {
@@ -82,6 +56,17 @@ QList<TableDef> documentTables() {
     t += documentPair(QStringLiteral("Order0"), QStringLiteral("Order1"));
     t += documentPair(QStringLiteral("Tmpord"), QStringLiteral("Tmpord1"));
     t += documentPair(QStringLiteral("Quotation"), QStringLiteral("Quotation1"));
+
+    // The layouts of the EAN-13 codes that scales print, beginning with 2: the digits they
+    // begin with, the digits of the item code that follow, whether the rest (up to the check
+    // digit) is a price or a weight ("1" price in baht, "2" weight in kilograms) and its
+    // decimals.
+    t << TableDef{
+        QStringLiteral("ScaleCode"),
+        {text("SC_PREFIX", 3), smallInt("SC_ITEM"), text("SC_KIND", 1), smallInt("SC_DEC")},
+        {QStringLiteral("SC_PREFIX")},
+        {},
+        {}};
 
     // A document may be cancelled more than once over its life: no unique key.
     t << TableDef{QStringLiteral("Cancel"),

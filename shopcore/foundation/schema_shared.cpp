@@ -99,7 +99,9 @@ QList<TableDef> sharedTables() {
     // 13-digit identification number or a 15-digit e-wallet, a biller identifier for bill
     // payment and what the bill payment code carries as its second reference.
     shop += {text("OF_BRANCH", 5), text("POS_REGNO", 20), text("PP_ID", 15), text("PP_BILLER", 15),
-             text("PP_REF2", 1)};
+             text("PP_REF2", 1),
+             // "1": the register's selling prices include the value-added tax.
+             text("VAT_INCL", 1)};
     t << TableDef{QStringLiteral("Kelmsys"), shop, {}, {}, {shopRecord()}};
 
     QList<Field> queue;

@@ -2,6 +2,9 @@
 
 #include "shopcore/foundation/thaitext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Family = FormStyle::Family;
@@ -213,29 +216,44 @@ private:
         const double frameTop = m_style.halfPage ? 22 : 31;
         const double row = m_m.row;
         const double rowTop = frameTop + 0.5;
+        // The party: code, name, two address lines.
+        const double capWidth = m_style.halfPage ? 18 : 23;
+        const double valueLeft = Left + 2 + capWidth;
+        const double valueWidth = 130 - valueLeft - 1;
+        // On the half page the name shares its row with the code; a name too long for it
+        // wraps onto a second row rather than shrinking out of reading.
+        const double halfNameWidth = valueWidth - 30;
+        const int nameRows =
+            m_style.halfPage &&
+                    !textFits(h.partyName.trimmed(), body(), {halfNameWidth, row}, false)
+                ? std::clamp(
+                      int(std::ceil(wrapText(h.partyName.trimmed(), body(), halfNameWidth).height /
+                                    row)),
+                      2, 3)
+                : 1;
         // The half page takes a fifth row for the buyer's tax line.
-        const int frameRows = m_style.halfPage && !buyerTaxLine().isEmpty() ? 5 : 4;
+        const int frameRows =
+            (m_style.halfPage && !buyerTaxLine().isEmpty() ? 5 : 4) + nameRows - 1;
         band.height += (frameRows - 4) * row;
         e << frame(QStringLiteral("frame.party"), QRectF(Left, frameTop, 120, frameRows * row + 1));
         e << frame(QStringLiteral("frame.document"),
                    QRectF(132, frameTop, 68, frameRows * row + 1));
 
-        // The party: code, name, two address lines.
-        const double capWidth = m_style.halfPage ? 18 : 23;
-        const double valueLeft = Left + 2 + capWidth;
-        const double valueWidth = 130 - valueLeft - 1;
+        // Rows below the name move down by its second row.
+        auto rowY = [&](int i) { return rowTop + (i > 0 ? i + nameRows - 1 : 0) * row; };
         auto partyRow = [&](int i, const QString& capName, const QString& cap,
                             const QString& valueName, const QString& value) {
             if (!cap.isEmpty())
-                e << caption(capName, QRectF(Left + 2, rowTop + i * row, capWidth, row), cap);
-            e << data(valueName, QRectF(valueLeft, rowTop + i * row, valueWidth, row), value);
+                e << caption(capName, QRectF(Left + 2, rowY(i), capWidth, row), cap);
+            e << data(valueName, QRectF(valueLeft, rowY(i), valueWidth, row), value);
         };
         if (m_style.halfPage) {
             // Four short rows: name with the code at the right, the address, the salesperson
             // and the reference.
             partyRow(0, QStringLiteral("partyNameCaption"), partyNameCaption(),
                      QStringLiteral("partyName"), h.partyName.trimmed());
-            e.last().rect.setWidth(valueWidth - 30);
+            e.last().rect.setSize({halfNameWidth, nameRows * row});
+            e.last().wrap = nameRows > 1;
             e << caption(QStringLiteral("partyCodeCaption"), QRectF(99, rowTop, 18, row),
                          partyCodeCaption());
             e << data(QStringLiteral("partyCode"), QRectF(117, rowTop, 12, row),
@@ -248,11 +266,11 @@ private:
                 // The buyer's number and place of business on a row of their own, below the
                 // address however long it is.
                 e << ReportElement::label(QStringLiteral("partyTaxId"),
-                                          QRectF(valueLeft, rowTop + 3 * row, valueWidth, row), tax,
-                                          small(), LeftMiddle);
+                                          QRectF(valueLeft, rowY(3), valueWidth, row), tax, small(),
+                                          LeftMiddle);
                 ++rows;
             }
-            salesAndReference(e, rowTop + rows * row, row, valueLeft);
+            salesAndReference(e, rowY(rows), row, valueLeft);
         } else {
             partyRow(0, QStringLiteral("partyCodeCaption"), partyCodeCaption(),
                      QStringLiteral("partyCode"), h.partyCode.trimmed());
@@ -489,9 +507,13 @@ private:
              m_totals.gross.format(2)},
             {"cap.discount", discountCaption, "discount",
              discounted ? m_totals.discount.format(2) : QString()},
+            // With the tax inside the prices the third row is the value before the tax, which
+            // with the tax makes the total, as the sum less the discount does.
             {"cap.afterDiscount",
-             half ? QStringLiteral("ราคาสุทธิ") : QStringLiteral("ราคาหลังหักส่วนลด"), "afterDiscount",
-             m_totals.afterDiscount.format(2)},
+             m_totals.taxInside
+                 ? (half ? QStringLiteral("ก่อนภาษี") : QStringLiteral("มูลค่าก่อนภาษี"))
+                 : (half ? QStringLiteral("ราคาสุทธิ") : QStringLiteral("ราคาหลังหักส่วนลด")),
+             "afterDiscount", m_totals.afterDiscount.format(2)},
             {"cap.tax",
              tax ? (half ? QStringLiteral("ภาษี") : QStringLiteral("ภาษี [VAT]")) : QString(), "tax",
              tax ? m_totals.tax.format(2) : QString()},

@@ -1,5 +1,6 @@
 #include "documentparts.h"
 
+#include "shopcore/foundation/documentfigures.h"
 #include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/vatrate.h"
@@ -12,10 +13,6 @@ QString withBlank(const QString& value) {
 
 QString tagged(const QString& tag, const QString& value) {
     return value.trimmed().isEmpty() ? QString() : tag + value.trimmed();
-}
-
-Money fromPercent(double percent) {
-    return Money::fromDouble(percent);
 }
 
 } // namespace
@@ -60,23 +57,32 @@ bool printsTax(int kind) {
 
 Totals totals(const PrintDocument& document, DiscountRule rule) {
     Totals t;
+    QList<Money> amounts;
     for (const PrintLine& line : document.lines)
-        t.gross += line.price;
+        amounts << line.price;
+    // Worked out from the figures as they print, each to the satang, as the document was saved;
+    // an older document stored with four decimals adds up on paper all the same.
+    const Money sum = PrintedSum(amounts);
     const double percent = document.header.partyDiscount;
+    Money discount;
     if (percent > 0)
-        t.discount = t.gross.percent(fromPercent(percent));
+        discount = PercentDiscount(sum, percent);
     else if (rule == DiscountRule::CashDiscount)
-        t.discount = document.header.discount;
-    t.afterDiscount = t.gross - t.discount;
+        discount = document.header.discount;
     // A purchase under VAT is stored with a zero TAX_RATE but carries its tax in the amount
     // due, so the print adds it as well.
     t.taxed = document.header.taxRate > 0 || document.kind() == 4;
-    if (t.taxed) {
-        // A sale keeps the rate it was stored with; a purchase (stored 0) takes its date's.
+    // A sale keeps the rate it was stored with; a purchase (stored 0) takes its date's.
+    if (t.taxed)
         t.rate = document.header.taxRate > 0 ? document.header.taxRate : document.header.vatRate;
-        t.tax = t.afterDiscount.percent(Money::fromDouble(t.rate));
-    }
-    t.total = t.afterDiscount + t.tax;
+    t.taxInside = t.taxed && document.header.vatIncluded;
+    const DocumentFigures f = t.taxInside ? FiguresVatInside(sum, discount, t.rate)
+                                          : FiguresOf(sum, discount, t.rate, true);
+    t.gross = f.sum;
+    t.discount = f.discount;
+    t.afterDiscount = f.afterDiscount;
+    t.tax = f.tax;
+    t.total = f.total;
     return t;
 }
 

@@ -40,6 +40,9 @@ struct Totals {
     Money total;
     bool taxed = false;
     double rate = 0; // the rate of the tax, printed beside it
+    // The prices include the tax: afterDiscount is then the amount before tax inside the
+    // total, and the lines, the sum and the discount carry the tax.
+    bool taxInside = false;
 };
 Totals totals(const PrintDocument& document, DiscountRule rule);
 

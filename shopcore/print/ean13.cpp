@@ -1,28 +1,18 @@
 #include "ean13.h"
 
+#include "shopcore/foundation/ean13check.h"
+
 #include <memory>
 #include <zint.h>
 
 namespace Ean13 {
 
 int checkDigit(const QString& twelve) {
-    if (twelve.size() != 12)
-        return -1;
-    int sum = 0;
-    for (int i = 0; i < 12; ++i) {
-        const QChar c = twelve.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        sum += (c.unicode() - '0') * (i % 2 == 0 ? 1 : 3);
-    }
-    return (10 - sum % 10) % 10;
+    return Ean13CheckDigit(twelve);
 }
 
 bool isValid(const QString& code) {
-    if (code.size() != 13)
-        return false;
-    const int check = checkDigit(code.left(12));
-    return check >= 0 && code.at(12) == QLatin1Char(char('0' + check));
+    return IsEan13(code);
 }
 
 Symbol symbol(const QString& code) {

@@ -88,6 +88,7 @@ struct PrintHeader {
     Money total;              // TOTAL
     Money tax;                // TAX
     Money amountDue;          // SUM_TOTAL
+    bool vatIncluded = false; // VAT_INCL "1": the line prices include the tax
 };
 
 struct PrintDocument {

@@ -94,6 +94,7 @@ PrintHeader headerOf(const QVariantMap& r) {
     h.total = amountOf(r, "TOTAL");
     h.tax = amountOf(r, "TAX");
     h.amountDue = amountOf(r, "SUM_TOTAL");
+    h.vatIncluded = textOf(r, "VAT_INCL").trimmed() == QLatin1String("1");
     return h;
 }
 

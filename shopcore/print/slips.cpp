@@ -80,6 +80,23 @@ ReportBand slipHead(const PrintDocument& doc, const SlipColumn& c) {
 }
 
 // Caption and amount rows, then the footer.
+// A footer too wide for the roll breaks at the blank nearest its middle, so that its words
+// share the two rows and the closing bracket never stands alone on a row of its own.
+QString footerRows(const QString& footer, const ReportFont& font, double width) {
+    if (textWidthMm(footer, font) <= width)
+        return footer;
+    qsizetype best = -1;
+    for (qsizetype i = 2; i + 2 < footer.size(); ++i)
+        if (footer.at(i) == QLatin1Char(' ') &&
+            (best < 0 || std::abs(i - footer.size() / 2) < std::abs(best - footer.size() / 2)))
+            best = i;
+    if (best < 0)
+        return footer;
+    QString out = footer;
+    out[best] = QChar::LineSeparator;
+    return out;
+}
+
 void amountRows(ReportBand& band, const SlipColumn& c, double y,
                 const QList<std::tuple<QString, QString, QString>>& amounts,
                 const QString& footer) {
@@ -89,7 +106,8 @@ void amountRows(ReportBand& band, const SlipColumn& c, double y,
                     name == QLatin1String("amountDue") || name == QLatin1String("net") ||
                         name == QLatin1String("total"));
     rows.skip(1);
-    rows.text(QStringLiteral("footer"), footer, slipFont(), CentreMiddle);
+    rows.text(QStringLiteral("footer"), footerRows(footer, slipFont(), c.width), slipFont(),
+              CentreMiddle);
     band.height = rows.y() + 1;
 }
 
@@ -127,12 +145,13 @@ struct SlipAmounts {
 
 SlipAmounts slipAmounts(const PrintDocument& doc, const DocumentParts::Totals& t, bool withTax) {
     SlipAmounts out;
-    if (!withTax || !t.taxed) {
+    // Prices taken with their tax print as they were stored, as do prices without tax.
+    if (t.taxInside || !withTax || !t.taxed) {
         for (const PrintLine& l : doc.lines)
             out.lines << l.price;
         out.gross = t.gross;
         out.discount = t.discount;
-        out.total = t.afterDiscount;
+        out.total = t.taxInside ? t.total : t.afterDiscount;
         return out;
     }
     const Money rate = Money::fromDouble(t.rate);
@@ -235,7 +254,7 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
     QList<std::tuple<QString, QString, QString>> rows{
         {QStringLiteral("gross"), QStringLiteral("รวมเงิน"), a.gross.format(2)},
         {QStringLiteral("discount"), QStringLiteral("ส่วนลด"), a.discount.format(2)}};
-    if (abbreviated && t.taxed) {
+    if ((abbreviated || t.taxInside) && t.taxed) {
         // Every amount above carries its tax; the tax is said once.
         rows << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"), a.total.format(2)};
         rows << std::tuple{QStringLiteral("tax"),

@@ -19,7 +19,7 @@ const QStringList& editedFields() {
         QStringLiteral("VIEW3"),     QStringLiteral("COM_PORT"),      QStringLiteral("PRN_TOP"),
         QStringLiteral("PRN_LEFT"),  QStringLiteral("SKIN_BUSINESS"), QStringLiteral("OF_BRANCH"),
         QStringLiteral("POS_REGNO"), QStringLiteral("PP_ID"),         QStringLiteral("PP_BILLER"),
-        QStringLiteral("PP_REF2"),
+        QStringLiteral("PP_REF2"),   QStringLiteral("VAT_INCL"),
     };
     return fields;
 }

@@ -1,19 +1,24 @@
 #include "rentalrules.h"
 
+#include "shopcore/foundation/documentfigures.h"
+
 #include <QRandomGenerator>
 
 RentalTotals ComputeRentalTotals(const QList<RentalLine>& lines, const QString& line9,
                                  double vatPercent) {
     RentalTotals t;
-    const Money rate = Money::fromDouble(vatPercent);
     const bool vatAdded = line9 == QLatin1String("0");
+    QList<Money> amounts;
     for (const RentalLine& line : lines) {
-        t.amount += line.sumPrice();
-        t.vat = t.amount.percent(rate);
+        amounts << line.sumPrice();
         t.deposits += line.earn;
-        t.grand = vatAdded ? t.amount + t.vat + t.deposits : t.amount + t.deposits;
         t.copies += line.qty;
     }
+    // To the satang, as the slip prints them, so that its figures add up.
+    const DocumentFigures f = FiguresOf(PrintedSum(amounts), {}, vatPercent, vatAdded);
+    t.amount = f.sum;
+    t.vat = f.tax;
+    t.grand = f.total + t.deposits;
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "jobreports.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/registers/entryvalues.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -19,6 +20,13 @@ QString byCategory(QChar category, const char* vehicles, const char* callOuts, c
     if (category == QLatin1Char('1'))
         return QString::fromUtf8(callOuts);
     return QString::fromUtf8(others);
+}
+
+// A job not yet handed back or given a date keeps the blank of the date entry ("  /  /    "):
+// the report shows and prints nothing there.
+QString shownDateOf(const QVariant& stored) {
+    const QString text = textOf(stored);
+    return EntryValues::isBlankDate(text) ? QString() : text;
 }
 
 bool hasPeriod(Kind kind) {
@@ -165,9 +173,9 @@ std::optional<ReportResult> JobReportRules::compute(const QSqlDatabase& db,
                         textOf(q.value(callOut ? 9 : 8))}
                 .join(QStringLiteral(" / "));
         QVariantMap row{{QStringLiteral("SERV_NO"), textOf(q.value(0))},
-                        {QStringLiteral("SERV_DATE"), textOf(q.value(1))},
-                        {QStringLiteral("RECV_DATE"), textOf(q.value(2))},
-                        {QStringLiteral("EVAL_DATE"), textOf(q.value(3))},
+                        {QStringLiteral("SERV_DATE"), shownDateOf(q.value(1))},
+                        {QStringLiteral("RECV_DATE"), shownDateOf(q.value(2))},
+                        {QStringLiteral("EVAL_DATE"), shownDateOf(q.value(3))},
                         {QStringLiteral("CUST_NAME"), textOf(q.value(4))},
                         {QStringLiteral("TYPE"), textOf(q.value(5))},
                         {QStringLiteral("DESCRIPTION"), description},

@@ -163,9 +163,6 @@ std::optional<QuotationSlipData> QuotationStore::slip(const QString& number) con
     d.quotation = *q;
     d.customer = ServiceStore(m_db).customer(q->custNo);
     d.lines = linesOf(number);
-    Money sum;
-    for (const ServiceLine& l : d.lines)
-        sum += l.sum;
-    d.charge = QuotationChargeOf(sum, q->discount, q->tax);
+    d.charge = QuotationChargeOf(PrintedSumOf(d.lines), q->discount, q->tax);
     return d;
 }

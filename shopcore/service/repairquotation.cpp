@@ -104,9 +104,7 @@ void RepairQuotation::setText(Field f, const QString& text) {
 }
 
 QuotationCharge RepairQuotation::charge() const {
-    Money sum;
-    for (const ServiceLine& l : m_lines)
-        sum += l.sum;
+    const Money sum = PrintedSumOf(m_lines);
     const auto percent = [&](Field f) {
         return ReadNumberText(text(f), NumberRange::Percent).value.value_or(Money()).toDouble();
     };

@@ -1,5 +1,7 @@
 #include "servicerecords.h"
 
+#include "shopcore/foundation/documentfigures.h"
+
 #include "shopcore/foundation/sql.h"
 
 namespace {
@@ -100,4 +102,11 @@ ServiceLine ServiceLine::fromRow(const QVariantMap& r) {
     l.sum = amountOf(r, "SUM");
     l.stkPost = static_cast<int>(r.value(put("STK_POST")).toDouble());
     return l;
+}
+
+Money PrintedSumOf(const QList<ServiceLine>& lines) {
+    QList<Money> amounts;
+    for (const ServiceLine& l : lines)
+        amounts << l.sum;
+    return PrintedSum(amounts);
 }

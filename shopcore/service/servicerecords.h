@@ -70,6 +70,9 @@ struct ServiceLine {
     static ServiceLine fromRow(const QVariantMap& row);
 };
 
+// The lines' amounts as the slips print them, each to the satang, added up.
+Money PrintedSumOf(const QList<ServiceLine>& lines);
+
 // A technician as the job screen offers them.
 struct Technician {
     QString code;

@@ -1,22 +1,11 @@
 #include "servicerules.h"
 
-namespace {
-
-Money percentOf(Money amount, double percent) {
-    if (percent == 0)
-        return {};
-    return amount.percent(Money::fromDouble(percent));
-}
-
-} // namespace
+#include "shopcore/foundation/documentfigures.h"
 
 JobCharge JobChargeOf(Money linesSum, double discountPercent, double taxPercent) {
-    JobCharge c;
-    c.sum = linesSum;
-    c.discount = percentOf(c.sum, discountPercent);
-    c.tax = percentOf(c.sum - c.discount, taxPercent);
-    c.total = c.sum - c.discount + c.tax;
-    return c;
+    const DocumentFigures f =
+        FiguresOf(linesSum, PercentDiscount(linesSum, discountPercent), taxPercent, true);
+    return {f.sum, f.discount, f.tax, f.total};
 }
 
 Commission CommissionOf(double technicianPercent, Money total) {

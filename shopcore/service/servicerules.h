@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The charge of a job, each step rounded to the ten-thousandth (ties to even):
-// sum of the line amounts, discount = percent x sum / 100, tax = percent x (sum - discount) / 100,
-// total = sum - discount + tax.
+// The charge of a job, each figure to the satang as the return slip prints it (a tax invoice
+// whose figures must add up): sum of the line amounts, discount = percent x sum / 100,
+// tax = percent x (sum - discount) / 100, total = sum - discount + tax.
 struct JobCharge {
     Money sum;
     Money discount;

@@ -207,14 +207,9 @@ Report baseReport(const QString& title, const QString& number, const SlipSetting
 } // namespace
 
 QuotationCharge QuotationChargeOf(Money linesSum, double discountPercent, double taxPercent) {
-    QuotationCharge c;
-    c.sum = linesSum;
-    if (discountPercent != 0)
-        c.discount = c.sum.percent(Money::fromDouble(discountPercent)).shown(2);
-    if (taxPercent != 0)
-        c.tax = (c.sum - c.discount).percent(Money::fromDouble(taxPercent)).shown(2);
-    c.total = c.sum - c.discount + c.tax;
-    return c;
+    // Worked out as a job's charge is.
+    const JobCharge j = JobChargeOf(linesSum, discountPercent, taxPercent);
+    return {j.sum, j.discount, j.tax, j.total};
 }
 
 std::optional<int> SlipLayoutOf(int paperSetting) {

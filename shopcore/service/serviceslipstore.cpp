@@ -57,10 +57,7 @@ JobSlipData job(const QSqlDatabase& db, const QString& servNo) {
     if (const auto c = store.customer(d.job->custNo))
         d.customer = *c;
     d.lines = store.linesOf(servNo);
-    Money sum;
-    for (const ServiceLine& l : d.lines)
-        sum += l.sum;
-    d.charge = JobChargeOf(sum, d.job->discount, d.job->tax);
+    d.charge = JobChargeOf(PrintedSumOf(d.lines), d.job->discount, d.job->tax);
     return d;
 }
 

@@ -79,10 +79,7 @@ QList<ServiceLine> ServiceStore::linesOf(const QString& servNo) const {
 }
 
 Money ServiceStore::linesSum(const QString& servNo) const {
-    Money sum;
-    for (const ServiceLine& l : linesOf(servNo))
-        sum += l.sum;
-    return sum;
+    return PrintedSumOf(linesOf(servNo));
 }
 
 std::optional<QString> ServiceStore::nearestBySerial(const QString& prefix,

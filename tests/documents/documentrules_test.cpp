@@ -154,13 +154,16 @@ TEST(Totals, TillTotalsAddTaxOnTopForKind2) {
         {"100.00 under VAT", {m("60"), m("40")}, std::nullopt, 2, "100", "7", "107", 7},
         {"100.00 flat rate", {m("100")}, std::nullopt, 1, "100", "0", "100", 0},
         {"cash discount before tax", {m("100")}, m("10"), 2, "90", "6.30", "96.30", 7},
-        {"tax rounded to the ten-thousandth",
-         {m("0.0107")},
+        // Every figure to the satang, as printed: 0.7035 of tax is 0.70, a half satang goes up.
+        {"tax rounded to the satang", {m("10.05")}, std::nullopt, 2, "10.05", "0.70", "10.75", 7},
+        {"half a satang of tax", {m("0.50")}, std::nullopt, 2, "0.50", "0.04", "0.54", 7},
+        {"lines summed as printed",
+         {m("33.3333"), m("33.3333"), m("33.3333")},
          std::nullopt,
          2,
-         "0.0107",
-         "0.0007",
-         "0.0114",
+         "99.99",
+         "7.00",
+         "106.99",
          7},
         {"no lines", {}, std::nullopt, 2, "0", "0", "0", 7},
         {"discount above the gross", {m("50")}, m("80"), 2, "-30", "-2.10", "-32.10", 7},
@@ -189,12 +192,14 @@ TEST(Totals, EntryTotalsComputeTaxForEveryKindAndAddItForKinds2And4) {
         EXPECT_EQ(t.lineDiscounts, m("40")) << kind;
         EXPECT_EQ(t.amountDue, m(due)) << kind;
     }
-    // The customer discount is rounded to the ten-thousandth before the tax is taken.
+    // The line as printed (33.33), the customer discount to the satang (4.16625 is 4.17)
+    // before the tax is taken, the tax to the satang (2.0412 is 2.04).
     const EntryTotalsResult odd = EntryTotals({{m("33.3333"), m("0")}}, 12.5, 2);
-    EXPECT_EQ(odd.customerDiscount, m("4.1667"));
-    EXPECT_EQ(odd.net, m("29.1666"));
-    EXPECT_EQ(odd.tax, m("2.0417"));
-    EXPECT_EQ(odd.amountDue, m("31.2083"));
+    EXPECT_EQ(odd.gross, m("33.33"));
+    EXPECT_EQ(odd.customerDiscount, m("4.17"));
+    EXPECT_EQ(odd.net, m("29.16"));
+    EXPECT_EQ(odd.tax, m("2.04"));
+    EXPECT_EQ(odd.amountDue, m("31.20"));
     // The kinds that add the tax keep the rate they were worked out at, the others 0.
     for (const auto& [kind, rate] :
          {std::pair{1, 0.0}, {2, 8.5}, {3, 0.0}, {4, 8.5}, {5, 0.0}, {6, 0.0}})

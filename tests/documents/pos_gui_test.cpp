@@ -5,6 +5,7 @@
 #include "shopcore/documents/screens/tpos2.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/print/preview/reportpreview.h"
+#include "shopcore/registers/scalecodesworkflow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -100,6 +101,26 @@ TEST_F(PosScreenTest, ScanningCodesRingsUpTheSale) {
     EXPECT_TRUE(w.productCodeEdit()->hasFocus());
 }
 
+// A scale's code: the item by its weight; the same code with a wrong check digit is refused.
+TEST_F(PosScreenTest, TheScannerReadsAScalesCodeAndRefusesAWrongCheckDigit) {
+    PosShop::product(t.db(), {"00042", "หมูสับ (กก.)", 89.50, 20, "กก."});
+    ScaleCodesWorkflow settings(t.db(), prompter);
+    ASSERT_TRUE(settings.open());
+    settings.setValue(settings.add(), ScaleLayout::Value::Weight); // 20: weight, 2 decimals
+    ASSERT_TRUE(settings.save());
+    Tpos2& w = open();
+    startSale();
+    scan(QStringLiteral("2000042001254")); // 1.25 kg at 89.50
+    ASSERT_EQ(w.linesView()->model()->rowCount(), 1) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("111.88"));
+    scan(QStringLiteral("2000042001255"));
+    EXPECT_EQ(prompter.texts(), QStringList{ScaleText::BadCheckDigit});
+    EXPECT_EQ(w.linesView()->model()->rowCount(), 1);
+    EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("111.88"));
+    EXPECT_TRUE(w.productCodeEdit()->hasFocus());
+    EXPECT_TRUE(w.productCodeEdit()->text().isEmpty());
+}
+
 TEST_F(PosScreenTest, TheQuantityAndDiscountKeysOpenTheirFields) {
     Tpos2& w = open();
     startSale();
@@ -146,7 +167,7 @@ TEST_F(PosScreenTest, ControlKeysGiveTheCashDiscountAndTheSalespeople) {
     // The button does what Ctrl+A does.
     QTest::mouseClick(w.cashDiscountButton(), Qt::LeftButton);
     EXPECT_TRUE(w.cashDiscountPanel()->isVisible());
-    // 59.385 is asked as 59.39: shown figures round halves away from zero.
+    // 3.885 of tax is 3.89: figures go to the satang with halves away from zero.
     EXPECT_EQ(w.amountDueLabel()->text(), QStringLiteral("59.39"));
 }
 
@@ -240,7 +261,7 @@ TEST_F(PosScreenTest, TheAmountShownIsTheAmountTaken) {
     startSale();
     scan(QStringLiteral("8850001"));
     scan(QStringLiteral("8850003"));
-    const QString shown = w.amountDueLabel()->text(); // 59.385 due
+    const QString shown = w.amountDueLabel()->text(); // 55.50 and 3.89 of tax
     EXPECT_EQ(shown, QStringLiteral("59.39"));
     prompter.yes();
     QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);

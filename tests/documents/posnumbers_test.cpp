@@ -124,7 +124,7 @@ TEST_F(PosNumbersTest, TheCustomerPaysTheSatangFigureShown) {
         const char* typed;
         const char* change; // empty: refused
     };
-    // Two lines of 55.50 with 7 % tax: 59.385 due, asked as 59.39.
+    // Two lines of 55.50 with 7 % tax: 3.885 of tax is 3.89, so 59.39 is due.
     const Case cases[] = {
         {"the figure shown", "59.39", "0.00"},
         {"a satang less", "59.38", ""},

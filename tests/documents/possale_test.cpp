@@ -357,7 +357,8 @@ TEST_F(PosSaleTest, TheCashDiscountComesOffBeforeTheTax) {
         {"flat rate, none", 1, nullptr, "55.50", "55.50", "0.00", "55.50"},
         {"flat rate, 5.50", 1, "5.50", "55.50", "50.00", "0.00", "50.00"},
         {"vat, 5.50", 2, "5.50", "55.50", "50.00", "3.50", "53.50"},
-        {"vat, emptied", 2, "", "55.50", "55.50", "3.885", "59.385"},
+        // 3.885 of tax is 3.89: the tax is rounded to the satang, a half going up.
+        {"vat, emptied", 2, "", "55.50", "55.50", "3.89", "59.39"},
         {"the whole sale", 2, "55.50", "55.50", "0.00", "0.00", "0.00"},
     };
     for (const Case& c : cases) {
@@ -410,7 +411,7 @@ TEST_F(PosSaleTest, ACashDiscountOutsideTheSaleOrANegativeAmountReceivedIsRefuse
         EXPECT_EQ(till.prompter().texts(), QStringList{c.told}) << c.name;
         EXPECT_TRUE(till->cashDiscountVisible()) << c.name;
         EXPECT_EQ(till->focus(), Focus::CashDiscount) << c.name;
-        EXPECT_EQ(till->totals().amountDue, *Money::parse(QStringLiteral("59.385"))) << c.name;
+        EXPECT_EQ(till->totals().amountDue, *Money::parse(QStringLiteral("59.39"))) << c.name;
     }
     EXPECT_EQ(outOfRange, QStringLiteral("ส่วนลดเงินสดต้องไม่ติดลบ และไม่เกินยอดขาย 55.50 บาท"));
 

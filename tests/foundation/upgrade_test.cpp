@@ -7,6 +7,7 @@
 #include "sqlitestatements.h"
 #include "testdatabase.h"
 
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,6 +378,42 @@ TEST(Upgrade, AVersionNineStoreKeepsTheRatesItsPurchasesAndRentalsWereWorkedOutA
            "test");
     Installer::upgradeSteps().at(8)(t.db());
     EXPECT_EQ(rates(), (std::vector<double>{8.5, 10, 0, 7, 10}));
+}
+
+} // namespace
+
+namespace {
+
+bool hasColumn(const TestDatabase& t, const char* table, const char* column) {
+    QSqlQuery q = runSql(t.db(), QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), "test");
+    return q.record().indexOf(QString::fromLatin1(column)) >= 0;
+}
+
+// The steps 12 and 13 of other work may come before it: the pricing step adds only what is
+// missing, from a store at 11 as well as from one at 13.
+TEST(Upgrade, AVersionElevenStoreGetsThePricesWithTaxAndTheScalesCodes) {
+    TestDatabase t;
+    const char* headers[] = {"invoice", "order0", "tmpord", "quotation"};
+    runSql(t.db(), QStringLiteral("DROP TABLE scalecode"), "test");
+    runSql(t.db(), QStringLiteral("ALTER TABLE kelmsys DROP COLUMN vat_incl"), "test");
+    for (const char* table : headers)
+        runSql(t.db(), QStringLiteral("ALTER TABLE %1 DROP COLUMN vat_incl").arg(table), "test");
+    runSql(t.db(),
+           QStringLiteral("INSERT INTO invoice (inv_no, inv_type, total) VALUES ('SALE2000001', "
+                          "'2', 100)"),
+           "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 11"), "test");
+
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    EXPECT_TRUE(hasColumn(t, "kelmsys", "vat_incl"));
+    for (const char* table : headers)
+        EXPECT_TRUE(hasColumn(t, table, "vat_incl")) << table;
+    EXPECT_EQ(count(t, "scalecode"), 0);
+    // An older document keeps its figures and is priced before tax, as it was.
+    EXPECT_TRUE(
+        scalar(t.db(), QStringLiteral("SELECT vat_incl FROM invoice"), {}, "test").isNull());
+    EXPECT_EQ(count(t, "invoice"), 1);
+    Installer::upgradeSteps().at(12)(t.db()); // again: nothing fails
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/print/documentlayouts.h"
+#include "shopcore/print/reportfont.h"
 #include "shopcore/print/reportlayouter.h"
 
 #include <gtest/gtest.h>
@@ -506,6 +507,49 @@ TEST(DocumentLayouts, TillSlipsPrintOnARollAsLongAsTheContent) {
     }
     // The other forms keep their sheets.
     EXPECT_FALSE(laidOut(QStringLiteral("TPosDO4s"), fixtureDocument(1)).paper.roll);
+}
+
+// A buyer's name too long for its row on the half page takes a second row in the body's font
+// rather than shrinking out of reading; a short one keeps its row.
+TEST(DocumentLayouts, AHalfPageBuyerNameWrapsInsteadOfShrinking) {
+    for (const char* layout : {"TPrnDO4s", "TPrnDO9s", "TPosDO4s"}) {
+        SCOPED_TRACE(layout);
+        PrintDocument doc = fixtureDocument(2);
+        const PageItem shortName = *laidOut(QString::fromLatin1(layout), doc)
+                                        .pages[0]
+                                        .itemsNamed(QStringLiteral("partyName"))[0];
+        doc.header.partyName = QStringLiteral("ห้างหุ้นส่วนจำกัด ศรีสวัสดิ์การช่างและวัสดุก่อสร้างครบวงจร");
+        const LaidOutReport r = laidOut(QString::fromLatin1(layout), doc);
+        const PageItem name = *r.pages[0].itemsNamed(QStringLiteral("partyName"))[0];
+        EXPECT_TRUE(name.wrap);
+        EXPECT_DOUBLE_EQ(name.font.pointSize, shortName.font.pointSize);
+        EXPECT_GT(name.rect.height(), 1.5 * shortName.rect.height());
+        EXPECT_TRUE(textFits(name.text, name.font, name.rect.size(), true));
+        // The address moves down below it.
+        const PageItem address = *r.pages[0].itemsNamed(QStringLiteral("partyLine1"))[0];
+        EXPECT_GE(address.rect.top(), name.rect.bottom() - 0.01);
+    }
+}
+
+// On the narrow roll the closing footer breaks at its middle blank: no row holds ">" alone.
+TEST(DocumentLayouts, TheSlipFooterKeepsItsClosingBracketWithItsWords) {
+    for (const char* layout : {"tPos_Slip3", "tPos_Slip4"})
+        for (const char* roll : {"0", "1"}) {
+            SCOPED_TRACE(std::string(layout) + " roll " + roll);
+            PrintDocument doc = fixtureDocument(1);
+            doc.shop.rollSetting = QString::fromLatin1(roll);
+            const LaidOutReport r = laidOut(QString::fromLatin1(layout), doc);
+            const PageItem footer = *r.pages[0].itemsNamed(QStringLiteral("footer"))[0];
+            const QStringList rows = footer.text.split(QChar::LineSeparator);
+            for (const QString& row : rows) {
+                EXPECT_NE(row.trimmed(), QStringLiteral(">"));
+                EXPECT_LE(textWidthMm(row, footer.font), footer.rect.width() + 0.05)
+                    << row.toStdString();
+            }
+            // Nothing but the break is changed.
+            EXPECT_EQ(rows.join(QLatin1Char(' ')).remove(QLatin1Char(' ')),
+                      QStringLiteral("<ใบเสร็จรับเงินไม่ใช่ใบกำกับภาษี>"));
+        }
 }
 
 TEST(DocumentLayouts, LayoutChosenByTemplateKindAndVariant) {

@@ -103,6 +103,7 @@ TEST_F(MainWindowGui, ShowsTheMenuTreeLoggedOut) {
         QStringLiteral("  ทะเบียนพนักงาน"),
         QStringLiteral("  ทะเบียนสินค้า"),
         QStringLiteral("  ระดับราคาสินค้า"),
+        QStringLiteral("  รหัสบาร์โค้ดจากเครื่องชั่ง"),
         QStringLiteral("  ระบบ /  สถานประกอบการ"),
         QStringLiteral("  เครื่องพิมพ์ใบเสร็จ (เครื่องนี้)"),
         QStringLiteral("-รายงาน"),

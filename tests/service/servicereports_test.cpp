@@ -240,6 +240,10 @@ TEST_F(JobReports, ThePrintedTechnicianReport) {
               QStringList({"SERV1000004", "SERV1000003", "SERV1000001"}));
     EXPECT_EQ(printed(out, "cell.FOR_MAKER"), QStringList({"5.05", "30.00", "100.00"}));
     EXPECT_EQ(printed(out, "cell.PROCESS"), QStringList({"0", "1", "2"}));
+    // Jobs not handed back print no return date, not the blank of the date entry "  /  /".
+    QStringList handedBack = printed(out, "cell.RECV_DATE");
+    handedBack.removeAll(QString());
+    EXPECT_EQ(handedBack, QStringList{"02/02/2567"});
     EXPECT_EQ(page.text(QStringLiteral("summary.0.caption")), QStringLiteral("รวมเงิน"));
     EXPECT_EQ(page.text(QStringLiteral("summary.0.TOTAL")), QStringLiteral("1,350.50"));
     EXPECT_EQ(page.text(QStringLiteral("summary.0.FOR_MAKER")), QStringLiteral("135.05"));

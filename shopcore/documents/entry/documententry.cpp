@@ -248,6 +248,7 @@ void DocumentEntry::add() {
         h.invDate = ThaiDateText(today());
         h.custDisc = 0;
         h.taxRate = TaxRateOf(m_kind, VatRateOnDateText(m_vatRates, h.invDate));
+        h.vatIncluded = TaxInsidePrices(m_kind, m_settings.pricesIncludeVat);
         m_number = h.invNo;
         m_dateText = h.invDate;
         clearParty();
@@ -467,7 +468,8 @@ void DocumentEntry::recomputeTotals() {
             amounts << LineAmountResult{l.price, Money()};
     }
     const double discount = customerDiscount();
-    m_totals = EntryTotals(amounts, discount, m_kind, vatPercent());
+    // A stored document keeps the way it was priced, whatever the shop's choice is now.
+    m_totals = EntryTotals(amounts, discount, m_kind, vatPercent(), m_document.header.vatIncluded);
 }
 
 double DocumentEntry::vatPercent() const {

@@ -54,6 +54,7 @@ EntrySettings EntryStore::settings() const {
         }
     }
     s.levels = ReadPriceLevels(m_db);
+    s.pricesIncludeVat = ReadPricesIncludeVat(m_db);
     return s;
 }
 

@@ -18,6 +18,7 @@ struct EntrySettings {
     QString view1;   // VIEW1: "0" preview, "1" printer
     QString comPort; // COM_PORT: the drawer opened after saving
     PriceLevels levels;
+    bool pricesIncludeVat = false; // VAT_INCL
 };
 
 // One row of the search page.

@@ -6,6 +6,7 @@
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/documentfigures.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
@@ -133,8 +134,9 @@ void PosSale::reset() {
 }
 
 void PosSale::recompute() {
-    m_totals = PosTotals(m_lines.prices(), m_cashDiscount, m_kind,
-                         VatRateOnDateText(m_vatRates, m_header.invDate));
+    m_totals =
+        PosTotals(m_lines.prices(), m_cashDiscount, m_kind,
+                  VatRateOnDateText(m_vatRates, m_header.invDate), m_settings.pricesIncludeVat);
 }
 
 // --- the customer ------------------------------------------------------------------------
@@ -225,20 +227,35 @@ void PosSale::enterProductCode() {
         const QString code = m_codeText;
         m_codeText.clear();
         m_focus = Focus::ProductCode;
-        const auto product = m_store->product(code);
-        if (!product) {
+        if (const auto product = m_store->product(code)) {
+            addLine(*product);
+            return;
+        }
+        // A code the scale printed: the item, and its price or weight.
+        const ScaleCodeResult scale = ReadScaleCode(code, m_settings.scaleLayouts);
+        if (scale.status == ScaleCodeResult::Status::BadCheckDigit) {
+            m_prompter.information(ScaleText::BadCheckDigit);
+            return;
+        }
+        const auto item = scale.status == ScaleCodeResult::Status::Read
+                              ? m_store->product(scale.reading.itemCode)
+                              : std::nullopt;
+        if (!item) {
             m_prompter.information(PosText::CodeNotFound);
             return;
         }
-        addLine(*product);
+        addLine(*item, scale.reading);
     });
 }
 
-void PosSale::addLine(const PosProduct& product) {
+void PosSale::addLine(const PosProduct& product, const std::optional<ScaleReading>& weighed) {
     m_focus = Focus::ProductCode;
     const double onHand = product.onHand ? *product.onHand : m_store->onHand(product.code);
     m_onHandText = QuantityText(onHand);
-    const double quantity = m_nextQuantity > 0 ? m_nextQuantity : 1;
+    const bool byWeight = weighed && weighed->value == ScaleLayout::Value::Weight;
+    const double quantity = byWeight             ? weighed->amount.toDouble()
+                            : m_nextQuantity > 0 ? m_nextQuantity
+                                                 : 1;
     const double discount = m_nextDiscount > 0 ? m_nextDiscount : 0;
     // Lines of the same product already on this sale are not counted: they are not stored yet.
     if (onHand < quantity) {
@@ -252,13 +269,21 @@ void PosSale::addLine(const PosProduct& product) {
     line.proNo = product.code;
     line.proName = product.name;
     line.proQty = quantity;
-    line.unitPrice = QuantityBreakPrice(product.prices, quantity, m_levels);
+    // A weighed item sells at the register's price per kilogram, a priced one at the scale's
+    // price.
+    line.unitPrice = !weighed   ? QuantityBreakPrice(product.prices, quantity, m_levels)
+                     : byWeight ? product.prices.price[0]
+                                : weighed->amount;
     line.discount = discount;
     line.stkPost = 1;
     line.earn = quantity;
     line.vStatus = product.vatFlag;
     line.pBill = product.unit;
     line.price = LineAmount(quantity, line.unitPrice.value_or(Money()), discount).price;
+    // Weight x price per kilogram, to the satang, as the scale's label shows it.
+    if (byWeight)
+        line.price =
+            discount > 0 ? ToSatang(line.price) : SatangTimes(weighed->amount, *line.unitPrice);
     if (!InNumberRange(line.price, NumberRange::Amount)) {
         m_quantityText = QStringLiteral("0");
         m_nextQuantity = 0;

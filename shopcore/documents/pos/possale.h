@@ -219,7 +219,8 @@ private:
     NumberedSave::Found settleUnconfirmed(Tell tell);
     void closePanel(); // Escape within an open sale
     void startSale(const PosCustomer& customer);
-    void addLine(const PosProduct& product);
+    // weighed: what a scale's code said of the item (its price, or its weight).
+    void addLine(const PosProduct& product, const std::optional<ScaleReading>& weighed = {});
     void recompute();
     void reset();
     SaveOutcome saveSale();

@@ -113,7 +113,8 @@ bool PosSale::trySave(Document& doc, const NumberProvider& number) {
     // another station may have added a rate since the sale began.
     m_vatRates = VatRateStore::read(m_connection->db());
     const PosTotalsResult totals =
-        PosTotals(m_lines.prices(), m_cashDiscount, m_kind, VatRateOn(m_vatRates, at.date()));
+        PosTotals(m_lines.prices(), m_cashDiscount, m_kind, VatRateOn(m_vatRates, at.date()),
+                  m_settings.pricesIncludeVat);
     doc.header = m_header;
     doc.header.invDate = ThaiDateText(at.date());
     doc.header.invTime = QTime(at.time().hour(), at.time().minute(), at.time().second());
@@ -125,6 +126,7 @@ bool PosSale::trySave(Document& doc, const NumberProvider& number) {
     doc.header.sumTotal = totals.amountDue;
     doc.header.discount = totals.discount;
     doc.header.taxRate = totals.taxRate;
+    doc.header.vatIncluded = TaxInsidePrices(m_kind, m_settings.pricesIncludeVat);
     doc.header.idCode1 = m_program.loginName;
     if (!m_salespersonChosen) {
         doc.header.saleNo.clear();

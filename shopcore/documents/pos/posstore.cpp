@@ -1,4 +1,5 @@
 #include "posstore.h"
+#include "shopcore/documents/scalecodestore.h"
 
 #include "shopcore/documents/documentsettings.h"
 #include "shopcore/documents/stockonhand.h"
@@ -71,6 +72,8 @@ PosSettings PosStore::settings() const {
         s.promptPay = textOf(q.value(4)).trimmed();
     }
     s.prefixes = ReadSeriesPrefixes(m_db);
+    s.pricesIncludeVat = ReadPricesIncludeVat(m_db);
+    s.scaleLayouts = ScaleCodeStore::read(m_db);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/documents/lineamount.h"
+#include "shopcore/documents/scalecode.h"
 #include "shopcore/documents/stockonhand.h"
 #include "shopcore/registers/registerstore.h"
 
@@ -14,10 +15,12 @@
 struct PosSettings {
     QString shopName; // OF_NAME
     SeriesPrefixes prefixes;
-    int slipLayout = 0; // LINE5 as a number: 0 half page, 1 full page, 2 and 3 the slips
-    int printMode = 0;  // VIEW1 as a number: 0 preview, 1 printer, 2 no printing
-    QString comPort;    // COM_PORT: "0" no drawer, "2" COM2, anything else COM1
-    QString promptPay;  // PP_ID: the shop's PromptPay receiver, empty when none
+    int slipLayout = 0;            // LINE5 as a number: 0 half page, 1 full page, 2 and 3 the slips
+    int printMode = 0;             // VIEW1 as a number: 0 preview, 1 printer, 2 no printing
+    QString comPort;               // COM_PORT: "0" no drawer, "2" COM2, anything else COM1
+    QString promptPay;             // PP_ID: the shop's PromptPay receiver, empty when none
+    bool pricesIncludeVat = false; // VAT_INCL
+    QList<ScaleLayout> scaleLayouts; // the codes the shop's scales print
 };
 
 // ID_CODE2 of a till sale paid by a PromptPay transfer instead of cash.

@@ -284,10 +284,18 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     form->addRow(QStringLiteral("พร้อมเพย์  ( เบอร์มือถือ เลขประจำตัว 13 หลัก หรือ e-Wallet 15 หลัก )"),
                  promptPay);
     form->addRow(QStringLiteral("รหัสผู้รับชำระ ( Biller ID )"), biller);
-    form->addRow(addChoice(QStringLiteral("PP_REF2"),
-                           QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
-                           {QStringLiteral("ไม่ใช้"), QStringLiteral("รหัสลูกค้า")},
-                           {QStringLiteral("0"), QStringLiteral("1")}, tab));
+    // Side by side, so that the tab keeps to a small screen's height. The second says how the
+    // till and document entry take the register's selling prices on a sale under VAT.
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(addChoice(QStringLiteral("PP_REF2"),
+                                 QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
+                                 {QStringLiteral("ไม่ใช้"), QStringLiteral("รหัสลูกค้า")},
+                                 {QStringLiteral("0"), QStringLiteral("1")}, tab));
+    choices->addWidget(addChoice(QStringLiteral("VAT_INCL"),
+                                 QStringLiteral("  ราคาขายในทะเบียนสินค้า  "),
+                                 {QStringLiteral("ยังไม่รวมภาษี"), QStringLiteral("รวมภาษีแล้ว")},
+                                 {QStringLiteral("0"), QStringLiteral("1")}, tab));
+    form->addRow(choices);
     EntryKeys::chain({branch, registration, promptPay, biller}, true);
 
     auto* rates = new QGroupBox(QStringLiteral("  อัตราภาษีมูลค่าเพิ่ม  "), tab);
