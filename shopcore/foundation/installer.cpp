@@ -225,6 +225,11 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::documentDateIndexes())
                 runSql(db, index, "Installer::upgrade(11)");
         },
+        // 12: how each sale was paid, the shifts with their cash in and out, and the Z reports.
+        [](const QSqlDatabase& db) {
+            addDeclared(db, {QStringLiteral("SalePay"), QStringLiteral("Shift"),
+                             QStringLiteral("ShiftCash"), QStringLiteral("ZReport")});
+        },
     };
     return steps;
 }

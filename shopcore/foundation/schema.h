@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 11;
+constexpr int Version = 12;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -105,6 +105,7 @@ QList<TableDef> serviceTables();
 // again.
 QStringList serviceIndexes();
 QList<TableDef> taxTables();
+QList<TableDef> tillTables();
 
 // Layouts that more than one table has: the rental items and purchases repeat them.
 QList<Field> productFields();
