@@ -124,7 +124,10 @@ void OpenShift(const TestDatabase& db, const QString& station) {
     if (shift.current())
         return;
     prompter.type(QStringLiteral("1000"));
-    EXPECT_TRUE(shift.open()) << prompter.last().toStdString();
+    // Another till of the test may have opened the station's shift meanwhile.
+    if (!shift.open()) {
+        EXPECT_TRUE(shift.current()) << prompter.last().toStdString();
+    }
 }
 
 void PosTill::customer(const QString& code) {
