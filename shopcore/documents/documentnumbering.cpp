@@ -87,6 +87,10 @@ bool DocumentNumbering::prepare(const QSqlDatabase& db, Prompter& prompter) {
         m_first = set;
         return true;
     }
+    if (!m_series.firstSequence.isEmpty()) {
+        m_first = m_series.head + m_series.firstSequence;
+        return true;
+    }
     m_first = firstNumber(m_series.head, prompter);
     return m_first.has_value();
 }

@@ -44,7 +44,8 @@ void DocumentStore::writeTouched(const QList<RecordWrite>& touched) const {
 }
 
 std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvider& provider,
-                                              const QList<RecordWrite>& touched) {
+                                              const QList<RecordWrite>& touched,
+                                              const WithNumber& withNumber) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     ExclusiveUse::refuseWhileProcessing(m_db);
     const std::optional<QString> number = provider(m_db);
@@ -60,6 +61,8 @@ std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvide
         line.autoId = Records::insert(m_db, m_kind.lineTable, line.values(), LineWrite);
     }
     writeTouched(touched);
+    if (withNumber)
+        withNumber(m_db, *number);
     try {
         tx.commit();
     } catch (const StoreError& e) {

@@ -46,8 +46,12 @@ public:
     // line identities) only when the save committed. A failed COMMIT throws
     // SaveOutcomeUnknown carrying the Document written: whether it is stored is then found out
     // with isStored().
+    // `withNumber` writes what else belongs to the document under its new number (the payment
+    // of a till sale) in the same transaction.
+    using WithNumber = std::function<void(const QSqlDatabase& db, const QString& number)>;
     std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
-                                   const QList<RecordWrite>& touched = {});
+                                   const QList<RecordWrite>& touched = {},
+                                   const WithNumber& withNumber = {});
     // StoreError::where() of a failed write of the new header, or of one of its lines.
     static constexpr const char* HeaderWrite = "DocumentStore::saveNew(header)";
     static constexpr const char* LineWrite = "DocumentStore::saveNew(line)";

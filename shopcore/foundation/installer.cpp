@@ -225,8 +225,12 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::documentDateIndexes())
                 runSql(db, index, "Installer::upgrade(11)");
         },
-        // 12 and 13 are held for the payment kinds and the returns, made at the same time.
-        [](const QSqlDatabase&) {},
+        // 12: how each sale was paid, the shifts with their cash in and out, and the Z reports.
+        [](const QSqlDatabase& db) {
+            addDeclared(db, {QStringLiteral("SalePay"), QStringLiteral("Shift"),
+                             QStringLiteral("ShiftCash"), QStringLiteral("ZReport")});
+        },
+        // 13 is held for the returns, made at the same time.
         [](const QSqlDatabase&) {},
         // 14: the shop's choice of prices with the tax included, the documents priced so, and
         // the layouts of the scales' codes. Only adds what is missing, so it holds on a store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopcore/foundation/money.h"
+#include "shopcore/foundation/paykinds.h"
 #include "shopcore/print/paper.h"
 
 #include <QImage>
@@ -97,6 +98,7 @@ struct PrintDocument {
     PartyRecord party;
     ShopRecord shop;
     int printCount = 1; // this print is the n-th of the document: 1 the original, later copies
+    Payments payments;  // how a sale was paid, by kind
 
     // The kind digit 1..6: INV_TYPE, or the fifth character of the number when it is empty;
     // 0 when neither says.

@@ -6,6 +6,7 @@
 
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/numberedsave.h"
+#include "shopcore/documents/shiftstore.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/workflowsession.h"
@@ -133,7 +134,20 @@ QList<NumberedCase> everyKind() {
                  return QuotationStore(db).saveNew(job(station), {}, number).has_value();
              }},
             rentalCase("rental", false),
-            rentalCase("return", true)};
+            rentalCase("return", true),
+            {"Z report", ShiftStore::zSeries(QStringLiteral("1")),
+             [] { return ShiftStore::numbered(); },
+             [](const QSqlDatabase& db, int station) {
+                 ShiftStore(db).open(QStringLiteral("S%1").arg(station), Money::fromInt(500),
+                                     QStringLiteral("cashier"), today(), QTime(8, 0));
+             },
+             [](const QSqlDatabase& db, int station, const NumberProvider& number) {
+                 ShiftStore store(db);
+                 ZReportRecord z;
+                 z.shift = store.openAt(QStringLiteral("S%1").arg(station))->id;
+                 z.date = today();
+                 return store.close(z, number).has_value();
+             }}};
 }
 
 // A station of its own: its connection, its prompter answering the first-number question,

@@ -38,6 +38,11 @@ QStringList savedNumbers(const QSqlDatabase& db);
 
 } // namespace PosShop
 
+// Opens a shift at the station with a float of 1000.00 through the till's shift workflow on a
+// connection of its own, unless one is open there; nothing is asked of the till's prompter.
+void OpenShift(const TestDatabase& db, const QString& station = QStringLiteral("1"));
+
+// A till with a shift open at its station.
 class PosTill {
 public:
     PosTill(const TestDatabase& db, int kind = 1, const AliasEntry* alias = nullptr);
