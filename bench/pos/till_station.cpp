@@ -1,5 +1,6 @@
 // One till of a shop with many, as a process of its own: `till_station NAME GO SECONDS LINES
-// PRODUCTS` opens the till on the store of the alias "tekvo30" ($TEKVO_ALIASES), prints "ready",
+// PRODUCTS` opens the till on the store of the alias "tekvo30" ($TEKVO_ALIASES) as a station of
+// its own (its code the last four characters of NAME) with its shift open, prints "ready",
 // waits for the file GO, then rings up sales of LINES generated products (of the first
 // PRODUCTS) for the credit customer ZZ001 back to back for SECONDS, each saved at once. It
 // prints "saved NUMBER MS" for every sale stored, MS the time from "+" to the till ready for
@@ -20,7 +21,7 @@
 
 namespace {
 
-// Yes to the save question; every message is printed.
+// Yes to the save question, no float for the shift; every message is printed.
 class StationPrompter : public Prompter {
 public:
     void information(const QString& text) override { told(text); }
@@ -31,6 +32,8 @@ public:
         return askYesNo(text) ? Answer::Yes : Answer::Cancel;
     }
     std::optional<QString> input(const QString&, const QString& prompt, const QString&) override {
+        if (prompt == ShiftText::FloatPrompt)
+            return QStringLiteral("0");
         told(prompt);
         return std::nullopt;
     }
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
     StationPrompter prompter;
     PosSale sale(Alias::resolve(), 1, program, prompter);
     if (!sale.activate())
+        return 1;
+    sale.shift().setStation(args[1].right(4));
+    sale.shiftCommand(PosSale::ShiftCommand::Open);
+    if (!sale.shift().current())
         return 1;
     const qint64 seconds = args[3].toLongLong();
     const int lines = args[4].toInt();

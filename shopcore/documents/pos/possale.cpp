@@ -1,14 +1,13 @@
 #include "possale.h"
-#include "shopcore/foundation/programstate.h"
-
-#include "shopcore/documents/receiptstation.h"
 
 #include "shopcore/documents/cashdrawer.h"
 #include "shopcore/documents/documentkind.h"
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/documents/documentstore.h"
+#include "shopcore/documents/receiptstation.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/documentfigures.h"
+#include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/thaitext.h"
