@@ -42,6 +42,7 @@ QVariantMap DocumentHeader::values() const {
     putIf(m, "REF_ORDER", refOrder);
     putIf(m, "CUST_DISC", custDisc);
     putIf(m, "ID_CODE1", idCode1);
+    putIf(m, "REF_BILL", refBill);
     return m;
 }
 
@@ -74,6 +75,7 @@ DocumentHeader DocumentHeader::fromRow(const QVariantMap& row) {
     h.discount = amountOf(row, "DISCOUNT");
     h.pBill = textOf(row, "P_BILL");
     h.idCode1 = optText(row, "ID_CODE1");
+    h.refBill = optText(row, "REF_BILL");
     return h;
 }
 
@@ -96,6 +98,7 @@ QVariantMap DocumentLine::values() const {
     putIf(m, "WARN_DATE", warnDate);
     putIf(m, "V_STATUS", vStatus);
     putIf(m, "P_BILL", pBill);
+    putIf(m, "REF_AUTO", refAuto);
     return m;
 }
 
@@ -123,5 +126,8 @@ DocumentLine DocumentLine::fromRow(const QVariantMap& row) {
     const QVariant stk = row.value(QStringLiteral("STK_POST"));
     if (!stk.isNull())
         l.stkPost = int(stk.toDouble());
+    const QVariant ref = row.value(QStringLiteral("REF_AUTO"));
+    if (!ref.isNull())
+        l.refAuto = ref.toLongLong();
     return l;
 }

@@ -36,6 +36,7 @@ struct DocumentHeader {
     Money discount;
     QString pBill;
     std::optional<QString> idCode1; // the operator, on the till
+    std::optional<QString> refBill; // a note: the sale it corrects
 
     QVariantMap values() const;
     static DocumentHeader fromRow(const QVariantMap& row);
@@ -59,6 +60,7 @@ struct DocumentLine {
     Money price;
     std::optional<QString> pBill; // the unit name on till lines
     std::optional<int> stkPost;
+    std::optional<qint64> refAuto; // a returned line: the sale's line it takes back
 
     QVariantMap values() const; // without AUTO
     static DocumentLine fromRow(const QVariantMap& row);

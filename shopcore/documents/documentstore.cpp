@@ -45,6 +45,11 @@ void DocumentStore::writeTouched(const QList<RecordWrite>& touched) const {
 
 std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvider& provider,
                                               const QList<RecordWrite>& touched) {
+    return saveNew(doc, provider, [&touched](Document&) { return touched; });
+}
+
+std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvider& provider,
+                                              const Completion& complete) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     ExclusiveUse::refuseWhileProcessing(m_db);
     const std::optional<QString> number = provider(m_db);
@@ -54,6 +59,7 @@ std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvide
     Document saved = doc;
     saved.header.invNo = *number;
     stamp(saved.header);
+    const QList<RecordWrite> touched = complete ? complete(saved) : QList<RecordWrite>();
     Records::insert(m_db, m_kind.headerTable, saved.header.values(), HeaderWrite);
     for (DocumentLine& line : saved.lines) {
         line.invNo = *number;

@@ -48,6 +48,13 @@ public:
     // with isStored().
     std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
                                    const QList<RecordWrite>& touched = {});
+    // Completes a new document inside the save's transaction, once its number and flags are
+    // set: a document that follows from what is stored (a note from its sale) is made here,
+    // under the write lock. Returns further records to write with it; throws StoreError to
+    // refuse the save.
+    using Completion = std::function<QList<RecordWrite>(Document& saved)>;
+    std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
+                                   const Completion& complete);
     // StoreError::where() of a failed write of the new header, or of one of its lines.
     static constexpr const char* HeaderWrite = "DocumentStore::saveNew(header)";
     static constexpr const char* LineWrite = "DocumentStore::saveNew(line)";

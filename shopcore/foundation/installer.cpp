@@ -225,6 +225,18 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::documentDateIndexes())
                 runSql(db, index, "Installer::upgrade(11)");
         },
+        // 12: the payment kinds of a sale (another branch brings the step itself).
+        [](const QSqlDatabase&) {},
+        // 13: credit and debit notes: the sale a note corrects and the line a return takes
+        // back, and the note's own particulars.
+        [](const QSqlDatabase& db) {
+            addDeclared(db, {QStringLiteral("Invoice"), QStringLiteral("Invoice1"),
+                             QStringLiteral("DocNote")});
+            for (const char* table : {"Invoice", "Invoice1"})
+                for (const QString& index :
+                     Dialect::of(db).createIndexes(*Schema::table(QString::fromLatin1(table))))
+                    runSql(db, index, "Installer::upgrade(13)");
+        },
     };
     return steps;
 }

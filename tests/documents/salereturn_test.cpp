@@ -1,0 +1,230 @@
+// Goods taken back from sales rung up at the till: the note, its figures, the stock and the
+// sale's lines as they stand after several returns, on one station and on two at once.
+#include "posfixture.h"
+#include "scriptedprompter.h"
+#include "testdatabase.h"
+
+#include "shopcore/documents/documentstore.h"
+#include "shopcore/documents/salereturn.h"
+#include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/sql.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+Money m(const char* text) {
+    return *Money::parse(QString::fromLatin1(text));
+}
+
+class SaleReturnTest : public testing::Test {
+protected:
+    void SetUp() override { PosShop::seed(t.db()); }
+
+    // A sale rung up at the till: the customer, then each product scanned after its quantity.
+    QString sale(int kind, const QString& customer,
+                 const QList<std::pair<const char*, const char*>>& lines,
+                 const QString& cashDiscount = {}) {
+        PosTill till(t, kind);
+        till.customer(customer);
+        for (const auto& [quantity, code] : lines) {
+            till.quantity(QString::fromLatin1(quantity));
+            till.scan(QString::fromLatin1(code));
+        }
+        if (!cashDiscount.isEmpty())
+            till.cashDiscount(cashDiscount);
+        if (customer == QStringLiteral("00020"))
+            till.prompter().yes(); // a credit sale is printed at once
+        const std::optional<QString> number = till.saveYes();
+        EXPECT_TRUE(number);
+        return number.value_or(QString());
+    }
+
+    std::unique_ptr<SaleReturn> station(Connection& c, ScriptedPrompter& prompter) {
+        auto r = std::make_unique<SaleReturn>(c, prompter);
+        r->setClock([] { return QDateTime(QDate(2024, 2, 3), QTime(9, 15, 0)); });
+        r->setOperator(QStringLiteral("cashier2"));
+        return r;
+    }
+
+    qint64 lineOf(const SaleReturn& r, const char* code) const {
+        for (const DocumentLine& line : r.sale()->sale.lines)
+            if (line.proNo == QString::fromLatin1(code))
+                return *line.autoId;
+        ADD_FAILURE() << "no line of " << code;
+        return 0;
+    }
+
+    TestDatabase t;
+    std::unique_ptr<Connection> connection = t.connect(QStringLiteral("till"));
+    ScriptedPrompter prompter;
+};
+
+TEST_F(SaleReturnTest, ATaxInvoiceTakenBackOverTwoVisitsGetsTwoCreditNotesAndTheStockBack) {
+    // 3 × 10.00 and 2 × 45.50 less 1.00 cash discount: 120.00, tax 8.40, 128.40.
+    const QString number = sale(2, QStringLiteral("00001"), {{"3", "8850001"}, {"2", "8850003"}},
+                                QStringLiteral("1.00"));
+    ASSERT_EQ(number, QStringLiteral("VATS2000001"));
+    const double waterBefore = StockOnHand(t.db(), QStringLiteral("8850001"));
+
+    auto r = station(*connection, prompter);
+    ASSERT_TRUE(r->open(QStringLiteral(" VATS2000001 ")));
+    EXPECT_EQ(r->payKind(), PayBack::Cash);
+    ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("2")));
+    r->setReason(QStringLiteral("ขวดรั่ว"));
+    prompter.type(QStringLiteral("000001")); // the first credit note of the series
+    ASSERT_EQ(r->save(), QStringLiteral("VATS7000001"));
+
+    const Document& note = r->saved();
+    EXPECT_EQ(note.header.invType, QStringLiteral("7"));
+    EXPECT_EQ(note.header.refBill, number);
+    EXPECT_EQ(note.header.invDate, QStringLiteral("03/02/2567"));
+    EXPECT_EQ(note.header.custNo, QStringLiteral("00001"));
+    EXPECT_EQ(note.header.idCode1, QStringLiteral("cashier2"));
+    // 20.00 of 121.00 in lines: 0.17 of the discount back, 19.83 and tax 1.39.
+    EXPECT_EQ(note.header.total, m("-19.83"));
+    EXPECT_EQ(note.header.tax, m("-1.39"));
+    EXPECT_EQ(note.header.sumTotal, m("-21.22"));
+    ASSERT_EQ(note.lines.size(), 1);
+    EXPECT_EQ(note.lines[0].proQty, -2);
+    EXPECT_EQ(note.lines[0].price, m("-20.00"));
+    EXPECT_EQ(note.lines[0].stkPost, 1);
+    EXPECT_EQ(StockOnHand(t.db(), QStringLiteral("8850001")), waterBefore + 2);
+
+    ReturnStore store(t.db());
+    const auto first = store.particulars(QStringLiteral("VATS7000001"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->saleNumber, number);
+    EXPECT_EQ(first->saleDate, PosShop::Today);
+    EXPECT_EQ(first->reason, QStringLiteral("ขวดรั่ว"));
+    EXPECT_EQ(first->originalValue, m("120.00"));
+    EXPECT_EQ(first->correctValue, m("100.17"));
+    EXPECT_EQ(first->payKind, PayBack::Cash);
+
+    // Second visit: more than is left is refused before anything is saved.
+    ASSERT_TRUE(r->open(number));
+    prompter.clear();
+    EXPECT_FALSE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("2")));
+    EXPECT_EQ(prompter.last(), QStringLiteral("น้ำดื่ม 600 มล. ขายไป 3 คืนแล้ว 2 คืนได้อีกไม่เกิน 1 ... "
+                                              "คืน 2 ไม่ได้"));
+    r->returnEverything();
+    r->setReason(QStringLiteral("ลูกค้าเปลี่ยนใจ"));
+    ASSERT_EQ(r->save(), QStringLiteral("VATS7000002"));
+    const auto second = store.particulars(QStringLiteral("VATS7000002"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->originalValue, m("100.17"));
+    EXPECT_TRUE(second->correctValue.isZero());
+
+    // Both notes give back the sale to the satang; nothing is left to return.
+    Money back;
+    for (const DocumentHeader& h : store.notesOf(number))
+        back += h.sumTotal;
+    EXPECT_EQ(back, -m("128.40"));
+    EXPECT_EQ(StockOnHand(t.db(), QStringLiteral("8850001")), waterBefore + 3);
+    prompter.clear();
+    EXPECT_FALSE(r->open(number));
+    EXPECT_EQ(prompter.last(), ReturnText::NothingLeft.arg(number));
+}
+
+TEST_F(SaleReturnTest, ReturnsOfOtherSalesAndWhatIsRefused) {
+    // A sale that was no tax invoice: a refund receipt in a series of its own, no tax.
+    const QString plain = sale(1, QStringLiteral("01000"), {{"1", "8850002"}});
+    auto r = station(*connection, prompter);
+    ASSERT_TRUE(r->open(plain));
+    r->returnEverything();
+    r->setReason(QStringLiteral("หมดอายุ"));
+    prompter.type(QStringLiteral("000001"));
+    ASSERT_EQ(r->save(), QStringLiteral("SALE9000001"));
+    EXPECT_EQ(r->saved().header.invType, QStringLiteral("9"));
+    EXPECT_EQ(r->saved().header.sumTotal, m("-25.00"));
+    EXPECT_TRUE(r->saved().header.tax.isZero());
+
+    // A credit sale: the note lowers what the customer owes, in the sale's billing.
+    const QString credit = sale(2, QStringLiteral("00020"), {{"4", "8850001"}});
+    ASSERT_TRUE(r->open(credit));
+    EXPECT_EQ(r->payKind(), PayBack::Credit);
+    ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("1")));
+    r->setReason(QStringLiteral("ส่งเกิน"));
+    prompter.type(QStringLiteral("000001"));
+    ASSERT_EQ(r->save(), QStringLiteral("VATS7000001"));
+    const auto saleHeader = DocumentStore(t.db(), 2).load(credit)->header;
+    EXPECT_EQ(r->saved().header.fgOk, 0);
+    EXPECT_EQ(r->saved().header.pBill, saleHeader.pBill);
+    EXPECT_EQ(r->saved().header.dueDate, saleHeader.dueDate);
+    EXPECT_EQ(r->saved().header.sumTotal, m("-10.70"));
+
+    // Refused, with nothing saved: no such sale, a note is no sale, nothing chosen, no reason,
+    // a quantity that is no number.
+    prompter.clear();
+    EXPECT_FALSE(r->open(QStringLiteral("VATS2999999")));
+    EXPECT_EQ(prompter.last(), ReturnText::NotFound.arg(QStringLiteral("VATS2999999")));
+    EXPECT_FALSE(r->open(QStringLiteral("VATS7000001")));
+    ASSERT_TRUE(r->open(credit));
+    EXPECT_FALSE(r->save());
+    EXPECT_EQ(prompter.last(), ReturnText::NoQuantity);
+    EXPECT_FALSE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("สอง")));
+    ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("1")));
+    EXPECT_FALSE(r->save());
+    EXPECT_EQ(prompter.last(), ReturnText::NoReason);
+    EXPECT_EQ(scalar(t.db(), QStringLiteral("SELECT count(*) FROM invoice WHERE inv_type >= '7'"),
+                     {}, "test")
+                  .toInt(),
+              2);
+}
+
+TEST_F(SaleReturnTest, TwoStationsReturningTheSameLineAtOnceTheSecondIsRefused) {
+    const QString number = sale(2, QStringLiteral("00001"), {{"3", "8850001"}});
+    // The credit notes' series has its first note, so that no station asks for a first number.
+    {
+        auto r = station(*connection, prompter);
+        ASSERT_TRUE(r->open(number));
+        ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("1")));
+        r->setReason(QStringLiteral("แตก"));
+        prompter.type(QStringLiteral("000001"));
+        ASSERT_TRUE(r->save());
+    }
+    // Both stations see 2 left and take back 2; the first holds on after its number so that
+    // the second saves meanwhile: it must wait and then find only what the first left.
+    std::atomic<int> taken{0};
+    t.faults().at(StoreFaults::Point::AfterNumbering, [&taken] {
+        if (++taken == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    });
+    std::optional<QString> saved[2];
+    QString told[2];
+    std::atomic<int> opened{0};
+    const auto run = [&](int n, const std::function<bool()>& go) {
+        const auto connection = t.connect(QStringLiteral("station"));
+        ScriptedPrompter p;
+        auto r = station(*connection, p);
+        if (!r->open(number) || !r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("2")))
+            return;
+        r->setReason(QStringLiteral("ชำรุด"));
+        ++opened;
+        while (opened.load() < 2 || !go())
+            std::this_thread::yield();
+        saved[n] = r->save();
+        told[n] = p.last();
+    };
+    std::thread first(run, 0, [] { return true; });
+    std::thread second(run, 1, [&taken] { return taken.load() >= 1; });
+    first.join();
+    second.join();
+    t.faults().at(StoreFaults::Point::AfterNumbering, {});
+
+    EXPECT_EQ(saved[0], QStringLiteral("VATS7000002"));
+    EXPECT_FALSE(saved[1]);
+    EXPECT_TRUE(told[1].startsWith(ReturnText::SaveFailed)) << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains(QStringLiteral("คืนได้อีกไม่เกิน 0"))) << told[1].toStdString();
+    EXPECT_EQ(scalar(t.db(),
+                     QStringLiteral("SELECT sum(pro_qty) FROM invoice1 WHERE ref_auto IS NOT NULL"),
+                     {}, "test")
+                  .toDouble(),
+              -3);
+}
+
+} // namespace
