@@ -7,7 +7,17 @@
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/salereturn.h"
 #include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/documentlayouts.h"
+#include "shopcore/print/pdfexport.h"
+#include "shopcore/print/printdocumentstore.h"
+#include "shopcore/print/reportlayouter.h"
+#include "tests/support/layoutoverlap.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +235,98 @@ TEST_F(SaleReturnTest, TwoStationsReturningTheSameLineAtOnceTheSecondIsRefused) 
                      {}, "test")
                   .toDouble(),
               -3);
+}
+
+// The text pdftotext reads from the note printed on a layout, after the overlap check.
+QString printedText(const PrintDocument& note, const QString& layout) {
+    const LaidOutReport laidOut =
+        layoutReport(documentLayout(layout)->report({note, PrintVariant::DeliveryOrInvoice, {}}));
+    EXPECT_EQ(LayoutOverlap::problemsOf(laidOut), "");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("note.pdf"));
+    EXPECT_EQ(writePdf(laidOut, pdf), QString());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+TEST_F(SaleReturnTest, EachNotePrintsEveryParticularOnTheFullAndTheHalfPage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                          {{QStringLiteral("OF_ADD1"), QStringLiteral("99 ถนนพหลโยธิน")},
+                           {QStringLiteral("OF_ADD4"), QStringLiteral("เชียงใหม่")},
+                           {QStringLiteral("OF_TAXID"), QStringLiteral("0105536092641")},
+                           {QStringLiteral("OF_BRANCH"), QStringLiteral("00000")}},
+                          "test");
+    Records::update(t.db(), QStringLiteral("Customer"),
+                    {{QStringLiteral("CUST_CARD"), QStringLiteral("1101700203450")},
+                     {QStringLiteral("CUST_BRANCH"), QStringLiteral("00003")}},
+                    {{QStringLiteral("CUST_NO"), QStringLiteral("00001")}}, "test");
+    const QString taxSale = sale(2, QStringLiteral("00001"), {{"3", "8850001"}, {"2", "8850003"}},
+                                 QStringLiteral("1.00"));
+    const QString plainSale = sale(1, QStringLiteral("01000"), {{"1", "8850002"}});
+    auto r = station(*connection, prompter);
+    for (const QString& number : {taxSale, plainSale}) {
+        ASSERT_TRUE(r->open(number));
+        ASSERT_TRUE(r->setQuantity(r->sale()->sale.lines[0].autoId.value_or(0),
+                                   number == taxSale ? QStringLiteral("2") : QStringLiteral("1")));
+        r->setReason(QStringLiteral("ขวดรั่ว ลูกค้าขอคืน"));
+        prompter.type(QStringLiteral("000001"));
+        ASSERT_TRUE(r->save());
+    }
+    // The customer moves after the sale: the note shows the buyer as the sale did.
+    const PrintDocumentStore store(t.db());
+    ASSERT_TRUE(store.load(taxSale));
+    Records::update(t.db(), QStringLiteral("Customer"),
+                    {{QStringLiteral("CUST_ADD1"), QStringLiteral("ย้ายไปแล้ว")}},
+                    {{QStringLiteral("CUST_NO"), QStringLiteral("00001")}}, "test");
+
+    std::optional<PrintDocument> credit = store.load(QStringLiteral("VATS7000001"));
+    ASSERT_TRUE(credit);
+    credit->printCount = store.countPrint(credit->header.number);
+    const QStringList particulars = {QStringLiteral("ใบลดหนี้"),
+                                     QStringLiteral("ร้านทดสอบ"),
+                                     QStringLiteral("99 ถนนพหลโยธิน"),
+                                     QStringLiteral("0105536092641"),
+                                     QStringLiteral("สำนักงานใหญ่"),
+                                     QStringLiteral("ลูกค้าเงินสด"),
+                                     QStringLiteral("12 ถนนสุขุมวิท"),
+                                     QStringLiteral("1101700203450"),
+                                     QStringLiteral("00003"),
+                                     QStringLiteral("VATS-7-000001"),
+                                     QStringLiteral("03/02/2567"),
+                                     QStringLiteral("VATS-2-000001"),
+                                     PosShop::Today,
+                                     QStringLiteral("120.00"),
+                                     QStringLiteral("100.17"),
+                                     QStringLiteral("19.83"),
+                                     QStringLiteral("1.39"),
+                                     QStringLiteral("21.22"),
+                                     QStringLiteral("ขวดรั่ว ลูกค้าขอคืน"),
+                                     QStringLiteral("ต้นฉบับ"),
+                                     QStringLiteral("20.00")};
+    for (const QString& layout : {QStringLiteral("TPrnNote8"), QStringLiteral("TPrnNote4s")}) {
+        SCOPED_TRACE(layout.toStdString());
+        const QString text = printedText(*credit, layout);
+        for (const QString& p : particulars)
+            EXPECT_TRUE(text.contains(p)) << p.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("ย้ายไปแล้ว")));
+    }
+    credit->printCount = store.countPrint(credit->header.number);
+    EXPECT_TRUE(
+        printedText(*credit, QStringLiteral("TPrnNote8")).contains(QStringLiteral("สำเนา")));
+
+    // A sale that was no tax invoice: a refund receipt without a tax line.
+    const std::optional<PrintDocument> refund = store.load(QStringLiteral("SALE9000001"));
+    ASSERT_TRUE(refund);
+    const QString text = printedText(*refund, QStringLiteral("TPrnNote8"));
+    for (const QString& p :
+         {QStringLiteral("ใบรับคืนสินค้า / ใบคืนเงิน"), QStringLiteral("SALE-9-000001"),
+          QStringLiteral("SALE-1-000001"), QStringLiteral("25.00")})
+        EXPECT_TRUE(text.contains(p)) << p.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("ภาษี 7")));
 }
 
 } // namespace
