@@ -13,6 +13,7 @@
 #include "shopcore/print/pdfexport.h"
 #include "shopcore/print/printdocumentstore.h"
 #include "shopcore/print/reportlayouter.h"
+#include "shopcore/reports/taxreports.h"
 #include "tests/support/layoutoverlap.h"
 
 #include <QProcess>
@@ -235,6 +236,45 @@ TEST_F(SaleReturnTest, TwoStationsReturningTheSameLineAtOnceTheSecondIsRefused) 
                      {}, "test")
                   .toDouble(),
               -3);
+}
+
+TEST_F(SaleReturnTest, TheSalesTaxReportListsANoteInTheMonthItWasIssuedAsANegativeLine) {
+    // Sold in January, taken back in February.
+    const QString number = sale(2, QStringLiteral("00001"), {{"3", "8850001"}});
+    auto r = station(*connection, prompter);
+    ASSERT_TRUE(r->open(number));
+    ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("1")));
+    r->setReason(QStringLiteral("แตก"));
+    prompter.type(QStringLiteral("000001"));
+    ASSERT_EQ(r->save(), QStringLiteral("VATS7000001"));
+
+    const TaxReportRules rules(TaxReportKind::sales());
+    const auto month = [&](const char* mm) {
+        ReportParameters p;
+        p.month = QString::fromLatin1(mm);
+        p.year = QStringLiteral("2567");
+        return rules.compute(t.db(), p, nullptr);
+    };
+    const auto january = month("01");
+    ASSERT_TRUE(january);
+    QStringList numbers;
+    for (const QVariantMap& row : january->rows)
+        numbers << row.value(QStringLiteral("INV_NO")).toString();
+    EXPECT_TRUE(numbers.contains(number));
+    EXPECT_FALSE(numbers.contains(QStringLiteral("VATS7000001")));
+
+    const auto february = month("02");
+    ASSERT_TRUE(february);
+    ASSERT_EQ(february->rows.size(), 1);
+    const QVariantMap& note = february->rows.first();
+    EXPECT_EQ(note.value(QStringLiteral("INV_NO")).toString(), QStringLiteral("VATS7000001"));
+    EXPECT_EQ(note.value(QStringLiteral("INV_DATE")).toString(), QStringLiteral("03/02/2567"));
+    EXPECT_EQ(note.value(QStringLiteral("REF_BILL")).toString(), number);
+    EXPECT_EQ(note.value(QStringLiteral("CUST_NAME")).toString(),
+              QStringLiteral("ลูกค้าเงินสด (ใบลดหนี้ อ้างถึง VATS2000001)"));
+    EXPECT_EQ(note.value(QStringLiteral("TOTAL")).value<Money>(), m("-10.00"));
+    EXPECT_EQ(note.value(QStringLiteral("TAX")).value<Money>(), m("-0.70"));
+    EXPECT_EQ(february->total(QStringLiteral("grand")), m("-10.70"));
 }
 
 // The text pdftotext reads from the note printed on a layout, after the overlap check.
