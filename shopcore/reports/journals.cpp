@@ -25,7 +25,9 @@ JournalKind JournalKind::sales() {
             QStringLiteral("ว.ด.ป.ขาย"),
             QStringLiteral("ชื่อลูกค้า"),
             QStringLiteral("รวมยอดขายทั้งหมด"),
-            QStringLiteral("ยอดขาย")};
+            QStringLiteral("ยอดขาย"),
+            {QStringLiteral("9")},
+            {QStringLiteral("7"), QStringLiteral("8")}};
 }
 
 JournalKind JournalKind::purchases() {
@@ -91,12 +93,19 @@ std::optional<ReportResult> JournalRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    QString first = m_kind.firstKind;
-    QString last = m_kind.secondKind;
-    if (parameters.choice(Journal::Type) == 0)
-        last = first;
-    else if (parameters.choice(Journal::Type) == 1)
-        first = last;
+    // The kind digits of the choice, with their notes; names of the program, bound as values.
+    QStringList kinds;
+    if (parameters.choice(Journal::Type) != 1)
+        kinds << m_kind.firstKind << m_kind.firstNotes;
+    if (parameters.choice(Journal::Type) != 0)
+        kinds << m_kind.secondKind << m_kind.secondNotes;
+    QVariantMap binds{{QStringLiteral("mBegin"), ReportPeriod::SortableDate(parameters.from)},
+                      {QStringLiteral("mEnd"), ReportPeriod::SortableDate(parameters.to)}};
+    QStringList placeholders;
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        placeholders << QStringLiteral(":kind%1").arg(i);
+        binds.insert(QStringLiteral("kind%1").arg(i), kinds[i]);
+    }
     const QString sortable = ReportPeriod::SortableDateSql(
         QStringLiteral("h.") + Journal::DateField(parameters).toLower());
     // One query for the four tabs: the tabs are its rows by state, in the same order.
@@ -104,16 +113,12 @@ std::optional<ReportResult> JournalRules::compute(const QSqlDatabase& db,
         QStringLiteral("SELECT h.inv_no, h.inv_date, h.due_date, h.cust_no, h.sum_total, h.fg_ok,"
                        " p.cust_name, %1 AS fdate"
                        " FROM %2 h LEFT JOIN %3 p ON p.cust_no = h.cust_no"
-                       " WHERE substr(h.inv_no, 5, 1) BETWEEN :mQSale1 AND :mQSale2"
+                       " WHERE substr(h.inv_no, 5, 1) IN (%4)"
                        " AND %1 BETWEEN :mBegin AND :mEnd"
                        " ORDER BY fdate DESC, h.inv_no DESC")
-            .arg(sortable, m_kind.table.toLower(), m_kind.partyTable.toLower());
-    QSqlQuery q = runSql(db, sql,
-                         {{QStringLiteral("mQSale1"), first},
-                          {QStringLiteral("mQSale2"), last},
-                          {QStringLiteral("mBegin"), ReportPeriod::SortableDate(parameters.from)},
-                          {QStringLiteral("mEnd"), ReportPeriod::SortableDate(parameters.to)}},
-                         "JournalRules::compute");
+            .arg(sortable, m_kind.table.toLower(), m_kind.partyTable.toLower(),
+                 placeholders.join(QStringLiteral(", ")));
+    QSqlQuery q = runSql(db, sql, binds, "JournalRules::compute");
     ReportResult result;
     Money sums[3];
     Money all;

@@ -21,6 +21,10 @@ struct JournalKind {
     QString partyHead;       // "ชื่อลูกค้า", "ชื่อผู้ขาย"
     QString allTab; // "รวมยอดขายทั้งหมด", "รวมยอดซื้อทั้งหมด"
     QString chartSeries; // "ยอดขาย", "ยอดซื้อ"
+    // The notes that correct each kind, listed with it as they stand (a return negative): a
+    // refund of a delivery note ("9"), the credit and debit notes of a tax invoice ("7", "8").
+    QStringList firstNotes;
+    QStringList secondNotes;
 
     static JournalKind sales();
     static JournalKind purchases();

@@ -4,6 +4,7 @@
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
+#include "shopcore/billing/billingstore.h"
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/salereturn.h"
 #include "shopcore/documents/stockonhand.h"
@@ -13,7 +14,10 @@
 #include "shopcore/print/pdfexport.h"
 #include "shopcore/print/printdocumentstore.h"
 #include "shopcore/print/reportlayouter.h"
+#include "shopcore/reports/journals.h"
+#include "shopcore/reports/salespeople.h"
 #include "shopcore/reports/taxreports.h"
+#include "shopcore/reports/topproducts.h"
 #include "tests/support/layoutoverlap.h"
 
 #include <QProcess>
@@ -60,6 +64,18 @@ protected:
         r->setClock([] { return QDateTime(QDate(2024, 2, 3), QTime(9, 15, 0)); });
         r->setOperator(QStringLiteral("cashier2"));
         return r;
+    }
+
+    // The first return of a series through the workflow: one quantity of one product of the
+    // sale, the first number of the notes' series accepted. The note's number, or empty.
+    QString firstReturn(const QString& number, const char* code, const char* quantity,
+                        const QString& reason = QStringLiteral("แตก")) {
+        auto r = station(*connection, prompter);
+        if (!r->open(number) || !r->setQuantity(lineOf(*r, code), QString::fromLatin1(quantity)))
+            return {};
+        r->setReason(reason);
+        prompter.type(QStringLiteral("000001"));
+        return r->save().value_or(QString());
     }
 
     qint64 lineOf(const SaleReturn& r, const char* code) const {
@@ -167,6 +183,13 @@ TEST_F(SaleReturnTest, ReturnsOfOtherSalesAndWhatIsRefused) {
     EXPECT_EQ(r->saved().header.pBill, saleHeader.pBill);
     EXPECT_EQ(r->saved().header.dueDate, saleHeader.dueDate);
     EXPECT_EQ(r->saved().header.sumTotal, m("-10.70"));
+    // The billing of the month the sale falls due asks for the sale less the note.
+    const QList<Billing::KeyRow> keys =
+        BillingStore(t.db()).saleKeys(QStringLiteral("25670201"), QStringLiteral("25670229"), 2, 0);
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys[0].key, saleHeader.pBill);
+    EXPECT_EQ(keys[0].count, 2);
+    EXPECT_EQ(keys[0].sum, m("32.10"));
 
     // Refused, with nothing saved: no such sale, a note is no sale, nothing chosen, no reason,
     // a quantity that is no number.
@@ -190,14 +213,7 @@ TEST_F(SaleReturnTest, ReturnsOfOtherSalesAndWhatIsRefused) {
 TEST_F(SaleReturnTest, TwoStationsReturningTheSameLineAtOnceTheSecondIsRefused) {
     const QString number = sale(2, QStringLiteral("00001"), {{"3", "8850001"}});
     // The credit notes' series has its first note, so that no station asks for a first number.
-    {
-        auto r = station(*connection, prompter);
-        ASSERT_TRUE(r->open(number));
-        ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("1")));
-        r->setReason(QStringLiteral("แตก"));
-        prompter.type(QStringLiteral("000001"));
-        ASSERT_TRUE(r->save());
-    }
+    ASSERT_EQ(firstReturn(number, "8850001", "1"), QStringLiteral("VATS7000001"));
     // Both stations see 2 left and take back 2; the first holds on after its number so that
     // the second saves meanwhile: it must wait and then find only what the first left.
     std::atomic<int> taken{0};
@@ -241,12 +257,7 @@ TEST_F(SaleReturnTest, TwoStationsReturningTheSameLineAtOnceTheSecondIsRefused) 
 TEST_F(SaleReturnTest, TheSalesTaxReportListsANoteInTheMonthItWasIssuedAsANegativeLine) {
     // Sold in January, taken back in February.
     const QString number = sale(2, QStringLiteral("00001"), {{"3", "8850001"}});
-    auto r = station(*connection, prompter);
-    ASSERT_TRUE(r->open(number));
-    ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("1")));
-    r->setReason(QStringLiteral("แตก"));
-    prompter.type(QStringLiteral("000001"));
-    ASSERT_EQ(r->save(), QStringLiteral("VATS7000001"));
+    ASSERT_EQ(firstReturn(number, "8850001", "1"), QStringLiteral("VATS7000001"));
 
     const TaxReportRules rules(TaxReportKind::sales());
     const auto month = [&](const char* mm) {
@@ -275,6 +286,42 @@ TEST_F(SaleReturnTest, TheSalesTaxReportListsANoteInTheMonthItWasIssuedAsANegati
     EXPECT_EQ(note.value(QStringLiteral("TOTAL")).value<Money>(), m("-10.00"));
     EXPECT_EQ(note.value(QStringLiteral("TAX")).value<Money>(), m("-0.70"));
     EXPECT_EQ(february->total(QStringLiteral("grand")), m("-10.70"));
+}
+
+TEST_F(SaleReturnTest, TheSalesReportsCountWhatCameBack) {
+    const QString number = sale(2, QStringLiteral("00001"), {{"3", "8850001"}});
+    ASSERT_EQ(firstReturn(number, "8850001", "1"), QStringLiteral("VATS7000001"));
+
+    ReportParameters period;
+    period.from = QStringLiteral("01/01/2567");
+    period.to = QStringLiteral("29/02/2567");
+    for (int type : {1, 2}) {
+        period.choices[Journal::Type] = type;
+        const auto journal = JournalRules(JournalKind::sales()).compute(t.db(), period, nullptr);
+        ASSERT_TRUE(journal);
+        EXPECT_EQ(journal->total(QStringLiteral("all")), m("21.40")) << "32.10 less 10.70";
+    }
+    period.choices[Journal::Type] = 0; // delivery notes only: neither the sale nor its note
+    EXPECT_TRUE(
+        JournalRules(JournalKind::sales()).compute(t.db(), period, nullptr)->rows.isEmpty());
+
+    const auto sellers =
+        TopProductsRules(TopProductsKind::sales()).compute(t.db(), period, nullptr);
+    ASSERT_TRUE(sellers);
+    bool found = false;
+    for (const QVariantMap& row : sellers->rows) {
+        if (row.value(QStringLiteral("PRO_NO")).toString() != QLatin1String("8850001"))
+            continue;
+        found = true;
+        EXPECT_EQ(row.value(QStringLiteral("QTY")).toDouble(), 2);
+        EXPECT_EQ(row.value(QStringLiteral("AMOUNT")).value<Money>(), m("20.00"));
+        EXPECT_EQ(row.value(QStringLiteral("LINES")).toDouble(), 1) << "a return is no sale";
+    }
+    EXPECT_TRUE(found);
+
+    const auto people = SalesBySalespersonRules().compute(t.db(), period, nullptr);
+    ASSERT_TRUE(people);
+    EXPECT_EQ(people->total(QStringLiteral("sales")), m("21.40"));
 }
 
 // The text pdftotext reads from the note printed on a layout, after the overlap check.
@@ -307,15 +354,9 @@ TEST_F(SaleReturnTest, EachNotePrintsEveryParticularOnTheFullAndTheHalfPage) {
     const QString taxSale = sale(2, QStringLiteral("00001"), {{"3", "8850001"}, {"2", "8850003"}},
                                  QStringLiteral("1.00"));
     const QString plainSale = sale(1, QStringLiteral("01000"), {{"1", "8850002"}});
-    auto r = station(*connection, prompter);
-    for (const QString& number : {taxSale, plainSale}) {
-        ASSERT_TRUE(r->open(number));
-        ASSERT_TRUE(r->setQuantity(r->sale()->sale.lines[0].autoId.value_or(0),
-                                   number == taxSale ? QStringLiteral("2") : QStringLiteral("1")));
-        r->setReason(QStringLiteral("ขวดรั่ว ลูกค้าขอคืน"));
-        prompter.type(QStringLiteral("000001"));
-        ASSERT_TRUE(r->save());
-    }
+    const QString reason = QStringLiteral("ขวดรั่ว ลูกค้าขอคืน");
+    ASSERT_EQ(firstReturn(taxSale, "8850001", "2", reason), QStringLiteral("VATS7000001"));
+    ASSERT_EQ(firstReturn(plainSale, "8850002", "1", reason), QStringLiteral("SALE9000001"));
     // The customer moves after the sale: the note shows the buyer as the sale did.
     const PrintDocumentStore store(t.db());
     ASSERT_TRUE(store.load(taxSale));
