@@ -87,6 +87,8 @@ QList<MenuEntry> build() {
         e(C::SalesJournal, C::ReportsSales, QStringLiteral("บัญชีขาย"), window(S::SalesJournal)),
         e(C::SalesTaxReport, C::ReportsSales, QStringLiteral("รายงานภาษีขาย"),
           window(S::SalesTaxReport)),
+        e(C::ZReports, C::ReportsSales, QStringLiteral("รายงานปิดกะ (รายงาน Z)"),
+          window(S::ZReports)),
         e(C::AveragePrices, C::Reports, QStringLiteral("ราคาเฉลี่ยซื้อ - ขาย"),
           window(S::AveragePrices)),
         e(C::ReportsCustomers, C::Reports, QStringLiteral("ลูกค้า"), menu(), Shown::Always, sep),

@@ -61,6 +61,7 @@ void registerRetailScreens(WindowRegistry& registry) {
     registry.add(RetailScreen::SalesTaxReport, createSalesTaxReport);
     registry.add(RetailScreen::PurchaseTaxReport, createPurchaseTaxReport);
     registry.add(RetailScreen::SalesJournal, createSalesJournal);
+    registry.add(RetailScreen::ZReports, createZReports);
     registry.add(RetailScreen::PurchaseJournal, createPurchaseJournal);
     registry.add(RetailScreen::SalesBySalesperson, createSalesBySalesperson);
     registry.add(RetailScreen::IncomeExpenses, createIncomeExpenses);
@@ -83,6 +84,7 @@ void registerRetailScreens(WindowRegistry& registry) {
                                               *context.state, *context.prompter);
         auto* till = new Tpos2(std::move(sale), context.files);
         till->sale().setSlipPrinter(PosSlipPrinting(till, *context.prompter));
+        till->sale().setShiftPrinter(ShiftSlipPrinting(till, *context.prompter, till->sale()));
         return till;
     });
 }

@@ -4,9 +4,11 @@
 // of 50 lines. Each has its twin in bare SQL on the same file and the same kind of connection
 // (Bare...), so that the ratio is measured in one run.
 #include "benchstore.h"
+#include "enginefloor.h"
 #include "shopdata.h"
 
 #include "shopcore/documents/pos/possale.h"
+#include "shopcore/documents/shiftstore.h"
 #include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/dialect.h"
 #include "shopcore/foundation/programstate.h"
@@ -31,10 +33,16 @@ public:
     bool askYesNo(const QString& text) override { return next(text) == Answer::Yes; }
     Answer askYesNoCancel(const QString& text) override { return next(text); }
     std::optional<QString> input(const QString&, const QString& prompt, const QString&) override {
+        if (!typed.empty()) {
+            const QString text = typed.front();
+            typed.pop_front();
+            return text;
+        }
         messages << prompt;
         return std::nullopt;
     }
     std::deque<Answer> answers;
+    std::deque<QString> typed; // what the input boxes are answered
     QStringList messages;
 
 private:
@@ -99,6 +107,11 @@ struct Till {
     Till() : sale(shop().alias(), 1, program, prompter) {
         program.loginName = QStringLiteral("bench");
         sale.activate();
+        // The till's sales belong to the shift open at its station, opened as a cashier does.
+        if (!sale.shift().current()) {
+            prompter.typed.push_back(QStringLiteral("1000"));
+            sale.shiftCommand(PosSale::ShiftCommand::Open);
+        }
     }
     void startSale() {
         sale.setCustomerCodeText(QStringLiteral("ZZ001"));
@@ -250,6 +263,80 @@ void BareSave50Lines(benchmark::State& state) {
     }
 }
 BENCHMARK(BareSave50Lines)->Unit(benchmark::kMillisecond);
+
+// The shift of the bench's till with SHIFT_SALES (2,000) sales of one line each, rung up and
+// saved through the till, made once (with the sales the benchmarks before it saved).
+qint64 shiftOfSales(Till& till) {
+    static const qint64 sales = BenchSize("SHIFT_SALES", 2000);
+    static bool made = false;
+    if (!made) {
+        for (qint64 i = 0; i < sales; ++i) {
+            till.startSale();
+            till.scan();
+            till.prompter.answers.push_back(Prompter::Answer::Yes);
+            till.sale.save();
+        }
+        made = true;
+    }
+    return till.sale.shift().current()->id;
+}
+
+// The Z report over a shift of 2,000 sales: the count's close button and Yes, the shift's
+// figures summed from its payments, sales and cash moves, the report written under the next
+// number of the station's series and the shift closed in one transaction. Between closes the
+// same sales are moved into the next shift, outside the timing.
+void BM_ShiftCloseZ(benchmark::State& state) {
+    Till till;
+    const qint64 first = shiftOfSales(till);
+    const QSqlDatabase db = till.sale.db();
+    qint64 shift = first;
+    for (auto _ : state) {
+        state.PauseTiming();
+        till.sale.shiftCommand(PosSale::ShiftCommand::Count);
+        till.sale.setCount(0, 1);
+        till.prompter.answers.push_back(Prompter::Answer::Yes);
+        state.ResumeTiming();
+        till.sale.closeShift();
+        state.PauseTiming();
+        if (till.failed(state))
+            break;
+        if (till.sale.shift().current()) {
+            state.SkipWithError("the shift was not closed");
+            break;
+        }
+        till.prompter.typed.push_back(QStringLiteral("1000"));
+        till.sale.shiftCommand(PosSale::ShiftCommand::Open);
+        const qint64 next = till.sale.shift().current()->id;
+        runSql(db, QStringLiteral("UPDATE salepay SET shift_id = :N WHERE shift_id = :S"),
+               {{QStringLiteral("N"), next}, {QStringLiteral("S"), shift}}, "bench");
+        shift = next;
+        state.ResumeTiming();
+    }
+    state.counters["sales"] =
+        scalar(db, QStringLiteral("SELECT COUNT(*) FROM salepay WHERE shift_id = :S"),
+               {{QStringLiteral("S"), shift}}, "bench")
+            .toDouble();
+}
+BENCHMARK(BM_ShiftCloseZ)->Unit(benchmark::kMillisecond);
+
+// The bare twin of the close: the engine's C API stepping the statements the close reads the
+// shift's figures with (its sales by payment kind, their count, discounts, VAT and the cash
+// moves), captured from the program with the shift's number written in. The close's two
+// one-row writes are not in it.
+void BareShiftCloseZ(benchmark::State& state) {
+    if (BenchStore::onPostgres()) {
+        state.SkipWithError("the floor is SQLite's");
+        return;
+    }
+    Till till;
+    shiftOfSales(till);
+    const QSqlDatabase db = till.sale.db();
+    const ShiftRecord shift = *till.sale.shift().current();
+    const QStringList sql = CapturedStatements(
+        db, [&] { ShiftStore(db).figures(shift); }, Values::WrittenIn);
+    RunFloor(state, shop().alias(), sql);
+}
+BENCHMARK(BareShiftCloseZ)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -82,6 +82,10 @@ bool DocumentNumbering::prepare(const QSqlDatabase& db, Prompter& prompter) {
     if (!HighestDocumentNumber(db, m_series.headerTable, m_series.head, m_series.numberField)
              .isEmpty())
         return true;
+    if (!m_series.firstSequence.isEmpty()) {
+        m_first = m_series.head + m_series.firstSequence;
+        return true;
+    }
     m_first = firstNumber(m_series.head, prompter);
     return m_first.has_value();
 }

@@ -21,6 +21,9 @@ struct QueueSeries {
     QString headerTable;
     QString queueField; // QUE_INV_N, QUE_INV_V, ..., QUE_SRV_V; empty: no queue field
     QString numberField = QStringLiteral("INV_NO"); // V_BILL, R_BILL, SERV_NO elsewhere
+    // The first sequence of a series that starts by itself without asking (the Z reports of a
+    // station); empty: asked.
+    QString firstSequence = {};
 
     // Kinds 1 to 6 of the retail program, by their prefixes.
     static QueueSeries ofKind(int kind, const SeriesPrefixes& prefixes);

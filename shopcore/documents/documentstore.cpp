@@ -44,12 +44,20 @@ void DocumentStore::writeTouched(const QList<RecordWrite>& touched) const {
 }
 
 std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvider& provider,
-                                              const QList<RecordWrite>& touched) {
-    return saveNew(doc, provider, [&touched](Document&) { return touched; });
+                                              const QList<RecordWrite>& touched,
+                                              const WithNumber& withNumber) {
+    return saveNewWith(
+        doc, provider, [&touched](Document&) { return touched; }, withNumber);
 }
 
 std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvider& provider,
                                               const Completion& complete) {
+    return saveNewWith(doc, provider, complete, {});
+}
+
+std::optional<QString> DocumentStore::saveNewWith(Document& doc, const NumberProvider& provider,
+                                                  const Completion& complete,
+                                                  const WithNumber& withNumber) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     ExclusiveUse::refuseWhileProcessing(m_db);
     const std::optional<QString> number = provider(m_db);
@@ -66,6 +74,8 @@ std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvide
         line.autoId = Records::insert(m_db, m_kind.lineTable, line.values(), LineWrite);
     }
     writeTouched(touched);
+    if (withNumber)
+        withNumber(m_db, *number);
     try {
         tx.commit();
     } catch (const StoreError& e) {

@@ -46,8 +46,12 @@ public:
     // line identities) only when the save committed. A failed COMMIT throws
     // SaveOutcomeUnknown carrying the Document written: whether it is stored is then found out
     // with isStored().
+    // `withNumber` writes what else belongs to the document under its new number (the payment
+    // of a till sale) in the same transaction.
+    using WithNumber = std::function<void(const QSqlDatabase& db, const QString& number)>;
     std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
-                                   const QList<RecordWrite>& touched = {});
+                                   const QList<RecordWrite>& touched = {},
+                                   const WithNumber& withNumber = {});
     // Completes a new document inside the save's transaction, once its number and flags are
     // set: a document that follows from what is stored (a note from its sale) is made here,
     // under the write lock. Returns further records to write with it; throws StoreError to
@@ -91,6 +95,8 @@ public:
     QList<DocumentHeader> headersOfSeries(const QString& head) const;
 
 private:
+    std::optional<QString> saveNewWith(Document& doc, const NumberProvider& number,
+                                       const Completion& complete, const WithNumber& withNumber);
     // The header read with `lockRows` after its SELECT, then its lines.
     std::optional<Document> loadWith(const QString& invNo, const QString& lockRows) const;
     std::optional<Document> loadLocked(const QString& invNo) const;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -125,6 +126,18 @@ std::optional<QString> problem(const ReceiptPrinterSettings& s) {
                 .arg(MaxPulseMs);
     }
     return std::nullopt;
+}
+
+QString code() {
+    const QString path = filePath();
+    if (QFileInfo::exists(path)) {
+        QSettings ini(path, QSettings::IniFormat);
+        const QString given = ini.value(QStringLiteral("station/code")).toString().trimmed();
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,4}$"));
+        if (plain.match(given).hasMatch())
+            return given.toUpper();
+    }
+    return QStringLiteral("1");
 }
 
 Read read() {

@@ -46,6 +46,10 @@ constexpr int MaxPulseMs = 500;
 
 // station.ini in the folder of the alias file.
 QString filePath();
+// The station's code ("code" under [station]), which its shifts and Z reports go by: up to
+// four letters or digits, "1" when the file does not give a usable one. Every station sharing
+// a store needs its own.
+QString code();
 // What is wrong with the settings, in Thai; nullopt when they can be used.
 std::optional<QString> problem(const ReceiptPrinterSettings& settings);
 

@@ -2,6 +2,7 @@
 #include "documentstore.h"
 
 #include "shopcore/foundation/dialect.h"
+#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
 
@@ -171,14 +172,15 @@ std::optional<QString> ReturnStore::saveReturn(const ReturnRequest& request,
             note.lines << back;
         }
         const Money correct = found->valueWithNotes - f.value;
+        PaymentStore::write(m_db, h.invNo, {{request.payBack, f.refund()}}, request.shift,
+                            PaymentStore::Document::Return);
         return {RecordWrite{QStringLiteral("DocNote"),
                             {{QStringLiteral("INV_NO"), h.invNo},
                              {QStringLiteral("REF_NO"), sale.invNo},
                              {QStringLiteral("REF_DATE"), sale.invDate},
                              {QStringLiteral("REASON"), request.reason.left(100)},
                              {QStringLiteral("ORIG_VALUE"), found->valueWithNotes.toDouble()},
-                             {QStringLiteral("RIGHT_VALUE"), correct.toDouble()},
-                             {QStringLiteral("PAY_KIND"), request.payKind}},
+                             {QStringLiteral("RIGHT_VALUE"), correct.toDouble()}},
                             {}}};
     };
     const std::optional<QString> saved = store.saveNew(doc, number, complete);
@@ -195,8 +197,7 @@ std::optional<NoteParticulars> ReturnStore::particulars(const QString& noteNumbe
     const QVariantMap row = rowOf(q);
     return NoteParticulars{textOf(row, "INV_NO"),       textOf(row, "REF_NO"),
                            textOf(row, "REF_DATE"),     textOf(row, "REASON"),
-                           amountOf(row, "ORIG_VALUE"), amountOf(row, "RIGHT_VALUE"),
-                           textOf(row, "PAY_KIND")};
+                           amountOf(row, "ORIG_VALUE"), amountOf(row, "RIGHT_VALUE")};
 }
 
 QList<DocumentHeader> ReturnStore::notesOf(const QString& saleNumber) const {

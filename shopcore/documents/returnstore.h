@@ -6,6 +6,8 @@
 #include "numberedsave.h"
 #include "returnfigures.h"
 
+#include "shopcore/foundation/paykinds.h"
+
 #include <QSqlDatabase>
 #include <QTime>
 #include <optional>
@@ -31,14 +33,6 @@ int returnOf(int saleKind);
 QueueSeries series(int digit, const SeriesPrefixes& prefixes);
 } // namespace NoteKind
 
-// How a note's difference is paid back (or asked for).
-namespace PayBack {
-inline const QString Cash = QStringLiteral("CASH");
-inline const QString Transfer = QStringLiteral("TRANSFER");
-inline const QString PromptPay = QStringLiteral("PROMPTPAY");
-inline const QString Credit = QStringLiteral("CREDIT");
-} // namespace PayBack
-
 // A sale as a return finds it: the sale, what each of its lines has had back, and its value
 // with every note issued on it.
 struct SaleForReturn {
@@ -52,12 +46,14 @@ struct SaleForReturn {
 };
 
 // A return to save: which quantities of which lines of the sale go back, why, how the money
-// goes back, and when and by whom.
+// goes back (the refund, or on a credit sale what the customer owes less) and through which
+// shift (0: none), and when and by whom.
 struct ReturnRequest {
     QString saleNumber;
     LineQuantities quantities;
     QString reason;
-    QString payKind;
+    PayKind payBack = PayKind::Cash;
+    qint64 shift = 0;
     QString date; // the note's date text
     std::optional<QTime> time;
     QString operatorName;
@@ -71,7 +67,6 @@ struct NoteParticulars {
     QString reason;
     Money originalValue;
     Money correctValue;
-    QString payKind;
 };
 
 class ReturnStore {
@@ -85,8 +80,9 @@ public:
     // its returns under the write lock, the quantities checked against what is left (another
     // station may have returned lines of it meanwhile: then StoreError Refused, in Thai), the
     // figures worked out from the stored amounts, and the note, its lines and its particulars
-    // written. `written` receives the note as saved. nullopt: the provider gave no number.
-    // A lost COMMIT throws SaveOutcomeUnknown carrying the Document.
+    // written with what was paid back (SalePay, a refund). `written` receives the note as saved.
+    // nullopt: the provider gave no number. A lost COMMIT throws SaveOutcomeUnknown carrying the
+    // Document.
     std::optional<QString> saveReturn(const ReturnRequest& request, const NumberProvider& number,
                                       Document& written);
     static constexpr const char* Where = "ReturnStore::saveReturn";

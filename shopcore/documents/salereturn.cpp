@@ -3,6 +3,7 @@
 #include "documentstore.h"
 
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/thaitext.h"
 
@@ -43,8 +44,13 @@ SaleReturn::SaleReturn(Connection& connection, Prompter& prompter)
 
 bool SaleReturn::open(const QString& saleNumber) {
     std::optional<SaleForReturn> found;
+    Payments payments;
     const bool read = m_session.guarded([&] {
         found = ReturnStore(m_session.db()).find(saleNumber);
+        if (found)
+            payments = PaymentStore::readOrAssumed(m_session.db(), found->sale.header.invNo,
+                                                   found->sale.header.sumTotal,
+                                                   found->sale.header.fgOk == 1);
         if (!m_prefixesRead) {
             m_prefixes = ReadSeriesPrefixes(m_session.db());
             m_prefixesRead = true;
@@ -67,7 +73,7 @@ bool SaleReturn::open(const QString& saleNumber) {
     m_sale = std::move(found);
     m_quantities.clear();
     m_reason.clear();
-    m_payKind = m_sale->sale.header.fgOk == 1 ? PayBack::Cash : PayBack::Credit;
+    m_payBack = payments.size() == 1 ? payments.first().kind : PayKind::Cash;
     return true;
 }
 
@@ -128,7 +134,8 @@ std::optional<QString> SaleReturn::save() {
     ReturnRequest request{m_sale->sale.header.invNo,
                           m_quantities,
                           m_reason,
-                          m_payKind,
+                          m_payBack,
+                          m_shift,
                           ThaiDateText(at.date()),
                           QTime(at.time().hour(), at.time().minute(), at.time().second()),
                           m_operator};

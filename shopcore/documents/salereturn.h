@@ -48,9 +48,12 @@ public:
     ReturnFigures figures() const;
 
     void setReason(const QString& reason) { m_reason = reason.trimmed(); }
-    // CASH, TRANSFER, PROMPTPAY or CREDIT; set from the sale when it is opened.
-    void setPayKind(const QString& kind) { m_payKind = kind; }
-    const QString& payKind() const { return m_payKind; }
+    // How the money goes back: set when the sale is opened to the way it was paid (its only
+    // kind, or cash for a sale paid in parts; on account for a credit sale).
+    void setPayBack(PayKind kind) { m_payBack = kind; }
+    PayKind payBack() const { return m_payBack; }
+    // The till's open shift the refund goes through (0: none).
+    void setShift(qint64 shift) { m_shift = shift; }
 
     // Saves the return; the note's number, or nullopt when nothing was saved (told why).
     std::optional<QString> save();
@@ -67,6 +70,7 @@ private:
     std::optional<SaleForReturn> m_sale;
     LineQuantities m_quantities;
     QString m_reason;
-    QString m_payKind;
+    PayKind m_payBack = PayKind::Cash;
+    qint64 m_shift = 0;
     Document m_saved;
 };

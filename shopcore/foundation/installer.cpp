@@ -225,8 +225,11 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::documentDateIndexes())
                 runSql(db, index, "Installer::upgrade(11)");
         },
-        // 12: the payment kinds of a sale (another branch brings the step itself).
-        [](const QSqlDatabase&) {},
+        // 12: how each sale was paid, the shifts with their cash in and out, and the Z reports.
+        [](const QSqlDatabase& db) {
+            addDeclared(db, {QStringLiteral("SalePay"), QStringLiteral("Shift"),
+                             QStringLiteral("ShiftCash"), QStringLiteral("ZReport")});
+        },
         // 13: credit and debit notes: the sale a note corrects and the line a return takes
         // back, and the note's own particulars.
         [](const QSqlDatabase& db) {

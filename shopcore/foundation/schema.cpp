@@ -40,6 +40,7 @@ const QList<TableDef>& tables() {
         t += rentalTables();
         t += serviceTables();
         t += taxTables();
+        t += tillTables();
         return t;
     }();
     return all;

@@ -105,6 +105,7 @@ QList<TableDef> serviceTables();
 // again.
 QStringList serviceIndexes();
 QList<TableDef> taxTables();
+QList<TableDef> tillTables();
 
 // Layouts that more than one table has: the rental items and purchases repeat them.
 QList<Field> productFields();

@@ -89,12 +89,11 @@ QList<TableDef> documentTables() {
     t += documentPair(QStringLiteral("Quotation"), QStringLiteral("Quotation1"));
 
     // What a note says beyond the header: the sale it corrects with its date, why, the sale's
-    // value before the note and the value it should have, and how the difference was paid
-    // back or asked for (CASH, TRANSFER, PROMPTPAY, CREDIT).
+    // value before the note and the value it should have. How a refund was paid back is in
+    // SalePay, as a refund.
     t << TableDef{QStringLiteral("DocNote"),
                   {text("INV_NO", 11), text("REF_NO", 11), text("REF_DATE", 10),
-                   text("REASON", 100), real("ORIG_VALUE"), real("RIGHT_VALUE"),
-                   text("PAY_KIND", 10)},
+                   text("REASON", 100), real("ORIG_VALUE"), real("RIGHT_VALUE")},
                   {QStringLiteral("INV_NO")},
                   {{QStringLiteral("REF_NO")}},
                   {}};

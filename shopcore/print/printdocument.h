@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopcore/foundation/money.h"
+#include "shopcore/foundation/paykinds.h"
 #include "shopcore/print/paper.h"
 
 #include <QImage>
@@ -113,6 +114,7 @@ struct PrintDocument {
     ShopRecord shop;
     int printCount = 1; // this print is the n-th of the document: 1 the original, later copies
     std::optional<NoteDetails> note; // a note's particulars; none on every other document
+    Payments payments;               // how a sale was paid, by kind
 
     // The kind digit 1..9 (7 to 9 the notes of sales): INV_TYPE, or the fifth character of the
     // number when it is empty; 0 when neither says.

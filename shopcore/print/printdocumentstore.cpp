@@ -1,6 +1,7 @@
 #include "printdocumentstore.h"
 
 #include "shopcore/foundation/dialect.h"
+#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/storeerror.h"
@@ -154,6 +155,9 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
     if (party.next())
         doc.party = partyOf(rowOf(party));
     doc.shop = shop();
+    if (kind == 1 || kind == 2)
+        doc.payments = PaymentStore::readOrAssumed(m_db, doc.header.number, doc.header.amountDue,
+                                                   doc.isCash());
     if (kind >= 7)
         readNote(doc);
     keepIssued(doc);

@@ -162,16 +162,30 @@ ReportBand slipHead(const PrintDocument& doc, const SlipColumn& c) {
 
 // Caption and amount rows, then the footer.
 void amountRows(ReportBand& band, const SlipColumn& c, double y,
-                const QList<std::tuple<QString, QString, QString>>& amounts,
-                const QString& footer) {
+                const QList<std::tuple<QString, QString, QString>>& amounts, const QString& footer,
+                const QString& paidBy = {}) {
     SlipRows rows(band, c, y);
     for (const auto& [name, caption, amount] : amounts)
         rows.amount(name, caption, amount,
                     name == QLatin1String("amountDue") || name == QLatin1String("net") ||
                         name == QLatin1String("total"));
+    if (!paidBy.isEmpty())
+        rows.text(QStringLiteral("paidBy"), paidBy, slipFont(), CentreMiddle);
     rows.skip(1);
     rows.text(QStringLiteral("footer"), footer, slipFont(), CentreMiddle);
     band.height = rows.y() + 1;
+}
+
+// The cash received and the change, unless the sale was paid at the till without cash: a
+// transfer or a card payment is not cash received.
+QList<std::tuple<QString, QString, QString>> cashRows(const PrintRequest& request) {
+    const PrintDocument& doc = request.document;
+    if (doc.isCash() && !doc.payments.isEmpty() &&
+        PayKinds::amountOf(doc.payments, PayKind::Cash).isZero())
+        return {};
+    return {
+        {QStringLiteral("received"), QStringLiteral("รับมา"), request.payment.received.format(2)},
+        {QStringLiteral("change"), QStringLiteral("เงินทอน"), request.payment.change.format(2)}};
 }
 
 // A sale left on credit carries the shop's PromptPay code for its amount, so that it can be
@@ -242,12 +256,12 @@ Report tPos_Slip3::report(const PrintRequest& request) const {
     Report r = slipReport(doc, QStringLiteral("ใบเสร็จรับเงิน"));
     const SlipColumn c = columnOf(doc.shop);
     ReportBand head = slipHead(doc, c);
-    amountRows(
-        head, c, head.height + 1,
-        {{QStringLiteral("amountDue"), QStringLiteral("รวมเงิน"), doc.header.amountDue.format(2)},
-         {QStringLiteral("received"), QStringLiteral("รับมา"), request.payment.received.format(2)},
-         {QStringLiteral("change"), QStringLiteral("เงินทอน"), request.payment.change.format(2)}},
-        QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"));
+    amountRows(head, c, head.height + 1,
+               QList<std::tuple<QString, QString, QString>>{{QStringLiteral("amountDue"),
+                                                             QStringLiteral("รวมเงิน"),
+                                                             doc.header.amountDue.format(2)}} +
+                   cashRows(request),
+               QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"), PayKinds::slipText(doc.payments));
     promptPayRows(head, c, doc);
     r.bands << head;
     return r;
@@ -334,14 +348,12 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
                  << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"),
                                t.total.format(2)};
     }
-    rows << std::tuple{QStringLiteral("received"), QStringLiteral("รับมา"),
-                       request.payment.received.format(2)}
-         << std::tuple{QStringLiteral("change"), QStringLiteral("เงินทอน"),
-                       request.payment.change.format(2)};
+    rows += cashRows(request);
     ReportBand summary{BandKind::Summary, QStringLiteral("totals"), 0};
     summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(left, 0.5),
                                             QPointF(left + width, 0.5));
-    amountRows(summary, c, 1, rows, footerOf(doc, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี>")));
+    amountRows(summary, c, 1, rows, footerOf(doc, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี>")),
+               PayKinds::slipText(doc.payments));
     promptPayRows(summary, c, doc);
     r.bands << summary;
     return r;

@@ -5,6 +5,8 @@
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
 
+#include <QHash>
+
 namespace {
 
 const QString PrintMask = QStringLiteral("###,###,##0.00");
@@ -27,7 +29,8 @@ JournalKind JournalKind::sales() {
             QStringLiteral("รวมยอดขายทั้งหมด"),
             QStringLiteral("ยอดขาย"),
             {QStringLiteral("9")},
-            {QStringLiteral("7"), QStringLiteral("8")}};
+            {QStringLiteral("7"), QStringLiteral("8")},
+            true};
 }
 
 JournalKind JournalKind::purchases() {
@@ -43,7 +46,10 @@ JournalKind JournalKind::purchases() {
             QStringLiteral("ว.ด.ป.ซื้อ"),
             QStringLiteral("ชื่อผู้ขาย"),
             QStringLiteral("รวมยอดซื้อทั้งหมด"),
-            QStringLiteral("ยอดซื้อ")};
+            QStringLiteral("ยอดซื้อ"),
+            {},
+            {},
+            false};
 }
 
 JournalKind JournalKind::rentalPurchases() {
@@ -80,6 +86,10 @@ bool InTab(const QVariantMap& row, int tab) {
     }
 }
 
+QString PayTotal(PayKind kind) {
+    return QStringLiteral("pay") + QString::number(PayKinds::code(kind));
+}
+
 QString DateField(const ReportParameters& parameters) {
     return parameters.choice(GroupBy) == 1 ? QStringLiteral("DUE_DATE")
                                            : QStringLiteral("INV_DATE");
@@ -109,19 +119,34 @@ std::optional<ReportResult> JournalRules::compute(const QSqlDatabase& db,
     const QString sortable = ReportPeriod::SortableDateSql(
         QStringLiteral("h.") + Journal::DateField(parameters).toLower());
     // One query for the four tabs: the tabs are its rows by state, in the same order.
+    const QString where = QStringLiteral(" WHERE substr(h.inv_no, 5, 1) IN (%2)"
+                                         " AND %1 BETWEEN :mBegin AND :mEnd")
+                              .arg(sortable, placeholders.join(QStringLiteral(", ")));
+    // How the sales of the period were paid, by number.
+    QHash<QString, Payments> paid;
+    if (m_kind.payments) {
+        QSqlQuery pay = runSql(db,
+                               QStringLiteral("SELECT s.inv_no, s.pay_kind, s.pay_amount FROM %1 h"
+                                              " JOIN salepay s ON s.inv_no = h.inv_no%2"
+                                              " ORDER BY s.inv_no, s.pay_kind")
+                                   .arg(m_kind.table.toLower(), where),
+                               binds, "JournalRules::compute");
+        while (pay.next())
+            if (const auto kind = PayKinds::fromCode(pay.value(1).toInt()))
+                paid[textOf(pay.value(0))]
+                    << PaymentPart{*kind, Money::fromDouble(pay.value(2).toDouble())};
+    }
     const QString sql =
         QStringLiteral("SELECT h.inv_no, h.inv_date, h.due_date, h.cust_no, h.sum_total, h.fg_ok,"
-                       " p.cust_name, %1 AS fdate"
-                       " FROM %2 h LEFT JOIN %3 p ON p.cust_no = h.cust_no"
-                       " WHERE substr(h.inv_no, 5, 1) IN (%4)"
-                       " AND %1 BETWEEN :mBegin AND :mEnd"
+                       " p.cust_name, %1 AS fdate, h.cust_cre"
+                       " FROM %2 h LEFT JOIN %3 p ON p.cust_no = h.cust_no%4"
                        " ORDER BY fdate DESC, h.inv_no DESC")
-            .arg(sortable, m_kind.table.toLower(), m_kind.partyTable.toLower(),
-                 placeholders.join(QStringLiteral(", ")));
+            .arg(sortable, m_kind.table.toLower(), m_kind.partyTable.toLower(), where);
     QSqlQuery q = runSql(db, sql, binds, "JournalRules::compute");
     ReportResult result;
     Money sums[3];
     Money all;
+    Money byKind[5];
     while (q.next()) {
         if (!steps.next())
             return std::nullopt;
@@ -137,7 +162,22 @@ std::optional<ReportResult> JournalRules::compute(const QSqlDatabase& db,
                             {QStringLiteral("SUM_TOTAL"), QVariant::fromValue(amount)},
                             {QStringLiteral("FG_OK"), state},
                             {QStringLiteral("CUST_NAME"), textOf(q.value(6))}});
+        if (!m_kind.payments)
+            continue;
+        const QString number = textOf(q.value(0));
+        const Payments payments =
+            paid.contains(number)
+                ? paid.value(number)
+                : PayKinds::assumed(amount, textOf(q.value(8)).trimmed() == QStringLiteral("สด"));
+        for (const PaymentPart& part : payments)
+            byKind[PayKinds::code(part.kind)] += part.amount;
+        result.rows.last().insert(QStringLiteral("PAY_BY"), payments.size() == 1
+                                                                ? PayKinds::name(payments[0].kind)
+                                                                : PayKinds::listed(payments));
     }
+    if (m_kind.payments)
+        for (PayKind kind : PayKinds::All)
+            result.setTotal(Journal::PayTotal(kind), byKind[PayKinds::code(kind)]);
     result.setTotal(QStringLiteral("state0"), sums[0]);
     result.setTotal(QStringLiteral("state1"), sums[1]);
     result.setTotal(QStringLiteral("state2"), sums[2]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopcore/foundation/paykinds.h"
 #include "shopcore/print/reportdefinition.h"
 #include "shopcore/reports/reportrules.h"
 
@@ -25,6 +26,8 @@ struct JournalKind {
     // refund of a delivery note ("9"), the credit and debit notes of a tax invoice ("7", "8").
     QStringList firstNotes;
     QStringList secondNotes;
+    // The sales say how each was paid (SalePay): a column and a sum per kind.
+    bool payments = false;
 
     static JournalKind sales();
     static JournalKind purchases();
@@ -44,13 +47,18 @@ QStringList TypeTexts(); // "ประเภทใบส่งของ", "ป�
 QString WindowTitle(const JournalKind& kind, const ReportParameters& parameters);
 // Whether a computed row belongs on a tab.
 bool InTab(const QVariantMap& row, int tab);
+// The name of the total of a kind of payment: "pay1" cash ... "pay4" on account.
+QString PayTotal(PayKind kind);
 // The date field the period and the sort follow: "INV_DATE" or "DUE_DATE".
 QString DateField(const ReportParameters& parameters);
 } // namespace Journal
 
 // Rows INV_NO, INV_DATE, DUE_DATE, CUST_NO, CUST_NAME (the party's name looked up by code),
 // SUM_TOTAL (Money) and FG_OK (int), newest date first and within a day highest number
-// first; totals "state0", "state1", "state2" and "all"; the shop texts.
+// first; totals "state0", "state1", "state2" and "all"; the shop texts. Of sales also PAY_BY
+// (how the sale was paid, "เงินสด" or "เงินสด 100.00 / พร้อมเพย์ 92.07") and the totals
+// "pay1" to "pay4" by kind (Journal::PayTotal); a sale stored before payments were recorded
+// counts as paid in cash, or on account when its customer buys on credit.
 class JournalRules : public ReportRules {
 public:
     explicit JournalRules(JournalKind kind) : m_kind(std::move(kind)) {}

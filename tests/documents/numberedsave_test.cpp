@@ -7,6 +7,7 @@
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/numberedsave.h"
 #include "shopcore/documents/returnstore.h"
+#include "shopcore/documents/shiftstore.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/workflowsession.h"
@@ -95,7 +96,8 @@ NumberedCase creditNoteCase() {
                     .saveReturn({saleOf(station),
                                  {{*sale->sale.lines[0].autoId, 1}},
                                  QStringLiteral("ชำรุด"),
-                                 PayBack::Cash,
+                                 PayKind::Cash,
+                                 0,
                                  today(),
                                  QTime(10, 0),
                                  QStringLiteral("station")},
@@ -180,6 +182,19 @@ QList<NumberedCase> everyKind() {
              }},
             rentalCase("rental", false),
             rentalCase("return", true),
+            {"Z report", ShiftStore::zSeries(QStringLiteral("1")),
+             [] { return ShiftStore::numbered(); },
+             [](const QSqlDatabase& db, int station) {
+                 ShiftStore(db).open(QStringLiteral("S%1").arg(station), Money::fromInt(500),
+                                     QStringLiteral("cashier"), today(), QTime(8, 0));
+             },
+             [](const QSqlDatabase& db, int station, const NumberProvider& number) {
+                 ShiftStore store(db);
+                 ZReportRecord z;
+                 z.shift = store.openAt(QStringLiteral("S%1").arg(station))->id;
+                 z.date = today();
+                 return store.close(z, number).has_value();
+             }},
             creditNoteCase()};
 }
 

@@ -43,6 +43,7 @@ protected:
         screen->show();
         screen->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        OpenShift(*made, prompter);
         return *screen;
     }
     // Thai text typed key by key (QTest's own typing knows only Latin letters).

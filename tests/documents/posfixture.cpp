@@ -109,6 +109,16 @@ PosTill::PosTill(const TestDatabase& db, int kind, const AliasEntry* alias) {
     m_sale->setSlipPrinter(
         [this](const PosSlipRequest& request, const QSqlDatabase&) { m_printed << request; });
     EXPECT_TRUE(m_sale->activate());
+    OpenShift(*m_sale, m_prompter);
+}
+
+void OpenShift(PosSale& sale, ScriptedPrompter& prompter) {
+    if (!sale.shift().current()) {
+        prompter.type(QStringLiteral("1000"));
+        sale.shiftCommand(PosSale::ShiftCommand::Open);
+        EXPECT_TRUE(sale.shift().current()) << prompter.last().toStdString();
+    }
+    prompter.clear();
 }
 
 void PosTill::customer(const QString& code) {

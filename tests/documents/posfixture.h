@@ -38,6 +38,11 @@ QStringList savedNumbers(const QSqlDatabase& db);
 
 } // namespace PosShop
 
+// Opens a shift at the till's station through the till, with a float of 1000.00, unless one
+// is open there; the prompter starts afresh.
+void OpenShift(PosSale& sale, ScriptedPrompter& prompter);
+
+// A till with a shift open at its station.
 class PosTill {
 public:
     PosTill(const TestDatabase& db, int kind = 1, const AliasEntry* alias = nullptr);

@@ -97,6 +97,7 @@ TEST_F(TillPromptPay, TheScreenShowsTheCodeAndF9ConfirmsTheTransfer) {
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    OpenShift(w.sale(), prompter);
 
     QTest::keyClicks(w.customerCodeEdit(), QStringLiteral("00001"));
     QTest::keyClick(w.customerCodeEdit(), Qt::Key_Return);

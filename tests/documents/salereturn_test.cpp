@@ -8,6 +8,7 @@
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/salereturn.h"
 #include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/print/documentlayouts.h"
@@ -100,7 +101,7 @@ TEST_F(SaleReturnTest, ATaxInvoiceTakenBackOverTwoVisitsGetsTwoCreditNotesAndThe
 
     auto r = station(*connection, prompter);
     ASSERT_TRUE(r->open(QStringLiteral(" VATS2000001 ")));
-    EXPECT_EQ(r->payKind(), PayBack::Cash);
+    EXPECT_EQ(r->payBack(), PayKind::Cash);
     ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("2")));
     r->setReason(QStringLiteral("ขวดรั่ว"));
     prompter.type(QStringLiteral("000001")); // the first credit note of the series
@@ -130,7 +131,8 @@ TEST_F(SaleReturnTest, ATaxInvoiceTakenBackOverTwoVisitsGetsTwoCreditNotesAndThe
     EXPECT_EQ(first->reason, QStringLiteral("ขวดรั่ว"));
     EXPECT_EQ(first->originalValue, m("120.00"));
     EXPECT_EQ(first->correctValue, m("100.17"));
-    EXPECT_EQ(first->payKind, PayBack::Cash);
+    EXPECT_EQ(PaymentStore::read(t.db(), QStringLiteral("VATS7000001")),
+              (Payments{{PayKind::Cash, m("21.22")}}));
 
     // Second visit: more than is left is refused before anything is saved.
     ASSERT_TRUE(r->open(number));
@@ -173,7 +175,7 @@ TEST_F(SaleReturnTest, ReturnsOfOtherSalesAndWhatIsRefused) {
     // A credit sale: the note lowers what the customer owes, in the sale's billing.
     const QString credit = sale(2, QStringLiteral("00020"), {{"4", "8850001"}});
     ASSERT_TRUE(r->open(credit));
-    EXPECT_EQ(r->payKind(), PayBack::Credit);
+    EXPECT_EQ(r->payBack(), PayKind::Credit);
     ASSERT_TRUE(r->setQuantity(lineOf(*r, "8850001"), QStringLiteral("1")));
     r->setReason(QStringLiteral("ส่งเกิน"));
     prompter.type(QStringLiteral("000001"));

@@ -11,14 +11,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// On the till's screen, shown: the cash customer buys 8850001 and 8850003, "+" saves (Yes)
-// and 100 is taken with Yes to the print question. The thank-you button is left to the test.
+// On the till's screen, shown: F8 opens the shift with a float of 1000, the cash customer buys
+// 8850001 and 8850003, "+" saves (Yes) and 100 is taken with Yes to the print question. The
+// thank-you button is left to the test.
 inline void ringUpTwoProductsPaidWithOneHundred(Tpos2& w, ScriptedPrompter& prompter) {
     w.sale().setSlipPrinter(PosSlipPrinting(&w, prompter));
     w.sale().setClock([] { return PosShop::Now; });
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    prompter.type(QStringLiteral("1000"));
+    QTest::keyClick(w.customerCodeEdit(), Qt::Key_F8);
+    ASSERT_TRUE(w.sale().shift().current());
+    prompter.clear();
     typeAndEnter(w.customerCodeEdit(), QStringLiteral("00001"));
     typeAndEnter(w.productCodeEdit(), QStringLiteral("8850001"));
     typeAndEnter(w.productCodeEdit(), QStringLiteral("8850003"));

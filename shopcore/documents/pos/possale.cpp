@@ -1,5 +1,7 @@
 #include "possale.h"
 
+#include "shopcore/documents/receiptstation.h"
+
 #include "shopcore/documents/cashdrawer.h"
 #include "shopcore/documents/documentkind.h"
 #include "shopcore/documents/documentnumber.h"
@@ -20,8 +22,66 @@ PosSale::PosSale(const AliasEntry& alias, int kind, const ProgramState& program,
                  QObject* parent)
     : QObject(parent), m_alias(alias), m_kind(kind == 2 ? 2 : 1), m_program(program),
       m_prompter(prompter),
-      m_save(m_session, DocumentStore::numbered(DocumentKind::get(m_kind)), PosSaveTexts()) {
+      m_save(m_session, DocumentStore::numbered(DocumentKind::get(m_kind)), PosSaveTexts()),
+      m_shift(m_session, program, prompter) {
     m_totals = PosTotals({}, std::nullopt, m_kind);
+    m_shift.setStation(ReceiptStation::code());
+    m_shift.setDrawer([this] { kickDrawer(); });
+}
+
+void PosSale::setClock(std::function<QDateTime()> clock) {
+    m_clock = clock;
+    m_shift.setClock(std::move(clock));
+}
+
+void PosSale::shiftCommand(ShiftCommand command) {
+    if (!m_active || m_step != Step::NoSale)
+        return;
+    switch (command) {
+    case ShiftCommand::Open:
+        m_shift.open();
+        break;
+    case ShiftCommand::CashIn:
+        m_shift.cashIn();
+        break;
+    case ShiftCommand::PayOut:
+        m_shift.payOut();
+        break;
+    case ShiftCommand::XReport:
+        m_shift.printX();
+        break;
+    case ShiftCommand::Count:
+        guarded([this] {
+            if (!m_shift.current()) {
+                m_prompter.information(ShiftText::NoShift);
+                return;
+            }
+            m_count = CashCount();
+            m_countVisible = true;
+        });
+        break;
+    }
+    m_focus = Focus::CustomerCode;
+    emit changed();
+}
+
+void PosSale::setCount(int denomination, int pieces) {
+    if (denomination >= 0 && denomination < m_count.pieces.size())
+        m_count.pieces[denomination] = std::max(0, pieces);
+    emit changed();
+}
+
+void PosSale::closeShift() {
+    if (!m_active || !m_countVisible)
+        return;
+    if (m_shift.close(m_count))
+        m_countVisible = false;
+    emit changed();
+}
+
+void PosSale::cancelCount() {
+    m_countVisible = false;
+    emit changed();
 }
 
 PosSale::~PosSale() = default;

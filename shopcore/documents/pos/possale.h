@@ -4,11 +4,13 @@
 #include "poslinesmodel.h"
 #include "posproductsearch.h"
 #include "posstore.h"
+#include "tillshift.h"
 
 #include "shopcore/documents/documentrecords.h"
 #include "shopcore/documents/documenttotals.h"
 #include "shopcore/documents/numberedsave.h"
 #include "shopcore/foundation/alias.h"
+#include "shopcore/foundation/paykinds.h"
 #include "shopcore/foundation/workflowsession.h"
 
 #include <QDateTime>
@@ -41,6 +43,9 @@ inline const QString NotEnoughMoney = QStringLiteral(" จำนวนเงิ�
 inline const QString ReceivedNegative = QStringLiteral("จำนวนเงินที่รับต้องไม่ติดลบ");
 // A cash discount lies between 0 and the sum of the sale's lines.
 QString CashDiscountOutOfRange(Money gross);
+// A part paid otherwise than in cash cannot be more than what is still due: change is given
+// only from cash.
+QString PartOutOfRange(PayKind kind, Money remaining);
 inline const QString PrintQuestion = QStringLiteral("ต้องการพิมพ์ หรือไม่");
 inline const QString NothingToReprint = QStringLiteral("ยังไม่มีรายการขายที่ปิดแล้วบนเครื่องนี้ ให้พิมพ์ซ้ำ");
 // A save whose answer was lost with the connection, and what checking it later found.
@@ -96,7 +101,22 @@ public:
 
     void setSlipPrinter(PosSlipPrinter printer) { m_printer = std::move(printer); }
     // Today and the time of saving come from here (the system clock unless set).
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock);
+    // Where the X and Z reports print.
+    void setShiftPrinter(TillShift::Printer printer) { m_shift.setPrinter(std::move(printer)); }
+    // The shift at this till's station.
+    TillShift& shift() { return m_shift; }
+
+    // Between sales: open a shift, put cash in, pay cash out, print the X report, or count the
+    // drawer to close the shift (the count panel).
+    enum class ShiftCommand { Open, CashIn, PayOut, XReport, Count };
+    void shiftCommand(ShiftCommand command);
+    bool countVisible() const { return m_countVisible; }
+    const CashCount& count() const { return m_count; }
+    void setCount(int denomination, int pieces);
+    // The count panel's close button: the Z report closes the shift with the count.
+    void closeShift();
+    void cancelCount();
 
     // First activation: the settings, the salespeople, the price levels and the drawer port.
     // Later activations do nothing. False, after the engine's message, when the store cannot
@@ -131,7 +151,14 @@ public:
     // The PromptPay code for the amount due, shown beside the amount received when the shop
     // has a PromptPay receiver; empty otherwise and once the sale is paid.
     QString promptPayPayload() const;
-    bool paidByTransfer() const { return m_paidByTransfer; }
+    bool paidByTransfer() const {
+        return !PayKinds::amountOf(m_payments, PayKind::Transfer).isZero();
+    }
+    // The parts taken so far in the payment step, by kind (cash last, once it covered the rest).
+    const Payments& payments() const { return m_payments; }
+    // What is still to be paid of the amount due after the parts taken.
+    Money remaining() const;
+    QString remainingText() const { return remaining().format(); }
     QString amountDueText() const { return m_totals.amountDue.format(); }
     Money tendered() const { return m_tendered; }
     Money change() const { return m_change; }
@@ -192,9 +219,13 @@ public:
 
     void save(); // "+"
     void enterReceived();
-    // The cashier saw the transfer arrive: the sale is paid in full by PromptPay, recorded on
-    // the stored sale; no cash is taken and the drawer stays shut.
-    void confirmTransfer();
+    // A part paid by transfer (F9, when the shop has a PromptPay receiver) or by card (F10):
+    // the amount typed in the received field, or all that is still due when it is empty. The
+    // rest is paid by another kind or in cash; once nothing is due the payment is recorded on
+    // the stored sale. Only cash takes change, and only cash opens the drawer.
+    void payBy(PayKind kind);
+    // The cashier saw the transfer arrive: F9.
+    void confirmTransfer() { payBy(PayKind::Transfer); }
     void finish(); // the thank-you button
     // Ctrl+P between sales: the slip of the last sale finished at this till printed again, as
     // it was first (a printer that ran out of paper, a torn slip).
@@ -221,9 +252,10 @@ private:
     void recompute();
     void reset();
     SaveOutcome saveSale();
-    bool trySave(Document& doc, const NumberProvider& number);
+    bool trySave(Document& doc, const NumberProvider& number, qint64 shift);
     void finishSaved(const DocumentHeader& header);
     void takePayment();
+    void paid(); // the payment covers the sale: recorded when not only cash
     void kickDrawer();
     void finishSale();
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
@@ -239,6 +271,9 @@ private:
     std::unique_ptr<Connection> m_connection;
     WorkflowSession m_session{m_prompter};
     NumberedSave m_save; // its pending save: a sale whose answer was lost
+    TillShift m_shift;
+    bool m_countVisible = false;
+    CashCount m_count;
     std::unique_ptr<PosStore> m_store;
     std::unique_ptr<CashDrawer> m_drawer;
     std::unique_ptr<PosProductSearch> m_search;
@@ -246,7 +281,7 @@ private:
     PosSettings m_settings;
     PriceLevels m_levels;
     VatRateTable m_vatRates = InitialVatRates(); // read at each new sale
-    bool m_paidByTransfer = false;
+    Payments m_payments;
     QList<Salesperson> m_salespeople;
 
     Step m_step = Step::NoSale;

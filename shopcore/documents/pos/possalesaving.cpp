@@ -6,6 +6,7 @@
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/settlement.h"
 #include "shopcore/foundation/connection.h"
+#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/promptpay.h"
@@ -85,13 +86,18 @@ PosSale::SaveOutcome PosSale::saveSale() {
         return keep();
     }
 
+    // Every sale of the till belongs to the shift open at its station.
+    const std::optional<ShiftRecord> shift = m_shift.forSale();
+    if (!shift)
+        return keep();
+
     // The number is taken and the sale written in one transaction with the queue locked, so
     // that stations saving at once each get their own number; the first-number question comes
     // before it. The sale stays as it is unless saved.
     Document doc;
     const std::optional<NumberedSave::Saved> saved =
         m_save.run(QueueSeries::ofKind(m_kind, m_settings.prefixes),
-                   [&](const NumberProvider& number) { return trySave(doc, number); });
+                   [&](const NumberProvider& number) { return trySave(doc, number, shift->id); });
     if (!saved)
         return keep();
     finishSaved(saved->settled ? saved->settled->written<Document>().header : doc.header);
@@ -107,7 +113,7 @@ void PosSale::finishSaved(const DocumentHeader& header) {
         finishSale();
 }
 
-bool PosSale::trySave(Document& doc, const NumberProvider& number) {
+bool PosSale::trySave(Document& doc, const NumberProvider& number, qint64 shift) {
     const QDateTime at = now();
     // The sale takes the rate in force on the day it is stored under, as the table says now:
     // another station may have added a rate since the sale began.
@@ -131,14 +137,25 @@ bool PosSale::trySave(Document& doc, const NumberProvider& number) {
         doc.header.saleName.clear();
     }
     doc.lines = m_lines.lines();
-    return DocumentStore(m_connection->db(), m_kind).saveNew(doc, number).has_value();
+    // The sale is recorded as paid the way its customer pays, in cash or on account; the
+    // payment step replaces that when the cashier takes another kind.
+    const Payments payment =
+        PayKinds::assumed(totals.amountDue.shown(), SettlementFlag(m_customer.creditTerm) == 1);
+    return DocumentStore(m_connection->db(), m_kind)
+        .saveNew(doc, number, {},
+                 [&payment, shift](const QSqlDatabase& db, const QString& saved) {
+                     // Another window of the station may have closed the shift meanwhile.
+                     ShiftStore(db).checkOpen(shift);
+                     PaymentStore::write(db, saved, payment, shift);
+                 })
+        .has_value();
 }
 
 // --- payment and finishing ---------------------------------------------------------------
 
 void PosSale::takePayment() {
     m_step = Step::Payment;
-    m_paidByTransfer = false;
+    m_payments.clear();
     m_receivedText.clear();
     m_tendered = Money();
     m_change = Money();
@@ -180,34 +197,84 @@ void PosSale::enterReceived() {
         return;
     }
     // The customer is asked for the amount due as shown, to the satang; the cash is compared
-    // with that same figure and the change is the difference of the two satang figures.
+    // with what is still due of that same figure and the change is the difference.
     m_tendered = received->shown();
     m_receivedText = m_tendered.format();
-    const Money due = m_header.sumTotal.shown();
-    m_change = due.isZero() ? m_tendered : m_tendered - due;
+    const Money due = remaining();
+    m_change = m_header.sumTotal.shown().isZero() ? m_tendered : m_tendered - due;
     if (m_change.isNegative()) {
         m_prompter.information(PosText::NotEnoughMoney);
         m_receivedText.clear();
     } else {
-        m_changeShown = true;
-        m_thankYouEnabled = true;
-        m_focus = Focus::ThankYou;
+        guarded([this, due] {
+            Payments all = m_payments;
+            PayKinds::add(all, PayKind::Cash, due);
+            if (!m_payments.isEmpty())
+                m_store->recordPayment(m_currentNumber, all);
+            m_payments = all;
+            m_changeShown = true;
+            m_thankYouEnabled = true;
+            m_focus = Focus::ThankYou;
+        });
+        if (!m_thankYouEnabled)
+            m_receivedText.clear();
     }
     emit changed();
+}
+
+Money PosSale::remaining() const {
+    if (m_step != Step::Payment)
+        return Money();
+    return m_header.sumTotal.shown() - PayKinds::total(m_payments);
 }
 
 QString PosSale::promptPayPayload() const {
     if (m_step != Step::Payment || m_thankYouEnabled || m_settings.promptPay.isEmpty())
         return {};
-    return PromptPay::transferPayload(m_settings.promptPay, m_header.sumTotal.shown());
+    return PromptPay::transferPayload(m_settings.promptPay, remaining());
 }
 
-void PosSale::confirmTransfer() {
-    if (promptPayPayload().isEmpty())
+QString PosText::PartOutOfRange(PayKind kind, Money remaining) {
+    return QStringLiteral("ยอดที่ชำระด้วย%1 ต้องมากกว่า 0 และไม่เกินยอดค้างชำระ %2 บาท "
+                          "(เงินทอนให้ได้เฉพาะเงินสด)")
+        .arg(PayKinds::name(kind), remaining.format(2));
+}
+
+void PosSale::payBy(PayKind kind) {
+    if (!m_active || m_step != Step::Payment || m_thankYouEnabled)
         return;
-    guarded([this] {
-        m_store->recordTransfer(m_currentNumber);
-        m_paidByTransfer = true;
+    if (kind == PayKind::Transfer && promptPayPayload().isEmpty())
+        return;
+    const Money due = remaining();
+    Money amount = due;
+    if (!m_receivedText.trimmed().isEmpty()) {
+        const auto typed = NumberEntryValue(m_receivedText, NumberRange::Amount, m_prompter);
+        if (!typed) {
+            m_receivedText.clear();
+            emit changed();
+            return;
+        }
+        amount = typed->shown();
+    }
+    if (amount.isNegative() || amount > due || (amount.isZero() && !due.isZero())) {
+        m_prompter.information(PosText::PartOutOfRange(kind, due));
+        m_receivedText.clear();
+        emit changed();
+        return;
+    }
+    Payments all = m_payments;
+    PayKinds::add(all, kind, amount);
+    if (amount < due) {
+        // The rest is still to be paid: by another kind, or in cash with change.
+        m_payments = all;
+        m_receivedText.clear();
+        m_focus = Focus::Received;
+        emit changed();
+        return;
+    }
+    guarded([this, &all] {
+        m_store->recordPayment(m_currentNumber, all);
+        m_payments = all;
         m_tendered = m_header.sumTotal.shown();
         m_change = Money();
         m_receivedText = m_tendered.format();

@@ -2,8 +2,10 @@
 
 #include "shopcore/documents/documentsettings.h"
 #include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/statement.h"
+#include "shopcore/foundation/transaction.h"
 
 namespace {
 
@@ -74,10 +76,14 @@ PosSettings PosStore::settings() const {
     return s;
 }
 
-void PosStore::recordTransfer(const QString& number) const {
-    runSql(m_db, QStringLiteral("UPDATE invoice SET id_code2 = :HOW WHERE inv_no = :NO"),
-           {{QStringLiteral("HOW"), PaidByTransfer}, {QStringLiteral("NO"), number}},
-           "PosStore::recordTransfer");
+void PosStore::recordPayment(const QString& number, const Payments& payments) const {
+    Transaction tx(m_db, Transaction::Lock::WriteLockNow);
+    PaymentStore::replace(m_db, number, payments);
+    if (!PayKinds::amountOf(payments, PayKind::Transfer).isZero())
+        runSql(m_db, QStringLiteral("UPDATE invoice SET id_code2 = :HOW WHERE inv_no = :NO"),
+               {{QStringLiteral("HOW"), PaidByTransfer}, {QStringLiteral("NO"), number}},
+               "PosStore::recordPayment");
+    tx.commit();
 }
 
 PriceLevels PosStore::priceLevels() const {

@@ -3,6 +3,7 @@
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/documents/lineamount.h"
 #include "shopcore/documents/stockonhand.h"
+#include "shopcore/foundation/paykinds.h"
 #include "shopcore/registers/registerstore.h"
 
 #include <QList>
@@ -70,8 +71,10 @@ public:
 
     PosSettings settings() const;
     PriceLevels priceLevels() const;
-    // The sale of that number was paid by a PromptPay transfer (ID_CODE2 "PROMPTPAY").
-    void recordTransfer(const QString& number) const;
+    // The sale of that number was paid otherwise than the cash its save recorded: its payment
+    // rows are replaced, and a sale paid in any part by transfer is marked in ID_CODE2
+    // ("PROMPTPAY") as before. One transaction.
+    void recordPayment(const QString& number, const Payments& payments) const;
     // Every salesperson, in the order of the register's key.
     QList<Salesperson> salespeople() const;
 

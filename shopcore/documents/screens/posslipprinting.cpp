@@ -1,6 +1,13 @@
 #include "posslipprinting.h"
 
+#include "shopcore/foundation/prompter.h"
+#include "shopcore/foundation/storeerror.h"
+#include "shopcore/foundation/usermessage.h"
 #include "shopcore/print/preview/printentrypoints.h"
+#include "shopcore/print/preview/slipoutput.h"
+#include "shopcore/print/printdocumentstore.h"
+#include "shopcore/print/reportlayouter.h"
+#include "shopcore/print/shiftslip.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,5 +18,22 @@ PosSlipPrinter PosSlipPrinting(QWidget* parent, Prompter& prompter) {
         printPosDocument(over, prompter, db, slip.number, slip.kind,
                          PosPayment{slip.received, slip.change}, QString::number(slip.slipLayout),
                          slip.preview ? PrintMode::Preview : PrintMode::Printer);
+    };
+}
+
+TillShift::Printer ShiftSlipPrinting(QWidget* parent, Prompter& prompter, PosSale& sale) {
+    QPointer<QWidget> over(parent);
+    return [over, &prompter, &sale](const ShiftReport& report) {
+        ShopRecord shop;
+        try {
+            shop = PrintDocumentStore(sale.db()).shop();
+        } catch (const StoreError& e) {
+            prompter.information(UserMessage(e));
+            return;
+        }
+        const LaidOutReport slip = layoutReport(ShiftSlipReport(report, shop));
+        if (SlipOutput::printSlip(over, prompter, slip, SlipOutput::Paper::RollOnly).has_value())
+            return;
+        previewReport(over, prompter, slip);
     };
 }

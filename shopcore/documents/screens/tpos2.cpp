@@ -70,6 +70,7 @@ Tpos2::Tpos2(std::unique_ptr<PosSale> sale, const LocalFiles& files, QWidget* pa
     side->addWidget(buildTotals());
     side->addWidget(buildCashDiscount());
     side->addWidget(buildPayment());
+    side->addWidget(buildCount());
     side->addStretch();
     middle->addLayout(side, 2);
     layout->addLayout(middle, 1);
@@ -80,6 +81,19 @@ Tpos2::Tpos2(std::unique_ptr<PosSale> sale, const LocalFiles& files, QWidget* pa
     auto* reprint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     reprint->setContext(Qt::WidgetWithChildrenShortcut);
     connect(reprint, &QShortcut::activated, m_sale.get(), &PosSale::reprintLastSlip);
+    // Between sales, the shift's keys.
+    const QList<std::pair<Qt::Key, PosSale::ShiftCommand>> shiftKeys{
+        {Qt::Key_F8, PosSale::ShiftCommand::Open},
+        {Qt::Key_F6, PosSale::ShiftCommand::CashIn},
+        {Qt::Key_F7, PosSale::ShiftCommand::PayOut},
+        {Qt::Key_F5, PosSale::ShiftCommand::XReport},
+        {Qt::Key_F12, PosSale::ShiftCommand::Count}};
+    for (const auto& [key, command] : shiftKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command] { m_sale->shiftCommand(command); });
+    }
     refresh();
 }
 
@@ -105,6 +119,10 @@ QWidget* Tpos2::buildCustomer() {
     }
     grid->addWidget(new QLabel(QStringLiteral("รหัสลูกค้า")), 0, 0);
     grid->addWidget(m_customerCode, 0, 1);
+    grid->addWidget(
+        new QLabel(QStringLiteral("กะ : F8 เปิดกะ  F6 นำเงินเข้า  F7 จ่ายเงินออก  F5 รายงาน X  "
+                                  "F12 นับเงินปิดกะ")),
+        1, 0, 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("ชื่อลูกค้า")), 0, 2);
     grid->addWidget(m_customerName, 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("ที่อยู่")), 1, 2);
@@ -244,6 +262,12 @@ QFrame* Tpos2::buildPayment() {
     grid->addWidget(new QLabel(QStringLiteral("เงินทอน")), 3, 0);
     grid->addWidget(m_change, 3, 1);
     grid->addWidget(m_thankYou, 4, 0, 1, 2);
+    // Parts paid otherwise than in cash, and what is still due after them.
+    m_paymentParts = new QLabel;
+    m_paymentParts->setObjectName(QStringLiteral("paymentParts"));
+    grid->addWidget(m_paymentParts, 5, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("F10 = ชำระด้วยบัตรเครดิต  ( พิมพ์ยอดก่อนกด เพื่อแบ่งชำระ )")),
+                    6, 0, 1, 3);
     // The PromptPay code for the amount due: about 6 cm on a usual screen, to be scanned from
     // the customer's phone at arm's length.
     m_promptPayCode = new QLabel;
@@ -415,9 +439,12 @@ bool Tpos2::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == m_received) {
-        if (key->key() != Qt::Key_F9)
+        if (key->key() == Qt::Key_F9)
+            m_sale->payBy(PayKind::Transfer);
+        else if (key->key() == Qt::Key_F10)
+            m_sale->payBy(PayKind::Card);
+        else
             return false;
-        m_sale->confirmTransfer();
         return true;
     }
     if (isEscape(key)) {
@@ -449,6 +476,7 @@ bool Tpos2::eventFilter(QObject* watched, QEvent* event) {
 
 void Tpos2::refresh() {
     PosSale& s = *m_sale;
+    refreshCount();
     showText(m_customerCode, s.customerCodeText());
     m_customerCode->setEnabled(s.isActive() && !s.customerLocked());
     showText(m_customerName, s.customerName());
@@ -488,6 +516,10 @@ void Tpos2::refresh() {
     m_paymentTotal->setText(s.header().sumTotal.format());
     showText(m_received, s.receivedText());
     m_change->setText(s.changeText());
+    QString parts = PayKinds::listed(s.payments());
+    if (!s.payments().isEmpty() && !s.thankYouEnabled())
+        parts += QStringLiteral("   ค้างชำระ ") + s.remainingText();
+    m_paymentParts->setText(parts);
     m_thankYou->setEnabled(s.thankYouEnabled());
     const QString payload = s.promptPayPayload();
     if (payload != m_promptPayShown) {
@@ -517,6 +549,9 @@ void Tpos2::refresh() {
 }
 
 void Tpos2::applyFocus() {
+    // The count panel keeps the cursor in its entries while it is open.
+    if (m_sale->countVisible())
+        return;
     QWidget* target = nullptr;
     switch (m_sale->focus()) {
     case PosSale::Focus::CustomerCode:

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTableView;
 
 // The POS till screen: the customer, the product code field the scanner types into, the
@@ -52,6 +53,11 @@ public:
     QFrame* customerListPanel() const { return m_customerListPanel; }
     QTableView* customerListView() const { return m_customerList; }
     QPushButton* customerListCloseButton() const { return m_customerListClose; }
+    // The drawer count that closes the shift: one entry per denomination, largest first.
+    QFrame* countPanel() const { return m_countPanel; }
+    QSpinBox* countEdit(int denomination) const { return m_countEdits.value(denomination); }
+    QLabel* countTotalLabel() const { return m_countTotal; }
+    QPushButton* closeShiftButton() const { return m_closeShift; }
     QFrame* searchPanel() const { return m_searchPanel; }
     QLineEdit* searchEdit() const { return m_searchText; }
     QTableView* searchView() const { return m_searchGrid; }
@@ -71,6 +77,8 @@ private:
     QFrame* buildPayment();
     QFrame* buildCustomerList();
     QFrame* buildSearch();
+    QFrame* buildCount();
+    void refreshCount();
     void connectFields();
     void refresh();
     void applyFocus();
@@ -109,11 +117,16 @@ private:
     QLabel* m_shopName;
     QLabel* m_paymentTotal;
     QLineEdit* m_received;
+    QLabel* m_paymentParts = nullptr;
     QLabel* m_change;
     QPushButton* m_thankYou;
     QLabel* m_promptPayCode = nullptr;
     QLabel* m_promptPayHint = nullptr;
     QString m_promptPayShown; // the payload the code on screen was drawn for
+    QFrame* m_countPanel = nullptr;
+    QList<QSpinBox*> m_countEdits;
+    QLabel* m_countTotal = nullptr;
+    QPushButton* m_closeShift = nullptr;
     QFrame* m_customerListPanel;
     QTableView* m_customerList;
     QPushButton* m_customerListClose;

@@ -8,6 +8,7 @@
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/incomeexpenses.h"
 #include "shopcore/reports/salespeople.h"
+#include "shopcore/reports/zreports.h"
 #include "shopcore/ui/windowcontext.h"
 
 namespace {
@@ -93,6 +94,11 @@ ReportWindowConfig JournalWindowConfig(const JournalKind& kind) {
         {QStringLiteral("รอจ่ายเงิน"), QStringLiteral("state2")},
         {QStringLiteral("ทั้งหมด"), QStringLiteral("all")},
     };
+    if (kind.payments) {
+        c.columns << ReportGridColumn{QStringLiteral("ชำระโดย"), QStringLiteral("PAY_BY"), {}};
+        for (PayKind k : PayKinds::All)
+            c.totals << ReportTotalView{PayKinds::name(k), Journal::PayTotal(k)};
+    }
     c.printCaption = QStringLiteral("พิมพ์");
     c.printBeforeRun = true;
     c.rules = std::make_shared<JournalRules>(kind);
@@ -191,6 +197,54 @@ ReportWindowConfig IncomeExpensesWindowConfig() {
     return c;
 }
 
+ReportWindowConfig ZReportsWindowConfig() {
+    ReportWindowConfig c;
+    c.objectName = QStringLiteral("zReports");
+    c.title = [](const ReportParameters&) { return QStringLiteral("รายงานปิดกะ (รายงาน Z)"); };
+    c.period = ReportWindowConfig::Period::DateRange;
+    c.fromCaption = QStringLiteral("ตั้งแต่วันที่");
+    c.toCaption = QStringLiteral("ถึงวันที่");
+    c.initialFrom = [](const QDate& today) { return today; };
+    c.initialTo = [](const QDate& today) { return today; };
+    c.fromSetsToMonthEnd = false;
+    c.fromSetsToSameDay = true;
+    c.periodRerunsWhenProcessed = true;
+    c.choices = {{ZReports::Span,
+                  QStringLiteral("แสดง"),
+                  {QStringLiteral("ตามวันที่เลือก"), QStringLiteral("ทั้งเดือนของวันที่เริ่มต้น")}}};
+    c.columns = {
+        {QStringLiteral("เลขที่"), QStringLiteral("Z_NO"), {}},
+        {QStringLiteral("วันที่"), QStringLiteral("Z_DATE"), {}},
+        {QStringLiteral("เวลา"), QStringLiteral("Z_TIME"), {}},
+        {QStringLiteral("เครื่อง"), QStringLiteral("STATION"), {}},
+        {QStringLiteral("ผู้ปิดกะ"), QStringLiteral("Z_USER"), {}},
+        {QStringLiteral("จำนวนบิล"), QStringLiteral("SALE_COUNT"), {}},
+        {QStringLiteral("เงินสด"), QStringLiteral("SALE_CASH"), AmountMask},
+        {QStringLiteral("พร้อมเพย์"), QStringLiteral("SALE_TRANSFER"), AmountMask},
+        {QStringLiteral("บัตรเครดิต"), QStringLiteral("SALE_CARD"), AmountMask},
+        {QStringLiteral("เงินเชื่อ"), QStringLiteral("SALE_CREDIT"), AmountMask},
+        {QStringLiteral("รับคืน"), QStringLiteral("RETURNS"), AmountMask},
+        {QStringLiteral("ส่วนลด"), QStringLiteral("DISCOUNT"), AmountMask},
+        {QStringLiteral("ภาษี"), QStringLiteral("TAX"), AmountMask},
+        {QStringLiteral("เงินสดที่ควรมี"), QStringLiteral("EXPECTED"), AmountMask},
+        {QStringLiteral("นับได้"), QStringLiteral("COUNTED"), AmountMask},
+        {QStringLiteral("ขาด/เกิน"), QStringLiteral("DIFFERENCE"), AmountMask},
+    };
+    c.totals = {
+        {QStringLiteral("เงินสด"), QStringLiteral("SALE_CASH")},
+        {QStringLiteral("พร้อมเพย์"), QStringLiteral("SALE_TRANSFER")},
+        {QStringLiteral("บัตรเครดิต"), QStringLiteral("SALE_CARD")},
+        {QStringLiteral("เงินเชื่อ"), QStringLiteral("SALE_CREDIT")},
+        {QStringLiteral("ขาด/เกิน"), QStringLiteral("DIFFERENCE")},
+    };
+    c.printCaption = QStringLiteral("พิมพ์");
+    c.rules = std::make_shared<ZReportsRules>();
+    c.printed = [](const ReportResult& result, const ReportParameters& p, int) {
+        return ZReportsReport(p, result);
+    };
+    return c;
+}
+
 namespace {
 
 ReportWindow* open(ReportWindowConfig config, const WindowContext& context) {
@@ -205,6 +259,10 @@ ReportWindow* createSalesTaxReport(const WindowContext& context) {
 
 ReportWindow* createPurchaseTaxReport(const WindowContext& context) {
     return open(TaxReportWindowConfig(TaxReportKind::purchases()), context);
+}
+
+ReportWindow* createZReports(const WindowContext& context) {
+    return open(ZReportsWindowConfig(), context);
 }
 
 ReportWindow* createSalesJournal(const WindowContext& context) {

@@ -12,6 +12,8 @@ ReportWindowConfig TaxReportWindowConfig(const TaxReportKind& kind);
 ReportWindowConfig JournalWindowConfig(const JournalKind& kind);
 ReportWindowConfig SalesBySalespersonWindowConfig();
 ReportWindowConfig IncomeExpensesWindowConfig();
+// The Z reports of the days chosen, or of the month of the first of them.
+ReportWindowConfig ZReportsWindowConfig();
 
 ReportWindow* createSalesTaxReport(const WindowContext& context);
 ReportWindow* createPurchaseTaxReport(const WindowContext& context);
@@ -22,6 +24,7 @@ ReportWindow* createRentalPurchaseTaxReport(const WindowContext& context);
 ReportWindow* createRentalPurchaseJournal(const WindowContext& context);
 ReportWindow* createSalesBySalesperson(const WindowContext& context);
 ReportWindow* createIncomeExpenses(const WindowContext& context);
+ReportWindow* createZReports(const WindowContext& context);
 // "ทะเบียนพนักงาน": the salesperson list goes straight to its preview; no window of its own
 // (nullptr), a failure told through the prompter.
 QWidget* previewSalespersonList(const WindowContext& context);

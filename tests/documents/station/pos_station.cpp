@@ -38,6 +38,16 @@ int main(int argc, char** argv) {
             print("told", text);
         return 1;
     }
+    // Each process is a station of its own, with its own shift.
+    sale.shift().setStation(args[1].right(4));
+    prompter.type(QStringLiteral("0"));
+    sale.shiftCommand(PosSale::ShiftCommand::Open);
+    if (!sale.shift().current()) {
+        for (const QString& text : prompter.texts())
+            print("told", text);
+        return 1;
+    }
+    prompter.clear();
     const int sales = args[2].toInt();
     for (int i = 0; i < sales; ++i) {
         const QString before = sale.currentNumber();
