@@ -131,7 +131,7 @@ TEST(Schema, DeclaresEveryTableOfTheThreePrograms) {
                                   "Market", "scale",
                                   // documents and billing
                                   "Invoice", "Invoice1", "Order0", "Order1", "Tmpord", "Tmpord1",
-                                  "Quotation", "Quotation1", "Cancel", "PBILL",
+                                  "Quotation", "Quotation1", "DocNote", "Cancel", "PBILL",
                                   // rental
                                   "v_rent_sys", "Product_Rent", "Order_Rent", "Order_Rent1",
                                   "v_media", "v_grade", "v_rent", "v_video", "v_bill",
