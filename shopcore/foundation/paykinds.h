@@ -15,7 +15,7 @@ struct PaymentPart {
     bool operator==(const PaymentPart&) const = default;
 };
 
-// The parts of one payment, one per kind, in the order the kinds were taken.
+// The parts of one payment, one per kind, in the order of the kinds (cash first).
 using Payments = QList<PaymentPart>;
 
 namespace PayKinds {
@@ -29,7 +29,8 @@ inline int code(PayKind kind) {
     return int(kind);
 }
 
-// Adds an amount of a kind: a kind already there takes it on; a zero amount adds nothing.
+// Adds an amount of a kind in its place: a kind already there takes it on; a zero amount adds
+// nothing.
 void add(Payments& payments, PayKind kind, Money amount);
 Money amountOf(const Payments& payments, PayKind kind);
 Money total(const Payments& payments);

@@ -43,7 +43,7 @@ protected:
         screen->show();
         screen->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        OpenShift(*made, prompter);
+        OpenShift(t, made->shift().station());
         return *screen;
     }
     // Thai text typed key by key (QTest's own typing knows only Latin letters).

@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/records.h"
 #include "shopcore/foundation/sql.h"
+#include "shopcore/foundation/workflowsession.h"
 
 #include <gtest/gtest.h>
 
@@ -109,16 +110,24 @@ PosTill::PosTill(const TestDatabase& db, int kind, const AliasEntry* alias) {
     m_sale->setSlipPrinter(
         [this](const PosSlipRequest& request, const QSqlDatabase&) { m_printed << request; });
     EXPECT_TRUE(m_sale->activate());
-    OpenShift(*m_sale, m_prompter);
+    OpenShift(db, m_sale->shift().station());
 }
 
-void OpenShift(PosSale& sale, ScriptedPrompter& prompter) {
-    if (!sale.shift().current()) {
-        prompter.type(QStringLiteral("1000"));
-        sale.shiftCommand(PosSale::ShiftCommand::Open);
-        EXPECT_TRUE(sale.shift().current()) << prompter.last().toStdString();
+void OpenShift(const TestDatabase& db, const QString& station) {
+    auto connection = db.connect(QStringLiteral("shift"));
+    ScriptedPrompter prompter;
+    ProgramState program;
+    program.loginName = QStringLiteral("cashier1");
+    WorkflowSession session(*connection, prompter);
+    TillShift shift(session, program, prompter);
+    shift.setStation(station);
+    if (shift.current())
+        return;
+    prompter.type(QStringLiteral("1000"));
+    // Another till of the test may have opened the station's shift meanwhile.
+    if (!shift.open()) {
+        EXPECT_TRUE(shift.current()) << prompter.last().toStdString();
     }
-    prompter.clear();
 }
 
 void PosTill::customer(const QString& code) {

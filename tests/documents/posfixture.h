@@ -38,9 +38,9 @@ QStringList savedNumbers(const QSqlDatabase& db);
 
 } // namespace PosShop
 
-// Opens a shift at the till's station through the till, with a float of 1000.00, unless one
-// is open there; the prompter starts afresh.
-void OpenShift(PosSale& sale, ScriptedPrompter& prompter);
+// Opens a shift at the station with a float of 1000.00 through the till's shift workflow on a
+// connection of its own, unless one is open there; nothing is asked of the till's prompter.
+void OpenShift(const TestDatabase& db, const QString& station = QStringLiteral("1"));
 
 // A till with a shift open at its station.
 class PosTill {

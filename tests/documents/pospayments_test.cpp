@@ -1,5 +1,6 @@
 // How a till sale was paid: recorded with the sale, by kind, with change only from cash.
 #include "posfixture.h"
+#include "tillsale.h"
 
 #include "shopcore/documents/screens/tpos2.h"
 #include "shopcore/foundation/paymentstore.h"
@@ -149,17 +150,13 @@ TEST_F(TillPayments, AnOldSaleWithoutARecordReadsAsCashOrOnAccount) {
 
 TEST_F(TillPayments, OnTheScreenF9TakesATypedPartAndCashTheRest) {
     ProgramState program;
-    program.loginName = QStringLiteral("cashier1");
     ScriptedPrompter prompter;
-    auto sale = std::make_unique<PosSale>(t.alias(), 1, program, prompter);
-    sale->setClock([] { return PosShop::Now; });
-    sale->setSlipPrinter([](const PosSlipRequest&, const QSqlDatabase&) {});
-    Tpos2 w(std::move(sale));
-    w.resize(1024, 700);
+    const auto screen = tillScreen(t, program, prompter);
+    Tpos2& w = *screen;
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    OpenShift(w.sale(), prompter);
+    OpenShift(t, w.sale().shift().station());
     QTest::keyClicks(w.customerCodeEdit(), QStringLiteral("00001"));
     QTest::keyClick(w.customerCodeEdit(), Qt::Key_Return);
     for (const char* code : {"8850001", "8850003"}) {

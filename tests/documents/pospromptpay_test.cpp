@@ -1,6 +1,7 @@
 // PromptPay at the till: the code for the amount due beside the cash, and one key when the
 // transfer has arrived.
 #include "posfixture.h"
+#include "tillsale.h"
 
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/pos/posstore.h"
@@ -87,17 +88,13 @@ TEST_F(TillPromptPay, WithoutAReceiverOrAfterCashThereIsNoCodeAndNoTransfer) {
 TEST_F(TillPromptPay, TheScreenShowsTheCodeAndF9ConfirmsTheTransfer) {
     PosShop::setting(t.db(), "PP_ID", QStringLiteral("0812345678"));
     ProgramState program;
-    program.loginName = QStringLiteral("cashier1");
     ScriptedPrompter prompter;
-    auto sale = std::make_unique<PosSale>(t.alias(), 1, program, prompter);
-    sale->setClock([] { return PosShop::Now; });
-    sale->setSlipPrinter([](const PosSlipRequest&, const QSqlDatabase&) {});
-    Tpos2 w(std::move(sale));
-    w.resize(1024, 700);
+    const auto screen = tillScreen(t, program, prompter);
+    Tpos2& w = *screen;
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    OpenShift(w.sale(), prompter);
+    OpenShift(t, w.sale().shift().station());
 
     QTest::keyClicks(w.customerCodeEdit(), QStringLiteral("00001"));
     QTest::keyClick(w.customerCodeEdit(), Qt::Key_Return);

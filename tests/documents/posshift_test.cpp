@@ -1,6 +1,7 @@
 // The till's shift: opened with a float, every sale in it, cash in and out, the X report and
 // the Z report that closes it under the next number of the station's series.
 #include "posfixture.h"
+#include "tillsale.h"
 
 #include "shopcore/documents/pos/tillshift.h"
 #include "shopcore/documents/screens/tpos2.h"
@@ -226,14 +227,11 @@ TEST_F(TillShiftTest, WhatTheShiftRefuses) {
 
 TEST_F(TillShiftTest, OnTheScreenF12CountsTheDrawerAndTheButtonClosesTheShift) {
     ProgramState program;
-    program.loginName = QStringLiteral("cashier1");
     ScriptedPrompter prompter;
-    auto sale = std::make_unique<PosSale>(t.alias(), 1, program, prompter);
-    sale->setClock([] { return PosShop::Now; });
+    const auto screen = tillScreen(t, program, prompter);
+    Tpos2& w = *screen;
     QList<ShiftReport> printed;
-    sale->setShiftPrinter([&printed](const ShiftReport& r) { printed << r; });
-    Tpos2 w(std::move(sale));
-    w.resize(1024, 700);
+    w.sale().setShiftPrinter([&printed](const ShiftReport& r) { printed << r; });
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));

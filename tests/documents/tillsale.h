@@ -32,3 +32,16 @@ inline void ringUpTwoProductsPaidWithOneHundred(Tpos2& w, ScriptedPrompter& prom
     typeAndEnter(w.receivedEdit(), QStringLiteral("100"));
     prompter.yes();
 }
+
+// The till's screen of the first kind on the test's store, on the fixed clock, its slips
+// dropped, ready for keys (show() and an active window are left to the caller, which asserts).
+inline std::unique_ptr<Tpos2> tillScreen(const TestDatabase& t, ProgramState& program,
+                                         ScriptedPrompter& prompter) {
+    program.loginName = QStringLiteral("cashier1");
+    auto sale = std::make_unique<PosSale>(t.alias(), 1, program, prompter);
+    sale->setClock([] { return PosShop::Now; });
+    sale->setSlipPrinter([](const PosSlipRequest&, const QSqlDatabase&) {});
+    auto w = std::make_unique<Tpos2>(std::move(sale));
+    w->resize(1024, 700);
+    return w;
+}

@@ -140,7 +140,9 @@ TEST(Schema, DeclaresEveryTableOfTheThreePrograms) {
                                   "Quo_Serv", "Quo_Serv1", "QueQuot",
                                   // tax rates by day, print counts of tax invoices and
                                   // the particulars documents were issued with
-                                  "VatRate", "DocPrint", "DocIssued"};
+                                  "VatRate", "DocPrint", "DocIssued",
+                                  // how till sales were paid, shifts and their Z reports
+                                  "SalePay", "Shift", "ShiftCash", "ZReport"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
 }

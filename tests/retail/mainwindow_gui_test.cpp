@@ -112,6 +112,7 @@ TEST_F(MainWindowGui, ShowsTheMenuTreeLoggedOut) {
         QStringLiteral("  ขาย"),
         QStringLiteral("    บัญชีขาย"),
         QStringLiteral("    รายงานภาษีขาย"),
+        QStringLiteral("    รายงานปิดกะ (รายงาน Z)"),
         QStringLiteral("  ราคาเฉลี่ยซื้อ - ขาย"),
         QStringLiteral("  ลูกค้า"),
         QStringLiteral("    ทะเบียนลูกค้า"),

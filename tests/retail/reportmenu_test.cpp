@@ -29,7 +29,7 @@ TEST(RetailReportMenu, EveryShownReportEntryOpensSomething) {
         EXPECT_TRUE(registry.has(RetailScreen(e.command.screen)));
         ++checked;
     }
-    EXPECT_EQ(checked, 14);
+    EXPECT_EQ(checked, 15);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ public:
     bool paidByTransfer() const {
         return !PayKinds::amountOf(m_payments, PayKind::Transfer).isZero();
     }
-    // The parts taken so far in the payment step, by kind (cash last, once it covered the rest).
+    // The parts taken so far in the payment step, by kind (cash once it covered the rest).
     const Payments& payments() const { return m_payments; }
     // What is still to be paid of the amount due after the parts taken.
     Money remaining() const;
@@ -255,7 +255,7 @@ private:
     bool trySave(Document& doc, const NumberProvider& number, qint64 shift);
     void finishSaved(const DocumentHeader& header);
     void takePayment();
-    void paid(); // the payment covers the sale: recorded when not only cash
+    Payments otherThanCash() const; // the parts taken so far other than the cash
     void kickDrawer();
     void finishSale();
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }

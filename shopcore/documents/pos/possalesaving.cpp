@@ -86,8 +86,16 @@ PosSale::SaveOutcome PosSale::saveSale() {
         return keep();
     }
 
-    // Every sale of the till belongs to the shift open at its station.
-    const std::optional<ShiftRecord> shift = m_shift.forSale();
+    // Every sale of the till belongs to the shift open at its station. A store that fails
+    // here fails the save, and is told as a failed save.
+    std::optional<ShiftRecord> shift;
+    try {
+        shift = m_shift.forSale();
+    } catch (const StoreError& e) {
+        m_session.noteError(e);
+        m_session.tell(e, m_save.failureLead());
+        return keep();
+    }
     if (!shift)
         return keep();
 
@@ -200,16 +208,17 @@ void PosSale::enterReceived() {
     // with what is still due of that same figure and the change is the difference.
     m_tendered = received->shown();
     m_receivedText = m_tendered.format();
-    const Money due = remaining();
+    const Payments others = otherThanCash();
+    const Money due = m_header.sumTotal.shown() - PayKinds::total(others);
     m_change = m_header.sumTotal.shown().isZero() ? m_tendered : m_tendered - due;
     if (m_change.isNegative()) {
         m_prompter.information(PosText::NotEnoughMoney);
         m_receivedText.clear();
     } else {
-        guarded([this, due] {
-            Payments all = m_payments;
+        guarded([this, due, &others] {
+            Payments all = others;
             PayKinds::add(all, PayKind::Cash, due);
-            if (!m_payments.isEmpty())
+            if (!others.isEmpty())
                 m_store->recordPayment(m_currentNumber, all);
             m_payments = all;
             m_changeShown = true;
@@ -220,6 +229,14 @@ void PosSale::enterReceived() {
             m_receivedText.clear();
     }
     emit changed();
+}
+
+Payments PosSale::otherThanCash() const {
+    Payments others;
+    for (const PaymentPart& p : m_payments)
+        if (p.kind != PayKind::Cash)
+            others << p;
+    return others;
 }
 
 Money PosSale::remaining() const {

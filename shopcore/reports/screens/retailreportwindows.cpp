@@ -94,11 +94,10 @@ ReportWindowConfig JournalWindowConfig(const JournalKind& kind) {
         {QStringLiteral("รอจ่ายเงิน"), QStringLiteral("state2")},
         {QStringLiteral("ทั้งหมด"), QStringLiteral("all")},
     };
-    if (kind.payments) {
+    // How each sale was paid; the sums by kind are the Z reports' (the window has no room for
+    // four more sums on a small screen).
+    if (kind.payments)
         c.columns << ReportGridColumn{QStringLiteral("ชำระโดย"), QStringLiteral("PAY_BY"), {}};
-        for (PayKind k : PayKinds::All)
-            c.totals << ReportTotalView{PayKinds::name(k), Journal::PayTotal(k)};
-    }
     c.printCaption = QStringLiteral("พิมพ์");
     c.printBeforeRun = true;
     c.rules = std::make_shared<JournalRules>(kind);
