@@ -46,12 +46,16 @@ QList<KeyDocument> documentRows(QSqlQuery& q) {
 
 } // namespace
 
+// A note on a credit sale carries the sale's key, whose sixth character is the sale's kind: it
+// nets what the key asks.
 QList<KeyRow> BillingStore::saleKeys(const QString& from, const QString& to, int kind,
                                      int state) const {
     QSqlQuery q = runSql(m_db,
                          QStringLiteral("SELECT p_bill, cust_no, cust_name, COUNT(p_bill), "
                                         "SUM(sum_total) FROM invoice WHERE fg_ok = :S "
-                                        "AND substr(inv_no, 5, 1) = :G AND %1 BETWEEN :B AND :E "
+                                        "AND (substr(inv_no, 5, 1) = :G OR (ref_bill IS NOT NULL "
+                                        "AND substr(p_bill, 6, 1) = :G)) "
+                                        "AND %1 BETWEEN :B AND :E "
                                         "GROUP BY p_bill, cust_no, cust_name "
                                         "ORDER BY cust_name DESC, p_bill DESC")
                              .arg(DueOrder),

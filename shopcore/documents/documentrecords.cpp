@@ -44,6 +44,7 @@ QVariantMap DocumentHeader::values() const {
     putIf(m, "REF_ORDER", refOrder);
     putIf(m, "CUST_DISC", custDisc);
     putIf(m, "ID_CODE1", idCode1);
+    putIf(m, "REF_BILL", refBill);
     return m;
 }
 
@@ -77,6 +78,7 @@ DocumentHeader DocumentHeader::fromRow(const QVariantMap& row) {
     h.pBill = textOf(row, "P_BILL");
     h.idCode1 = optText(row, "ID_CODE1");
     h.vatIncluded = textOf(row, "VAT_INCL") == QLatin1String("1");
+    h.refBill = optText(row, "REF_BILL");
     return h;
 }
 
@@ -99,6 +101,7 @@ QVariantMap DocumentLine::values() const {
     putIf(m, "WARN_DATE", warnDate);
     putIf(m, "V_STATUS", vStatus);
     putIf(m, "P_BILL", pBill);
+    putIf(m, "REF_AUTO", refAuto);
     return m;
 }
 
@@ -126,5 +129,8 @@ DocumentLine DocumentLine::fromRow(const QVariantMap& row) {
     const QVariant stk = row.value(QStringLiteral("STK_POST"));
     if (!stk.isNull())
         l.stkPost = int(stk.toDouble());
+    const QVariant ref = row.value(QStringLiteral("REF_AUTO"));
+    if (!ref.isNull())
+        l.refAuto = ref.toLongLong();
     return l;
 }

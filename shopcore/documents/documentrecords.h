@@ -37,6 +37,7 @@ struct DocumentHeader {
     QString pBill;
     std::optional<QString> idCode1; // the operator, on the till
     bool vatIncluded = false;       // VAT_INCL "1": the line prices include the tax
+    std::optional<QString> refBill; // a note: the sale it corrects
 
     QVariantMap values() const;
     static DocumentHeader fromRow(const QVariantMap& row);
@@ -60,6 +61,7 @@ struct DocumentLine {
     Money price;
     std::optional<QString> pBill; // the unit name on till lines
     std::optional<int> stkPost;
+    std::optional<qint64> refAuto; // a returned line: the sale's line it takes back
 
     QVariantMap values() const; // without AUTO
     static DocumentLine fromRow(const QVariantMap& row);

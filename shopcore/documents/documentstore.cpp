@@ -46,6 +46,18 @@ void DocumentStore::writeTouched(const QList<RecordWrite>& touched) const {
 std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvider& provider,
                                               const QList<RecordWrite>& touched,
                                               const WithNumber& withNumber) {
+    return saveNewWith(
+        doc, provider, [&touched](Document&) { return touched; }, withNumber);
+}
+
+std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvider& provider,
+                                              const Completion& complete) {
+    return saveNewWith(doc, provider, complete, {});
+}
+
+std::optional<QString> DocumentStore::saveNewWith(Document& doc, const NumberProvider& provider,
+                                                  const Completion& complete,
+                                                  const WithNumber& withNumber) {
     Transaction tx(m_db, Transaction::Lock::WriteLockNow);
     ExclusiveUse::refuseWhileProcessing(m_db);
     const std::optional<QString> number = provider(m_db);
@@ -55,6 +67,7 @@ std::optional<QString> DocumentStore::saveNew(Document& doc, const NumberProvide
     Document saved = doc;
     saved.header.invNo = *number;
     stamp(saved.header);
+    const QList<RecordWrite> touched = complete ? complete(saved) : QList<RecordWrite>();
     Records::insert(m_db, m_kind.headerTable, saved.header.values(), HeaderWrite);
     for (DocumentLine& line : saved.lines) {
         line.invNo = *number;

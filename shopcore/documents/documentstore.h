@@ -52,6 +52,13 @@ public:
     std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
                                    const QList<RecordWrite>& touched = {},
                                    const WithNumber& withNumber = {});
+    // Completes a new document inside the save's transaction, once its number and flags are
+    // set: a document that follows from what is stored (a note from its sale) is made here,
+    // under the write lock. Returns further records to write with it; throws StoreError to
+    // refuse the save.
+    using Completion = std::function<QList<RecordWrite>(Document& saved)>;
+    std::optional<QString> saveNew(Document& doc, const NumberProvider& number,
+                                   const Completion& complete);
     // StoreError::where() of a failed write of the new header, or of one of its lines.
     static constexpr const char* HeaderWrite = "DocumentStore::saveNew(header)";
     static constexpr const char* LineWrite = "DocumentStore::saveNew(line)";
@@ -88,6 +95,8 @@ public:
     QList<DocumentHeader> headersOfSeries(const QString& head) const;
 
 private:
+    std::optional<QString> saveNewWith(Document& doc, const NumberProvider& number,
+                                       const Completion& complete, const WithNumber& withNumber);
     // The header read with `lockRows` after its SELECT, then its lines.
     std::optional<Document> loadWith(const QString& invNo, const QString& lockRows) const;
     std::optional<Document> loadLocked(const QString& invNo) const;

@@ -230,8 +230,16 @@ const QList<UpgradeStep>& upgradeSteps() {
             addDeclared(db, {QStringLiteral("SalePay"), QStringLiteral("Shift"),
                              QStringLiteral("ShiftCash"), QStringLiteral("ZReport")});
         },
-        // 13 is held for the returns, made at the same time.
-        [](const QSqlDatabase&) {},
+        // 13: credit and debit notes: the sale a note corrects and the line a return takes
+        // back, and the note's own particulars.
+        [](const QSqlDatabase& db) {
+            addDeclared(db, {QStringLiteral("Invoice"), QStringLiteral("Invoice1"),
+                             QStringLiteral("DocNote")});
+            for (const char* table : {"Invoice", "Invoice1"})
+                for (const QString& index :
+                     Dialect::of(db).createIndexes(*Schema::table(QString::fromLatin1(table))))
+                    runSql(db, index, "Installer::upgrade(13)");
+        },
         // 14: the shop's choice of prices with the tax included, the documents priced so, and
         // the layouts of the scales' codes. Only adds what is missing, so it holds on a store
         // whichever steps came before it.

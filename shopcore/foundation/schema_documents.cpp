@@ -53,6 +53,11 @@ QList<TableDef> documentPair(const QString& header, const QString& lines) {
 QList<TableDef> documentTables() {
     QList<TableDef> t;
     t += documentPair(QStringLiteral("Invoice"), QStringLiteral("Invoice1"));
+    // Credit and debit notes are sales of their own kinds: the header names the sale it
+    // corrects in REF_BILL, a returned line the sale's line in REF_AUTO.
+    t[0].indexes << QStringList{QStringLiteral("REF_BILL")};
+    t[1].fields << integer("REF_AUTO");
+    t[1].indexes << QStringList{QStringLiteral("REF_AUTO")};
     t += documentPair(QStringLiteral("Order0"), QStringLiteral("Order1"));
     t += documentPair(QStringLiteral("Tmpord"), QStringLiteral("Tmpord1"));
     t += documentPair(QStringLiteral("Quotation"), QStringLiteral("Quotation1"));
@@ -67,6 +72,16 @@ QList<TableDef> documentTables() {
         {QStringLiteral("SC_PREFIX")},
         {},
         {}};
+
+    // What a note says beyond the header: the sale it corrects with its date, why, the sale's
+    // value before the note and the value it should have. How a refund was paid back is in
+    // SalePay, as a refund.
+    t << TableDef{QStringLiteral("DocNote"),
+                  {text("INV_NO", 11), text("REF_NO", 11), text("REF_DATE", 10),
+                   text("REASON", 100), real("ORIG_VALUE"), real("RIGHT_VALUE")},
+                  {QStringLiteral("INV_NO")},
+                  {{QStringLiteral("REF_NO")}},
+                  {}};
 
     // A document may be cancelled more than once over its life: no unique key.
     t << TableDef{QStringLiteral("Cancel"),

@@ -79,6 +79,8 @@ private:
             return DocumentParts::entryTitles(6, PrintVariant::DeliveryOrInvoice);
         case Family::Pos:
             return DocumentParts::posTitles(m_kind, m_doc.isCash());
+        case Family::Note:
+            return DocumentParts::noteTitles(m_kind);
         case Family::Entry:
             break;
         }
@@ -124,6 +126,8 @@ private:
             return QStringLiteral("** โปรดจัดส่งสินค้าตามรายการข้างต้น");
         case Family::Quotation:
             return {};
+        case Family::Note:
+            return QStringLiteral("เหตุผล : ") + note().reason.trimmed();
         default:
             return QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
         }
@@ -134,6 +138,9 @@ private:
             return {QStringLiteral("ผู้สั่งซื้อ"), QStringLiteral("ผู้อนุมัติ")};
         case Family::Quotation:
             return {QStringLiteral("ผู้เสนอราคา"), QStringLiteral("ผู้อนุมัติ")};
+        case Family::Note:
+            return {QStringLiteral("ผู้รับเอกสาร"), QStringLiteral("ผู้ออกเอกสาร"),
+                    QStringLiteral("ผู้อนุมัติ")};
         default:
             break;
         }
@@ -201,10 +208,11 @@ private:
         if (taxInvoice()) {
             // Printed on pre-printed sets too: they are what the buyer keeps.
             const double markTop = top + nameHeight + 1 + lineHeight;
-            e << ReportElement::label(QStringLiteral("copyWord"),
-                                      QRectF(150, markTop, 50, lineHeight),
-                                      DocumentParts::copyWord(m_doc.printCount),
-                                      ReportFont::sans(m_m.small, true), RightMiddle);
+            e << ReportElement::label(
+                QStringLiteral("copyWord"), QRectF(150, markTop, 50, lineHeight),
+                m_style.family == Family::Note ? DocumentParts::noteCopyWord(m_doc.printCount)
+                                               : DocumentParts::copyWord(m_doc.printCount),
+                ReportFont::sans(m_m.small, true), RightMiddle);
             if (m_titles.documentSet)
                 e << ReportElement::label(QStringLiteral("setNote"),
                                           QRectF(120, markTop, 30, lineHeight),
@@ -296,21 +304,36 @@ private:
             e << caption(capName, QRectF(134, rowTop + i * row, docCap, row), cap);
             e << data(valueName, QRectF(134 + docCap, rowTop + i * row, 65 - docCap, row), value);
         };
-        docRow(0, QStringLiteral("numberCaption"), QStringLiteral("เลขที่ใบกำกับ"),
+        const bool isNote = m_style.family == Family::Note;
+        docRow(0, QStringLiteral("numberCaption"),
+               isNote ? QStringLiteral("เลขที่") : QStringLiteral("เลขที่ใบกำกับ"),
                QStringLiteral("number"), DocumentParts::printedNumber(h.number));
         docRow(1, QStringLiteral("dateCaption"), QStringLiteral("วันที่"), QStringLiteral("date"),
                h.date.trimmed());
         if (m_style.printsTime)
             e << data(QStringLiteral("time"), QRectF(180, rowTop + row, 19, row), h.time.trimmed(),
                       RightMiddle);
-        docRow(2, QStringLiteral("termCaption"), termCaption(), QStringLiteral("term"),
-               h.creditTerm.trimmed());
-        docRow(3, QStringLiteral("dueCaption"), QStringLiteral("วันครบกำหนด"),
-               QStringLiteral("dueDate"), h.dueDate.trimmed());
+        if (isNote) {
+            // The sale the note corrects in place of the term and the due date.
+            docRow(2, QStringLiteral("saleNumberCaption"), QStringLiteral("อ้างถึงเลขที่"),
+                   QStringLiteral("saleNumber"),
+                   DocumentParts::printedNumber(note().saleNumber.trimmed()));
+            docRow(3, QStringLiteral("saleDateCaption"), QStringLiteral("ลงวันที่"),
+                   QStringLiteral("saleDate"), note().saleDate.trimmed());
+        } else {
+            docRow(2, QStringLiteral("termCaption"), termCaption(), QStringLiteral("term"),
+                   h.creditTerm.trimmed());
+            docRow(3, QStringLiteral("dueCaption"), QStringLiteral("วันครบกำหนด"),
+                   QStringLiteral("dueDate"), h.dueDate.trimmed());
+        }
         return band;
     }
 
     bool taxInvoice() const { return printsAsTaxInvoice(m_doc, m_style); }
+    const NoteDetails& note() const {
+        static const NoteDetails none;
+        return m_doc.note ? *m_doc.note : none;
+    }
     QString buyerTaxLine() const {
         return taxInvoice() ? DocumentParts::buyerTaxLine(m_doc.party) : QString();
     }
@@ -424,7 +447,9 @@ private:
         // Left: the amount in words, the confirmation and the payment method.
         e << frame(QStringLiteral("frame.words"), QRectF(Left, 0.5, 120, row));
         e << data(QStringLiteral("words"), QRectF(Left + 1, 0.5, 118, row),
-                  DocumentParts::amountInWords(m_totals.total), CentreMiddle, true);
+                  DocumentParts::amountInWords(m_style.family == Family::Note ? noteTotal()
+                                                                              : m_totals.total),
+                  CentreMiddle, true);
         double y = row + 1;
         if (const QString c = confirmation(); !c.isEmpty()) {
             e << caption(QStringLiteral("confirmation"), QRectF(Left, y, 120, text), c, LeftMiddle,
@@ -480,6 +505,10 @@ private:
     static double totalsBottom(double row) { return 0.5 + 5 * row + 1; }
 
     void totalsBlock(QList<ReportElement>& e, double row) const {
+        if (m_style.family == Family::Note) {
+            noteTotals(e, row);
+            return;
+        }
         const bool half = m_style.halfPage;
         // A tax that went into the total is always shown.
         const bool tax = (DocumentParts::printsTax(m_kind) || m_totals.taxed) &&
@@ -543,6 +572,40 @@ private:
         }
     }
 
+    // A note's figures: the sale's value before it, the correct value, the difference, the tax
+    // on the difference and what the note comes to.
+    void noteTotals(QList<ReportElement>& e, double row) const {
+        const bool half = m_style.halfPage;
+        const bool tax = DocumentParts::isTaxNote(m_kind);
+        const double capWidth = half ? 30 : 36;
+        const double valueLeft = 132 + capWidth;
+        const double valueWidth = Right - 1 - valueLeft;
+        e << frame(QStringLiteral("frame.totals"), QRectF(132, 0.5, 68, totalsBottom(row) - 0.5));
+        const NoteDetails& n = note();
+        const QString rows[][3] = {
+            {QStringLiteral("original"), QStringLiteral("มูลค่าเดิม"), n.originalValue.format(2)},
+            {QStringLiteral("correct"), QStringLiteral("มูลค่าที่ถูกต้อง"), n.correctValue.format(2)},
+            {QStringLiteral("difference"), QStringLiteral("ผลต่าง"), n.difference().format(2)},
+            {QStringLiteral("tax"),
+             tax ? QStringLiteral("ภาษี %1 %").arg(DocumentParts::rateText(m_doc.header.taxRate))
+                 : QString(),
+             tax ? n.tax.format(2) : QString()},
+            {QStringLiteral("total"), QStringLiteral("รวมเงินทั้งสิ้น"), noteTotal().format(2)},
+        };
+        double y = 1;
+        for (const auto& r : rows) {
+            if (!r[1].isEmpty())
+                e << caption(QStringLiteral("cap.") + r[0], QRectF(134, y, capWidth - 2, row),
+                             r[1]);
+            e << data(r[0], QRectF(valueLeft, y, valueWidth, row), r[2], RightMiddle,
+                      r[0] == QLatin1String("total"));
+            y += row;
+        }
+    }
+    Money noteTotal() const {
+        return note().difference() + (DocumentParts::isTaxNote(m_kind) ? note().tax : Money());
+    }
+
     ReportBand pageFooter() const {
         const double height = m_style.halfPage ? 4 : 5;
         ReportBand band{BandKind::PageFooter, QStringLiteral("footer"), height};
@@ -582,6 +645,9 @@ private:
 } // namespace
 
 bool printsAsTaxInvoice(const PrintDocument& document, const FormStyle& style) {
+    // A tax invoice's notes carry the seller's and the buyer's particulars as it did.
+    if (style.family == Family::Note)
+        return DocumentParts::isTaxNote(document.kind());
     if (!DocumentParts::isTaxInvoice(document.kind()))
         return false;
     return style.family == Family::Entry || (style.family == Family::Pos && document.isCash());

@@ -11,6 +11,7 @@ struct FormStyle {
         PurchaseOrder, // "ใบสั่งซื้อ" to a supplier
         Quotation,     // "ใบเสนอราคา"
         Pos,           // POS sale: titles by kind and credit term, the cash discount
+        Note, // credit note, debit note or refund receipt: the sale it corrects, its figures
     };
 
     Family family = Family::Entry;

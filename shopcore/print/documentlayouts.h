@@ -123,6 +123,31 @@ public:
     }
 };
 
+// Letter: a credit note, debit note or refund receipt.
+class TPrnNote8 final : public DocumentFormLayout {
+public:
+    QString name() const override { return QStringLiteral("TPrnNote8"); }
+    FormStyle style() const override {
+        FormStyle s;
+        s.family = FormStyle::Family::Note;
+        return s;
+    }
+};
+
+// 8.5 x 5.5 in: the same note, sequence-number column.
+class TPrnNote4s final : public DocumentFormLayout {
+public:
+    QString name() const override { return QStringLiteral("TPrnNote4s"); }
+    FormStyle style() const override {
+        FormStyle s;
+        s.family = FormStyle::Family::Note;
+        s.halfPage = true;
+        s.sequenceColumn = true;
+        s.firstColumnCaption = QStringLiteral("ลำดับ");
+        return s;
+    }
+};
+
 // The till slips: on the shop's slip roll, 80 mm wide or 58 mm (VIEW3), as long as the content.
 class tPos_Slip3 final : public DocumentLayout {
 public:
@@ -142,6 +167,8 @@ public:
 QString entryLayoutName(int kind, const QString& template5, PrintVariant variant);
 // POS: "0" TPosDO4s, "2" tPos_Slip3, "3" tPos_Slip4, anything else TPosDO8.
 QString posLayoutName(const QString& template5);
+// The notes of sales: "0" and "2" (half-page templates) TPrnNote4s, anything else TPrnNote8.
+QString noteLayoutName(const QString& template5);
 // The layout of that name, or nullptr.
 std::unique_ptr<DocumentLayout> documentLayout(const QString& name);
 // Every layout name, in the order above.

@@ -162,4 +162,31 @@ Titles posTitles(int kind, bool cash) {
     return t;
 }
 
+Titles noteTitles(int kind) {
+    Titles t;
+    switch (kind) {
+    case 7:
+        t.thai = QStringLiteral("ใบลดหนี้");
+        t.english = QStringLiteral("CREDIT NOTE");
+        break;
+    case 8:
+        t.thai = QStringLiteral("ใบเพิ่มหนี้");
+        t.english = QStringLiteral("DEBIT NOTE");
+        break;
+    default:
+        t.thai = QStringLiteral("ใบรับคืนสินค้า / ใบคืนเงิน");
+        t.english = QStringLiteral("REFUND RECEIPT");
+        break;
+    }
+    return t;
+}
+
+bool isTaxNote(int kind) {
+    return kind == 7 || kind == 8;
+}
+
+QString noteCopyWord(int printCount) {
+    return printCount > 1 ? QStringLiteral("สำเนา") : QStringLiteral("ต้นฉบับ");
+}
+
 } // namespace DocumentParts

@@ -75,5 +75,11 @@ struct Titles {
 Titles entryTitles(int kind, PrintVariant variant);
 // POS layouts: by kind and credit term.
 Titles posTitles(int kind, bool cash);
+// The notes of sales: 7 credit note, 8 debit note, 9 refund receipt.
+Titles noteTitles(int kind);
+// Whether a note is a tax document (a tax invoice's credit or debit note).
+bool isTaxNote(int kind);
+// "ต้นฉบับ" on a note's first print, "สำเนา" on every later one.
+QString noteCopyWord(int printCount);
 
 } // namespace DocumentParts

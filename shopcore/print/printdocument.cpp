@@ -6,7 +6,7 @@ int PrintDocument::kind() const {
         digit = header.number.mid(4, 1);
     bool ok = false;
     const int k = digit.toInt(&ok);
-    return ok && k >= 1 && k <= 6 ? k : 0;
+    return ok && k >= 1 && k <= 9 ? k : 0;
 }
 
 QString ShopRecord::headingName() const {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // What the document prints are made of: plain values read from the tables by
 // PrintDocumentStore (or built by a caller), independent of the database.
@@ -92,16 +93,32 @@ struct PrintHeader {
     bool vatIncluded = false; // VAT_INCL "1": the line prices include the tax
 };
 
+// What a credit or debit note (or a refund receipt) prints beyond its lines: the sale it
+// corrects, why, and its figures, all positive on paper.
+struct NoteDetails {
+    QString saleNumber;
+    QString saleDate;
+    QString reason;
+    Money originalValue; // the sale's value before the note
+    Money correctValue;  // the value it should have
+    Money tax;           // the tax on the difference
+    Money difference() const {
+        return correctValue > originalValue ? correctValue - originalValue
+                                            : originalValue - correctValue;
+    }
+};
+
 struct PrintDocument {
     PrintHeader header;
     QList<PrintLine> lines;
     PartyRecord party;
     ShopRecord shop;
     int printCount = 1; // this print is the n-th of the document: 1 the original, later copies
-    Payments payments;  // how a sale was paid, by kind
+    std::optional<NoteDetails> note; // a note's particulars; none on every other document
+    Payments payments;               // how a sale was paid, by kind
 
-    // The kind digit 1..6: INV_TYPE, or the fifth character of the number when it is empty;
-    // 0 when neither says.
+    // The kind digit 1..9 (7 to 9 the notes of sales): INV_TYPE, or the fifth character of the
+    // number when it is empty; 0 when neither says.
     int kind() const;
     bool isCash() const { return header.creditTerm.trimmed() == QStringLiteral("สด"); }
 };

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include <cmath>
+
 namespace {
 
 struct DocumentTables {
@@ -23,6 +25,9 @@ std::optional<DocumentTables> tablesOf(int kind) {
     switch (kind) {
     case 1:
     case 2:
+    case 7: // the notes of sales
+    case 8:
+    case 9:
         return DocumentTables{"invoice", "invoice1", "customer"};
     case 3:
     case 4:
@@ -154,8 +159,39 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
     if (kind == 1 || kind == 2)
         doc.payments = PaymentStore::readOrAssumed(m_db, doc.header.number, doc.header.amountDue,
                                                    doc.isCash());
+    if (kind >= 7)
+        readNote(doc);
     keepIssued(doc);
     return doc;
+}
+
+void PrintDocumentStore::readNote(PrintDocument& doc) const {
+    QSqlQuery q =
+        runSql(m_db, QStringLiteral("select * from docnote where inv_no = :NO"),
+               {{QStringLiteral("NO"), doc.header.number.trimmed()}}, "PrintDocumentStore::load");
+    if (!q.next())
+        return;
+    const QVariantMap r = rowOf(q);
+    NoteDetails note{textOf(r, "REF_NO"),       textOf(r, "REF_DATE"),      textOf(r, "REASON"),
+                     amountOf(r, "ORIG_VALUE"), amountOf(r, "RIGHT_VALUE"), doc.header.tax};
+    // What goes back prints as it is: quantities, amounts and the tax without their sign.
+    const auto positive = [](Money m) { return m.isNegative() ? -m : m; };
+    note.tax = positive(note.tax);
+    for (PrintLine& line : doc.lines) {
+        line.quantity = std::abs(line.quantity);
+        line.price = positive(line.price);
+    }
+    doc.header.discount = positive(doc.header.discount);
+    doc.header.total = positive(doc.header.total);
+    doc.header.tax = positive(doc.header.tax);
+    doc.header.amountDue = positive(doc.header.amountDue);
+    doc.note = note;
+    // The buyer as the sale showed it: its kept particulars, which the note repeats.
+    IssuedParticulars sale{doc.header.partyCode, doc.header.partyName, doc.party, doc.shop,
+                           doc.header.taxRate};
+    keepIssued(note.saleNumber, sale);
+    doc.header.partyName = sale.partyName;
+    doc.party = sale.party;
 }
 
 namespace {

@@ -32,8 +32,9 @@ class PrintDocumentStore {
 public:
     explicit PrintDocumentStore(const QSqlDatabase& db) : m_db(db) {}
 
-    // The document of that number: kinds 1 and 2 from Invoice with their customer, 3 and 4
-    // from Order0 and 5 from Tmpord with their supplier, 6 from Quotation with its customer.
+    // The document of that number: kinds 1 and 2 and their notes 7 to 9 from Invoice with their
+    // customer, 3 and 4 from Order0 and 5 from Tmpord with their supplier, 6 from Quotation
+    // with its customer.
     // The kind 0 takes the fifth character of the number. Nothing when no header has it.
     // A document prints as it was issued: the first load keeps the buyer's and the shop's
     // particulars and the rate (DocIssued), and every later one shows those kept, whatever the
@@ -59,6 +60,8 @@ public:
 
 private:
     int countPrintOnce(const QString& number) const;
+    // A note's particulars and its sale's buyer; its lines and amounts without their sign.
+    void readNote(PrintDocument& doc) const;
     void keepIssued(PrintDocument& doc) const;
 
     QSqlDatabase m_db;

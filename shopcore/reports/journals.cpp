@@ -28,6 +28,8 @@ JournalKind JournalKind::sales() {
             QStringLiteral("ชื่อลูกค้า"),
             QStringLiteral("รวมยอดขายทั้งหมด"),
             QStringLiteral("ยอดขาย"),
+            {QStringLiteral("9")},
+            {QStringLiteral("7"), QStringLiteral("8")},
             true};
 }
 
@@ -44,7 +46,10 @@ JournalKind JournalKind::purchases() {
             QStringLiteral("ว.ด.ป.ซื้อ"),
             QStringLiteral("ชื่อผู้ขาย"),
             QStringLiteral("รวมยอดซื้อทั้งหมด"),
-            QStringLiteral("ยอดซื้อ")};
+            QStringLiteral("ยอดซื้อ"),
+            {},
+            {},
+            false};
 }
 
 JournalKind JournalKind::rentalPurchases() {
@@ -98,23 +103,25 @@ std::optional<ReportResult> JournalRules::compute(const QSqlDatabase& db,
     ReportSteps steps(progress);
     if (!steps.report())
         return std::nullopt;
-    QString first = m_kind.firstKind;
-    QString last = m_kind.secondKind;
-    if (parameters.choice(Journal::Type) == 0)
-        last = first;
-    else if (parameters.choice(Journal::Type) == 1)
-        first = last;
+    // The kind digits of the choice, with their notes; names of the program, bound as values.
+    QStringList kinds;
+    if (parameters.choice(Journal::Type) != 1)
+        kinds << m_kind.firstKind << m_kind.firstNotes;
+    if (parameters.choice(Journal::Type) != 0)
+        kinds << m_kind.secondKind << m_kind.secondNotes;
+    QVariantMap binds{{QStringLiteral("mBegin"), ReportPeriod::SortableDate(parameters.from)},
+                      {QStringLiteral("mEnd"), ReportPeriod::SortableDate(parameters.to)}};
+    QStringList placeholders;
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        placeholders << QStringLiteral(":kind%1").arg(i);
+        binds.insert(QStringLiteral("kind%1").arg(i), kinds[i]);
+    }
     const QString sortable = ReportPeriod::SortableDateSql(
         QStringLiteral("h.") + Journal::DateField(parameters).toLower());
     // One query for the four tabs: the tabs are its rows by state, in the same order.
-    const QString where =
-        QStringLiteral(" WHERE substr(h.inv_no, 5, 1) BETWEEN :mQSale1 AND :mQSale2"
-                       " AND %1 BETWEEN :mBegin AND :mEnd")
-            .arg(sortable);
-    const QVariantMap binds{{QStringLiteral("mQSale1"), first},
-                            {QStringLiteral("mQSale2"), last},
-                            {QStringLiteral("mBegin"), ReportPeriod::SortableDate(parameters.from)},
-                            {QStringLiteral("mEnd"), ReportPeriod::SortableDate(parameters.to)}};
+    const QString where = QStringLiteral(" WHERE substr(h.inv_no, 5, 1) IN (%2)"
+                                         " AND %1 BETWEEN :mBegin AND :mEnd")
+                              .arg(sortable, placeholders.join(QStringLiteral(", ")));
     // How the sales of the period were paid, by number.
     QHash<QString, Payments> paid;
     if (m_kind.payments) {

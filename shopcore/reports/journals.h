@@ -22,6 +22,10 @@ struct JournalKind {
     QString partyHead;       // "ชื่อลูกค้า", "ชื่อผู้ขาย"
     QString allTab; // "รวมยอดขายทั้งหมด", "รวมยอดซื้อทั้งหมด"
     QString chartSeries; // "ยอดขาย", "ยอดซื้อ"
+    // The notes that correct each kind, listed with it as they stand (a return negative): a
+    // refund of a delivery note ("9"), the credit and debit notes of a tax invoice ("7", "8").
+    QStringList firstNotes;
+    QStringList secondNotes;
     // The sales say how each was paid (SalePay): a column and a sum per kind.
     bool payments = false;
 

@@ -18,6 +18,7 @@ TaxReportKind TaxReportKind::sales() {
     return {QStringLiteral("Invoice"),
             QStringLiteral("Customer"),
             QStringLiteral("2"),
+            {QStringLiteral("7"), QStringLiteral("8")},
             QStringLiteral("ภาษีขายเดือน"),
             QStringLiteral(" รายงานภาษีขาย"),
             QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีขาย")};
@@ -27,6 +28,7 @@ TaxReportKind TaxReportKind::purchases() {
     return {QStringLiteral("Order0"),
             QStringLiteral("Supply"),
             QStringLiteral("4"),
+            {},
             QStringLiteral("ภาษีซื้อเดือน"),
             QStringLiteral(" รายงานภาษีซื้อ"),
             QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซื้อ")};
@@ -49,19 +51,29 @@ std::optional<ReportResult> TaxReportRules::compute(const QSqlDatabase& db,
     // (whatever the day's text, as every document of the month counts); the party's tax
     // number and branch come from its register, as the tax return's form asks for them.
     const QString month = parameters.year + parameters.month;
+    // A note is listed in the month it was issued, whatever the month of its document; the
+    // note's kind digits are names of the program, never of the user.
+    QVariantMap binds{{QStringLiteral("mBegin"), month},
+                      {QStringLiteral("mEnd"), month + QChar(0x7f)},
+                      {QStringLiteral("mgroup"), m_kind.kindDigit}};
+    QStringList kinds{QStringLiteral(":mgroup")};
+    for (qsizetype i = 0; i < m_kind.noteDigits.size(); ++i) {
+        kinds << QStringLiteral(":note%1").arg(i);
+        binds.insert(QStringLiteral("note%1").arg(i), m_kind.noteDigits[i]);
+    }
+    const QString reference =
+        m_kind.noteDigits.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("d.ref_bill");
     QSqlQuery q = runSql(db,
                          QStringLiteral("SELECT d.inv_date, d.inv_no, d.cust_name, d.total, d.tax,"
-                                        " p.cust_card, p.cust_branch FROM %1 d"
+                                        " p.cust_card, p.cust_branch, %4 FROM %1 d"
                                         " LEFT JOIN %2 p ON p.cust_no = d.cust_no"
                                         " WHERE %3 BETWEEN :mBegin AND :mEnd"
-                                        " AND substr(d.inv_no, 5, 1) = :mgroup"
+                                        " AND substr(d.inv_no, 5, 1) IN (%5)"
                                         " ORDER BY d.inv_no DESC")
                              .arg(m_kind.table.toLower(), m_kind.partyTable.toLower(),
-                                  ReportPeriod::SortableDateSql(QStringLiteral("d.inv_date"))),
-                         {{QStringLiteral("mBegin"), month},
-                          {QStringLiteral("mEnd"), month + QChar(0x7f)},
-                          {QStringLiteral("mgroup"), m_kind.kindDigit}},
-                         "TaxReportRules::compute");
+                                  ReportPeriod::SortableDateSql(QStringLiteral("d.inv_date")),
+                                  reference, kinds.join(QStringLiteral(", "))),
+                         binds, "TaxReportRules::compute");
     ReportResult result;
     Money values;
     Money vat;
@@ -73,9 +85,19 @@ std::optional<ReportResult> TaxReportRules::compute(const QSqlDatabase& db,
         // Each figure as shown, two decimals, before it is added.
         values += total.shown(2);
         vat += tax.shown(2);
+        const QString corrected = textOf(q.value(7)).trimmed();
+        QString name = textOf(q.value(2));
+        if (!corrected.isEmpty())
+            name = QStringLiteral("%1 (%2 อ้างถึง %3)")
+                       .arg(name.trimmed(),
+                            textOf(q.value(1)).mid(4, 1) == m_kind.noteDigits.value(0)
+                                ? QStringLiteral("ใบลดหนี้")
+                                : QStringLiteral("ใบเพิ่มหนี้"),
+                            corrected);
         result.rows.append({{QStringLiteral("INV_DATE"), textOf(q.value(0))},
                             {QStringLiteral("INV_NO"), textOf(q.value(1))},
-                            {QStringLiteral("CUST_NAME"), textOf(q.value(2))},
+                            {QStringLiteral("CUST_NAME"), name},
+                            {QStringLiteral("REF_BILL"), corrected},
                             {QStringLiteral("TOTAL"), QVariant::fromValue(total)},
                             {QStringLiteral("TAX"), QVariant::fromValue(tax)},
                             {QStringLiteral("CUST_CARD"), textOf(q.value(5)).trimmed()},

@@ -6,9 +6,12 @@
 // The monthly value-added-tax reports: the VAT sales (kind 2 of Invoice) and the VAT
 // purchases (kind 4 of Order0) of one month, newest number first.
 struct TaxReportKind {
-    QString table;        // "Invoice", "Order0"
-    QString partyTable;   // "Customer", "Supply": the buyer's or seller's tax number and branch
-    QString kindDigit;    // "2", "4"
+    QString table;      // "Invoice", "Order0"
+    QString partyTable; // "Customer", "Supply": the buyer's or seller's tax number and branch
+    QString kindDigit;  // "2", "4"
+    // The kinds of the notes that correct those documents in the month they are issued: the
+    // credit notes ("7", negative) and debit notes ("8") of the VAT sales; none for purchases.
+    QStringList noteDigits;
     QString monthCaption; // "ภาษีขายเดือน"
     QString windowTitle;  // " รายงานภาษีขาย"
     QString printedTitle; // "เอกสารอ้างอิงบัญชีรายงานภาษีขาย"
@@ -19,7 +22,8 @@ struct TaxReportKind {
     static TaxReportKind rentalPurchases();
 };
 
-// Rows INV_DATE, INV_NO, CUST_NAME, TOTAL and TAX (Money), and the party's tax identification
+// Rows INV_DATE, INV_NO, CUST_NAME, TOTAL and TAX (Money), the corrected document's number
+// REF_BILL of a note (named after the party in CUST_NAME), and the party's tax identification
 // number CUST_CARD and place of business BRANCH ("สำนักงานใหญ่", "สาขาที่ 00001") of the month in
 // ReportParameters::month and ::year; totals "values" and "vat" (each amount rounded to two
 // decimals before it is added) and "grand" (their sum); the shop texts for the heading.

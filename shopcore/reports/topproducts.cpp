@@ -37,6 +37,7 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
         return std::nullopt;
     // The engine sums the lines per code and name from the lines' covering index, in index
     // order (no sort); a null code or name joins the empty one here, as a typed line shows it.
+    // Goods taken back (negative lines) lower the quantity and amount but are no sale.
     struct Sums {
         QString code;
         QString name;
@@ -48,7 +49,8 @@ std::optional<ReportResult> TopProductsRules::compute(const QSqlDatabase& db,
     QHash<QPair<QString, QString>, qsizetype> at;
     QSqlQuery q =
         runSql(db,
-               QStringLiteral("SELECT pro_no, pro_name, COUNT(*), SUM(price), SUM(pro_qty)"
+               QStringLiteral("SELECT pro_no, pro_name, COUNT(CASE WHEN pro_qty >= 0 THEN 1 END),"
+                              " SUM(price), SUM(pro_qty)"
                               " FROM %1 GROUP BY pro_no, pro_name")
                    .arg(m_kind.lineTable),
                "TopProductsRules::compute");

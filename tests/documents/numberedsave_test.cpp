@@ -6,6 +6,7 @@
 
 #include "shopcore/documents/documentstore.h"
 #include "shopcore/documents/numberedsave.h"
+#include "shopcore/documents/returnstore.h"
 #include "shopcore/documents/shiftstore.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
@@ -56,6 +57,52 @@ NumberedCase documentCase(const char* name, int digit) {
                 line.proQty = 1;
                 doc.lines << line;
                 return DocumentStore(db, digit).saveNew(doc, number).has_value();
+            }};
+}
+
+// A station's sale of two units under value-added tax, one of which comes back.
+QString saleOf(int station) {
+    return QStringLiteral("BBBB2%1").arg(station, 6, 10, QLatin1Char('0'));
+}
+
+NumberedCase creditNoteCase() {
+    const SeriesPrefixes prefixes{{QStringLiteral("AAAA"), QStringLiteral("BBBB"),
+                                   QStringLiteral("CCCC"), QStringLiteral("DDDD")}};
+    return {"credit note", NoteKind::series(NoteKind::Credit, prefixes),
+            [] { return DocumentStore::numbered(NoteKind::of(NoteKind::Credit)); },
+            [](const QSqlDatabase& db, int station) {
+                Document sale;
+                sale.header.invDate = today();
+                sale.header.custNo = QStringLiteral("C%1").arg(station);
+                sale.header.custCre = QStringLiteral("สด");
+                sale.header.total = Money::fromInt(100);
+                sale.header.tax = Money::fromInt(7);
+                sale.header.sumTotal = Money::fromInt(107);
+                DocumentLine line;
+                line.proNo = QStringLiteral("P%1").arg(station);
+                line.proQty = 2;
+                line.price = Money::fromInt(100);
+                line.stkPost = 1;
+                sale.lines << line;
+                const QString number = saleOf(station);
+                DocumentStore(db, 2).saveNew(
+                    sale, [number](const QSqlDatabase&) { return std::optional<QString>(number); });
+            },
+            [](const QSqlDatabase& db, int station, const NumberProvider& number) {
+                ReturnStore store(db);
+                const auto sale = store.find(saleOf(station));
+                Document written;
+                return store
+                    .saveReturn({saleOf(station),
+                                 {{*sale->sale.lines[0].autoId, 1}},
+                                 QStringLiteral("ชำรุด"),
+                                 PayKind::Cash,
+                                 0,
+                                 today(),
+                                 QTime(10, 0),
+                                 QStringLiteral("station")},
+                                number, written)
+                    .has_value();
             }};
 }
 
@@ -147,7 +194,8 @@ QList<NumberedCase> everyKind() {
                  z.shift = store.openAt(QStringLiteral("S%1").arg(station))->id;
                  z.date = today();
                  return store.close(z, number).has_value();
-             }}};
+             }},
+            creditNoteCase()};
 }
 
 // A station of its own: its connection, its prompter answering the first-number question,

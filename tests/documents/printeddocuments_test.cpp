@@ -5,6 +5,7 @@
 #include "entryfixture.h"
 #include "longthaitexts.h"
 
+#include "shopcore/documents/salereturn.h"
 #include "shopcore/foundation/records.h"
 #include "shopcore/print/documentlayouts.h"
 #include "shopcore/print/printdocumentstore.h"
@@ -74,6 +75,20 @@ TEST(PrintedDocuments, EveryLayoutPrintsCleanFromDocumentsStoredAtTheTillAndTheD
         numbers << *number;
     }
 
+    // Goods back from the till's two cash sales: a credit note and a refund receipt.
+    const auto connection = t.connect(QStringLiteral("returns"));
+    ScriptedPrompter prompter;
+    SaleReturn back(*connection, prompter);
+    for (int i : {0, 1}) {
+        ASSERT_TRUE(back.open(numbers[i]));
+        back.returnEverything();
+        back.setReason(LongThai::CompanyName);
+        prompter.type(QStringLiteral("000001"));
+        const auto note = back.save();
+        ASSERT_TRUE(note) << prompter.texts().join(QLatin1Char('|')).toStdString();
+        numbers << *note;
+    }
+
     const PosPayment paid{Money::fromInt(5000), Money()};
     for (const QString& number : numbers) {
         const auto doc = PrintDocumentStore(db).load(number);
@@ -92,11 +107,13 @@ TEST(PrintedDocuments, EveryLayoutPrintsCleanFromDocumentsStoredAtTheTillAndTheD
                         layoutReport(documentLayout(name)->report({d, variant, paid}));
                     EXPECT_EQ(LayoutOverlap::problemsOf(r), "");
                     // The stored amount due is on the paper of every layout the document prints
-                    // on: the order form for kind 5, the quotation for 6, the others for 1 to 4.
+                    // on: the order form for kind 5, the quotation for 6, the note forms for
+                    // the notes, the others for 1 to 4.
                     const int kind = doc->kind();
-                    const bool itsLayout = name == QLatin1String("TPrnORD3")   ? kind == 5
-                                           : name == QLatin1String("TPrnQUO3") ? kind == 6
-                                                                               : kind <= 4;
+                    const bool itsLayout = name == QLatin1String("TPrnORD3")            ? kind == 5
+                                           : name == QLatin1String("TPrnQUO3")          ? kind == 6
+                                           : name.startsWith(QLatin1String("TPrnNote")) ? kind >= 7
+                                                                                        : kind <= 4;
                     if (!itsLayout)
                         continue;
                     bool due = false;

@@ -131,7 +131,8 @@ TEST(Schema, DeclaresEveryTableOfTheThreePrograms) {
                                   "FirstNo", "Market", "scale",
                                   // documents and billing
                                   "Invoice", "Invoice1", "Order0", "Order1", "Tmpord", "Tmpord1",
-                                  "Quotation", "Quotation1", "ScaleCode", "Cancel", "PBILL",
+                                  "Quotation", "Quotation1", "ScaleCode", "DocNote", "Cancel",
+                                  "PBILL",
                                   // rental
                                   "v_rent_sys", "Product_Rent", "Order_Rent", "Order_Rent1",
                                   "v_media", "v_grade", "v_rent", "v_video", "v_bill",

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "documentkind.h"
+#include "documentnumbering.h"
+#include "documentrecords.h"
+#include "numberedsave.h"
+#include "returnfigures.h"
+
+#include "shopcore/foundation/paykinds.h"
+
+#include <QSqlDatabase>
+#include <QTime>
+#include <optional>
+
+// The notes that correct a sale, stored as sales of their own kinds beside it (Invoice,
+// Invoice1) with negative amounts and quantities for what goes back, so that every sum over
+// the sales and the stock on hand counts them as they are:
+//   7  credit note of a tax invoice (kind 2), "ใบลดหนี้"
+//   8  debit note of a tax invoice, "ใบเพิ่มหนี้"
+//   9  refund receipt of a sale that was no tax invoice (kind 1)
+namespace NoteKind {
+inline constexpr int Credit = 7;
+inline constexpr int Debit = 8;
+inline constexpr int Refund = 9;
+
+// The kind a note is stored under: its lines carry stock code 1 (a returned product comes
+// back in through the sales' open movements); the tax is added on a tax invoice's notes.
+const DocumentKind& of(int digit);
+// The kind of the note that takes goods back from a sale of `saleKind` (1 or 2).
+int returnOf(int saleKind);
+// The series of a note kind: the prefix of the sale's kind and the note's digit (no queue field:
+// the next number follows the highest stored).
+QueueSeries series(int digit, const SeriesPrefixes& prefixes);
+} // namespace NoteKind
+
+// A sale as a return finds it: the sale, what each of its lines has had back, and its value
+// with every note issued on it.
+struct SaleForReturn {
+    Document sale;
+    LineQuantities returned;
+    Money valueWithNotes;
+
+    SoldAmounts amounts() const;
+    // What is left to return of a line.
+    double returnable(qint64 autoId) const;
+};
+
+// A return to save: which quantities of which lines of the sale go back, why, how the money
+// goes back (the refund, or on a credit sale what the customer owes less) and through which
+// shift (0: none), and when and by whom.
+struct ReturnRequest {
+    QString saleNumber;
+    LineQuantities quantities;
+    QString reason;
+    PayKind payBack = PayKind::Cash;
+    qint64 shift = 0;
+    QString date; // the note's date text
+    std::optional<QTime> time;
+    QString operatorName;
+};
+
+// The particulars of a note beyond its header (DocNote).
+struct NoteParticulars {
+    QString number;
+    QString saleNumber;
+    QString saleDate;
+    QString reason;
+    Money originalValue;
+    Money correctValue;
+};
+
+class ReturnStore {
+public:
+    explicit ReturnStore(const QSqlDatabase& db) : m_db(db) {}
+
+    // The sale of a number (kinds 1 and 2 only), or nullopt.
+    std::optional<SaleForReturn> find(const QString& saleNumber) const;
+
+    // Saves a return as a note of the sale's kind, in one transaction: the sale is read with
+    // its returns under the write lock, the quantities checked against what is left (another
+    // station may have returned lines of it meanwhile: then StoreError Refused, in Thai), the
+    // figures worked out from the stored amounts, and the note, its lines and its particulars
+    // written with what was paid back (SalePay, a refund). `written` receives the note as saved.
+    // nullopt: the provider gave no number. A lost COMMIT throws SaveOutcomeUnknown carrying the
+    // Document.
+    std::optional<QString> saveReturn(const ReturnRequest& request, const NumberProvider& number,
+                                      Document& written);
+    static constexpr const char* Where = "ReturnStore::saveReturn";
+
+    std::optional<NoteParticulars> particulars(const QString& noteNumber) const;
+    // The notes of a sale, in number order.
+    QList<DocumentHeader> notesOf(const QString& saleNumber) const;
+
+private:
+    std::optional<SaleForReturn> read(const QString& saleNumber, bool locked) const;
+
+    QSqlDatabase m_db;
+};
