@@ -4,6 +4,7 @@
 // ones. Documents are made at the desk and at the till with awkward prices (thirds of a satang,
 // half satangs), then read back from the store and laid out.
 #include "entryfixture.h"
+#include "layoutoverlap.h"
 #include "printedtexts.h"
 
 #include "shopcore/foundation/records.h"
@@ -40,6 +41,8 @@ void expectFormAddsUp(const PrintDocument& doc, const QString& layout) {
     SCOPED_TRACE((doc.header.number + QLatin1Char(' ') + layout).toStdString());
     const LaidOutReport r = layoutReport(
         documentLayout(layout)->report({doc, PrintVariant::DeliveryOrInvoice, PosPayment{}}));
+    EXPECT_EQ(LayoutOverlap::keepPrintout(r, doc.header.number + QLatin1Char(' ') + layout),
+              QString());
     Money lines;
     const QStringList amounts = printedTexts(r, QStringLiteral("line.amount"));
     EXPECT_EQ(amounts.size(), doc.lines.size());
