@@ -1,46 +1,29 @@
 #include "shiftslip.h"
 
 #include "documentform.h"
+#include "rollslip.h"
 
 namespace {
 
-constexpr double Row = 5;
+const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
-// Rows down the printed column of the roll: a text across it, or a caption and its amount.
+// The slip's rows down the roll: a text across it (centred), or a caption and its amount.
 class Column {
 public:
-    Column(ReportBand& band, double left, double width)
-        : m_band(band), m_left(left), m_width(width) {}
+    Column(ReportBand& band, const RollSlip::Column& column) : m_rows(band, column, 1) {}
 
-    void text(const QString& name, const QString& text, bool bold = false,
-              Qt::Alignment align = Qt::AlignHCenter | Qt::AlignVCenter) {
-        m_band.elements << ReportElement::label(name, QRectF(m_left, m_y, m_width, Row), text,
-                                                ReportFont::sans(bold ? 10 : 9, bold), align);
-        m_y += Row;
+    void text(const QString& name, const QString& text, bool bold = false) {
+        m_rows.text(name, text, ReportFont::sans(bold ? 10 : 9, bold), CentreMiddle);
     }
     void amount(const QString& name, const QString& caption, const QString& value,
                 bool bold = false) {
-        const double valueWidth = m_width * 0.4;
-        m_band.elements << ReportElement::label(QStringLiteral("cap.") + name,
-                                                QRectF(m_left, m_y, m_width - valueWidth, Row),
-                                                caption, ReportFont::sans(9))
-                        << ReportElement::label(
-                               name, QRectF(m_left + m_width - valueWidth, m_y, valueWidth, Row),
-                               value, ReportFont::sans(9, bold), Qt::AlignRight | Qt::AlignVCenter);
-        m_y += Row;
+        m_rows.amount(name, caption, value, bold);
     }
-    void rule(const QString& name) {
-        m_band.elements << ReportElement::line(name, QPointF(m_left, m_y + 0.5),
-                                               QPointF(m_left + m_width, m_y + 0.5));
-        m_y += 1.5;
-    }
-    double y() const { return m_y; }
+    void rule(const QString& name) { m_rows.rule(name); }
+    double y() const { return m_rows.y(); }
 
 private:
-    ReportBand& m_band;
-    double m_left;
-    double m_width;
-    double m_y = 1;
+    RollSlip::Rows m_rows;
 };
 
 QString timeText(const QTime& t) {
@@ -56,10 +39,8 @@ Report ShiftSlipReport(const ShiftReport& s, const ShopRecord& shop) {
     r.documentNumber = s.number;
     r.paper = PaperSize::slipRoll(shop.rollWidth());
     r.margins = formMargins(shop, false);
-    const double roll = shop.rollWidth();
-    const double print = PaperSize::rollPrintWidth(roll);
     ReportBand band{BandKind::Title, QStringLiteral("shift"), 0};
-    Column c(band, (roll - print) / 2, print);
+    Column c(band, RollSlip::columnOf(shop.rollWidth(), shop.printLeft));
 
     c.text(QStringLiteral("shopName"), shop.name.trimmed(), true);
     c.text(QStringLiteral("title"),

@@ -64,6 +64,11 @@ TEST(RetailFirstDay, TheWizardSetsUpANewStoreAndTheFirstSaleAsksNoNumber) {
     till.show();
     till.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&till));
+    // The cashier's shift first, with its float: the day's question, not the series'.
+    prompter.type(QStringLiteral("500"));
+    QTest::keyClick(till.customerCodeEdit(), Qt::Key_F8);
+    ASSERT_TRUE(till.sale().shift().current()) << prompter.last().toStdString();
+    prompter.clear();
     typeAndEnter(till.customerCodeEdit(), QStringLiteral("00001"));
     typeAndEnter(till.productCodeEdit(), QStringLiteral("8850001"));
     prompter.yes();
