@@ -1,5 +1,6 @@
 #include "returnfigures.h"
 
+#include "shopcore/foundation/documentfigures.h"
 #include "shopcore/foundation/thaitext.h"
 
 #include <cmath>
@@ -106,4 +107,28 @@ QString ReturnQuantityRefusal(const SoldLine& line, double before, double now) {
 
 NoteFigures FiguresOfNote(Money valueBefore, Money change, Money tax) {
     return {valueBefore, valueBefore + change, tax.isNegative() ? -tax : tax};
+}
+
+DebitFigures FiguresOfDebit(const DebitChanges& changes, double taxPercent, bool taxInsidePrices) {
+    QList<Money> values;
+    for (const DebitLineChange& c : changes)
+        values << c.value;
+    const Money sum = PrintedSum(values);
+    const DocumentFigures f = taxInsidePrices ? FiguresVatInside(sum, Money(), taxPercent)
+                                              : FiguresOf(sum, Money(), taxPercent, true);
+    return {f.afterDiscount, f.tax, f.total};
+}
+
+Money ValueOfMore(const SoldLine& line, double quantity) {
+    if (quantityUnits(line.quantity) == 0 || quantity <= 0)
+        return {};
+    return shareOf(line.price, quantityUnits(quantity), quantityUnits(line.quantity));
+}
+
+QString DebitChangeRefusal(const SoldLine& line, const DebitLineChange& change) {
+    if (change.quantity < 0 || !std::isfinite(change.quantity) || change.value.isNegative())
+        return QStringLiteral("จำนวนและมูลค่าที่เพิ่มของ %1 ต้องไม่ติดลบ").arg(line.proName);
+    if (change.quantity > QuantityEpsilon && change.value.isZero())
+        return QStringLiteral("ต้องระบุมูลค่าที่เพิ่มของ %1").arg(line.proName);
+    return {};
 }

@@ -61,3 +61,27 @@ struct NoteFigures {
 // `valueBefore`: the sale's TOTAL with every earlier note of it; `change`: this note's value,
 // negative for a credit note, positive for a debit note.
 NoteFigures FiguresOfNote(Money valueBefore, Money change, Money tax);
+
+// What a debit note adds to a line of the sale: goods beyond those invoiced (quantity) and the
+// value they, or a price that was too low, add, as the sale priced its lines (the tax inside
+// or not).
+struct DebitLineChange {
+    double quantity = 0;
+    Money value;
+};
+using DebitChanges = QHash<qint64, DebitLineChange>;
+
+// What a debit note comes to: the value added before tax, the tax on it and what the customer
+// pays more.
+struct DebitFigures {
+    Money value;
+    Money tax;
+    Money amountDue;
+};
+DebitFigures FiguresOfDebit(const DebitChanges& changes, double taxPercent, bool taxInsidePrices);
+
+// The value of `quantity` more of a sold line at the line's net unit price, to the satang.
+Money ValueOfMore(const SoldLine& line, double quantity);
+
+// A change to a line of a debit note: empty when it may be added, otherwise why not, in Thai.
+QString DebitChangeRefusal(const SoldLine& line, const DebitLineChange& change);

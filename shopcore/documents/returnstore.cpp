@@ -15,6 +15,40 @@ StoreError refused(const QString& message) {
     return StoreError(StoreError::Kind::Refused, QString::fromLatin1(ReturnStore::Where), message);
 }
 
+// The header a note of `sale` starts from: the sale's buyer, salesperson and rate, and on a
+// credit sale what it is billed with and its state, so that it nets what the sale's key asks.
+void fillNoteHeader(DocumentHeader& h, const DocumentHeader& sale, const std::optional<QTime>& time,
+                    const QString& operatorName) {
+    h.invTime = time;
+    h.custNo = sale.custNo;
+    h.custName = sale.custName;
+    h.custCard = sale.custCard;
+    h.saleNo = sale.saleNo;
+    h.saleName = sale.saleName;
+    h.taxRate = sale.taxRate;
+    h.custCre = sale.custCre;
+    h.refBill = sale.invNo;
+    h.idCode1 = operatorName;
+    // In the sale's state: a note on a sale being collected is collected with it.
+    h.fgOk = sale.fgOk;
+    if (sale.fgOk != 1) {
+        h.dueDate = sale.dueDate;
+        h.pBill = sale.pBill;
+    }
+}
+
+RecordWrite noteParticulars(const QString& note, const DocumentHeader& sale, const QString& reason,
+                            Money original, Money correct) {
+    return RecordWrite{QStringLiteral("DocNote"),
+                       {{QStringLiteral("INV_NO"), note},
+                        {QStringLiteral("REF_NO"), sale.invNo},
+                        {QStringLiteral("REF_DATE"), sale.invDate},
+                        {QStringLiteral("REASON"), reason.left(100)},
+                        {QStringLiteral("ORIG_VALUE"), original.toDouble()},
+                        {QStringLiteral("RIGHT_VALUE"), correct.toDouble()}},
+                       {}};
+}
+
 } // namespace
 
 namespace NoteKind {
@@ -42,6 +76,16 @@ QueueSeries series(int digit, const SeriesPrefixes& prefixes) {
     // sales'; the digit keeps each series apart from the sales.
     const QString& prefix = prefixes.prefix[digit == Refund ? 0 : 1];
     return {prefix + QChar(u'0' + digit), QStringLiteral("Invoice"), QString()};
+}
+
+NumberedKind numbered() {
+    // Every note kind is saved and settled alike: a lost save is looked for under its own kind.
+    return {QString::fromLatin1(DocumentStore::HeaderWrite),
+            [](const QSqlDatabase& db, const SaveOutcomeUnknown& lost) {
+                const Document written = lost.written<Document>();
+                return DocumentStore(db, NoteKind::of(written.header.invType.toInt()))
+                    .isStored(written);
+            }};
 }
 
 } // namespace NoteKind
@@ -83,6 +127,7 @@ std::optional<SaleForReturn> ReturnStore::read(const QString& saleNumber, bool l
                          QStringLiteral("SELECT l.ref_auto, SUM(l.pro_qty) FROM invoice1 l "
                                         "JOIN invoice h ON h.inv_no = l.inv_no "
                                         "WHERE h.ref_bill = :N AND l.ref_auto IS NOT NULL "
+                                        "AND h.inv_type <> '8' "
                                         "GROUP BY l.ref_auto"),
                          number, "ReturnStore::find");
     while (q.next())
@@ -132,26 +177,12 @@ std::optional<QString> ReturnStore::saveReturn(const ReturnRequest& request,
         const ReturnFigures f = FiguresOfReturn(found->amounts(), found->returned, now);
 
         DocumentHeader& h = note.header;
-        h.invTime = request.time;
-        h.custNo = sale.custNo;
-        h.custName = sale.custName;
-        h.custCard = sale.custCard;
-        h.saleNo = sale.saleNo;
-        h.saleName = sale.saleName;
-        h.taxRate = sale.taxRate;
+        // A credit sale's note lowers what the customer owes: billed with the sale.
+        fillNoteHeader(h, sale, request.time, request.operatorName);
         h.total = -f.value;
         h.tax = -f.tax;
         h.sumTotal = -f.refund();
         h.discount = -f.discount;
-        h.custCre = sale.custCre;
-        h.refBill = sale.invNo;
-        h.idCode1 = request.operatorName;
-        if (sale.fgOk != 1) {
-            // A credit sale's note lowers what the customer owes: billed with the sale.
-            h.fgOk = 0;
-            h.dueDate = sale.dueDate;
-            h.pBill = sale.pBill;
-        }
         note.lines.clear();
         for (const DocumentLine& line : found->sale.lines) {
             const auto it = now.constFind(*line.autoId);
@@ -174,14 +205,80 @@ std::optional<QString> ReturnStore::saveReturn(const ReturnRequest& request,
         const Money correct = found->valueWithNotes - f.value;
         PaymentStore::write(m_db, h.invNo, {{request.payBack, f.refund()}}, request.shift,
                             PaymentStore::Document::Return);
-        return {RecordWrite{QStringLiteral("DocNote"),
-                            {{QStringLiteral("INV_NO"), h.invNo},
-                             {QStringLiteral("REF_NO"), sale.invNo},
-                             {QStringLiteral("REF_DATE"), sale.invDate},
-                             {QStringLiteral("REASON"), request.reason.left(100)},
-                             {QStringLiteral("ORIG_VALUE"), found->valueWithNotes.toDouble()},
-                             {QStringLiteral("RIGHT_VALUE"), correct.toDouble()}},
-                            {}}};
+        return {noteParticulars(h.invNo, sale, request.reason, found->valueWithNotes, correct)};
+    };
+    const std::optional<QString> saved = store.saveNew(doc, number, complete);
+    if (saved)
+        written = doc;
+    return saved;
+}
+
+std::optional<QString> ReturnStore::saveDebit(const DebitRequest& request,
+                                              const NumberProvider& number, Document& written) {
+    const std::optional<SaleForReturn> seen = find(request.saleNumber);
+    if (!seen)
+        throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(request.saleNumber));
+    DocumentStore store(m_db, NoteKind::of(NoteKind::Debit));
+    Document doc;
+    doc.header.invDate = request.date;
+    doc.header.custNo = seen->sale.header.custNo;
+    doc.header.custCre = seen->sale.header.custCre;
+    const auto complete = [&](Document& note) -> QList<RecordWrite> {
+        const std::optional<SaleForReturn> found = read(request.saleNumber, true);
+        if (!found)
+            throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(request.saleNumber));
+        const DocumentHeader& sale = found->sale.header;
+        if (sale.invType != QStringLiteral("2"))
+            throw refused(DebitNotOfTaxInvoice.arg(sale.invNo));
+        QStringList refusals;
+        DebitChanges changes;
+        for (const DocumentLine& line : found->sale.lines) {
+            const auto it = request.changes.constFind(line.autoId.value_or(0));
+            if (it == request.changes.cend() || (it->quantity == 0 && it->value.isZero()))
+                continue;
+            const QString why =
+                DebitChangeRefusal({*line.autoId, line.proName, line.proQty, line.price}, *it);
+            if (!why.isEmpty())
+                refusals << why;
+            changes.insert(*line.autoId, *it);
+        }
+        if (!refusals.isEmpty())
+            throw refused(refusals.join(QLatin1Char('\n')));
+        if (changes.isEmpty())
+            throw refused(DebitNothingAdded);
+        const DebitFigures f = FiguresOfDebit(changes, sale.taxRate, sale.vatIncluded);
+
+        DocumentHeader& h = note.header;
+        // A credit sale's debit note adds to what the customer owes: billed with the sale.
+        fillNoteHeader(h, sale, request.time, request.operatorName);
+        h.total = f.value;
+        h.tax = f.tax;
+        h.sumTotal = f.amountDue;
+        h.discount = Money();
+        h.vatIncluded = sale.vatIncluded; // the values added are priced as the sale's
+        note.lines.clear();
+        for (const DocumentLine& line : found->sale.lines) {
+            const auto it = changes.constFind(*line.autoId);
+            if (it == changes.cend())
+                continue;
+            DocumentLine more = line;
+            more.autoId.reset();
+            more.proQty = it->quantity;
+            if (line.earn == line.proQty)
+                more.earn = it->quantity;
+            more.discount = 0;
+            more.price = it->value;
+            if (it->quantity == 0)
+                more.unitPrice = it->value; // a price put right: the line's value is the change
+            if (line.stkPost)
+                more.stkPost = 1;
+            more.refAuto = *line.autoId;
+            note.lines << more;
+        }
+        if (sale.fgOk == 1)
+            PaymentStore::write(m_db, h.invNo, {{request.payIn, f.amountDue}});
+        return {noteParticulars(h.invNo, sale, request.reason, found->valueWithNotes,
+                                found->valueWithNotes + f.value)};
     };
     const std::optional<QString> saved = store.saveNew(doc, number, complete);
     if (saved)

@@ -31,7 +31,14 @@ int returnOf(int saleKind);
 // The series of a note kind: the prefix of the sale's kind and the note's digit (no queue field:
 // the next number follows the highest stored).
 QueueSeries series(int digit, const SeriesPrefixes& prefixes);
+// The notes as NumberedSave saves them.
+NumberedKind numbered();
 } // namespace NoteKind
+
+// What refuses a debit note, in Thai.
+inline const QString DebitNotOfTaxInvoice =
+    QStringLiteral("รายการขายเลขที่ %1 ไม่ใช่ใบกำกับภาษี ... ออกใบเพิ่มหนี้ได้เฉพาะใบกำกับภาษี");
+inline const QString DebitNothingAdded = QStringLiteral("ยังไม่ได้ระบุจำนวนหรือมูลค่าที่เพิ่ม");
 
 // A sale as a return finds it: the sale, what each of its lines has had back, and its value
 // with every note issued on it.
@@ -54,6 +61,18 @@ struct ReturnRequest {
     QString reason;
     PayKind payBack = PayKind::Cash;
     qint64 shift = 0;
+    QString date; // the note's date text
+    std::optional<QTime> time;
+    QString operatorName;
+};
+
+// A debit note to save: what it adds to which lines of the sale (a tax invoice), why, how the
+// customer pays it (on a credit sale: owed with the sale), and when and by whom.
+struct DebitRequest {
+    QString saleNumber;
+    DebitChanges changes;
+    QString reason;
+    PayKind payIn = PayKind::Cash;
     QString date; // the note's date text
     std::optional<QTime> time;
     QString operatorName;
@@ -86,6 +105,14 @@ public:
     std::optional<QString> saveReturn(const ReturnRequest& request, const NumberProvider& number,
                                       Document& written);
     static constexpr const char* Where = "ReturnStore::saveReturn";
+
+    // Saves a debit note of a tax invoice as saveReturn saves a return: the sale read again
+    // under the write lock, every change checked against its lines (StoreError Refused, in
+    // Thai), the figures worked out at the sale's rate as it priced, and the note, its lines
+    // (positive: goods beyond those invoiced go out) and its particulars written with what the
+    // customer pays (on a cash sale). Only a tax invoice (kind 2) takes a debit note.
+    std::optional<QString> saveDebit(const DebitRequest& request, const NumberProvider& number,
+                                     Document& written);
 
     std::optional<NoteParticulars> particulars(const QString& noteNumber) const;
     // The notes of a sale, in number order.

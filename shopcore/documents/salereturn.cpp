@@ -27,20 +27,10 @@ NumberedSaveTexts returnTexts() {
     return t;
 }
 
-// Every note kind is saved and settled alike: a lost save is looked for under its own kind.
-NumberedKind returnKind() {
-    return {QString::fromLatin1(DocumentStore::HeaderWrite),
-            [](const QSqlDatabase& db, const SaveOutcomeUnknown& lost) {
-                const Document written = lost.written<Document>();
-                return DocumentStore(db, NoteKind::of(written.header.invType.toInt()))
-                    .isStored(written);
-            }};
-}
-
 } // namespace
 
 SaleReturn::SaleReturn(Connection& connection, Prompter& prompter)
-    : m_session(connection, prompter), m_save(m_session, returnKind(), returnTexts()) {}
+    : m_session(connection, prompter), m_save(m_session, NoteKind::numbered(), returnTexts()) {}
 
 bool SaleReturn::open(const QString& saleNumber) {
     std::optional<SaleForReturn> found;

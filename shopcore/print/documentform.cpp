@@ -585,7 +585,10 @@ private:
         const QString rows[][3] = {
             {QStringLiteral("original"), QStringLiteral("มูลค่าเดิม"), n.originalValue.format(2)},
             {QStringLiteral("correct"), QStringLiteral("มูลค่าที่ถูกต้อง"), n.correctValue.format(2)},
-            {QStringLiteral("difference"), QStringLiteral("ผลต่าง"), n.difference().format(2)},
+            // A debit note names what it adds; a credit note the difference it takes off.
+            {QStringLiteral("difference"),
+             m_kind == 8 ? QStringLiteral("มูลค่าที่เพิ่มขึ้น") : QStringLiteral("ผลต่าง"),
+             n.difference().format(2)},
             {QStringLiteral("tax"),
              tax ? QStringLiteral("ภาษี %1 %").arg(DocumentParts::rateText(m_doc.header.taxRate))
                  : QString(),

@@ -65,36 +65,43 @@ QString saleOf(int station) {
     return QStringLiteral("BBBB2%1").arg(station, 6, 10, QLatin1Char('0'));
 }
 
+SeriesPrefixes notePrefixes() {
+    return {{QStringLiteral("AAAA"), QStringLiteral("BBBB"), QStringLiteral("CCCC"),
+             QStringLiteral("DDDD")}};
+}
+
+void seedSale(const QSqlDatabase& db, int station) {
+    Document sale;
+    sale.header.invDate = today();
+    sale.header.custNo = QStringLiteral("C%1").arg(station);
+    sale.header.custCre = QStringLiteral("สด");
+    sale.header.taxRate = 7;
+    sale.header.total = Money::fromInt(100);
+    sale.header.tax = Money::fromInt(7);
+    sale.header.sumTotal = Money::fromInt(107);
+    DocumentLine line;
+    line.proNo = QStringLiteral("P%1").arg(station);
+    line.proQty = 2;
+    line.price = Money::fromInt(100);
+    line.stkPost = 1;
+    sale.lines << line;
+    const QString number = saleOf(station);
+    DocumentStore(db, 2).saveNew(
+        sale, [number](const QSqlDatabase&) { return std::optional<QString>(number); });
+}
+
+qint64 firstLineOf(const QSqlDatabase& db, int station) {
+    return *ReturnStore(db).find(saleOf(station))->sale.lines[0].autoId;
+}
+
 NumberedCase creditNoteCase() {
-    const SeriesPrefixes prefixes{{QStringLiteral("AAAA"), QStringLiteral("BBBB"),
-                                   QStringLiteral("CCCC"), QStringLiteral("DDDD")}};
-    return {"credit note", NoteKind::series(NoteKind::Credit, prefixes),
-            [] { return DocumentStore::numbered(NoteKind::of(NoteKind::Credit)); },
-            [](const QSqlDatabase& db, int station) {
-                Document sale;
-                sale.header.invDate = today();
-                sale.header.custNo = QStringLiteral("C%1").arg(station);
-                sale.header.custCre = QStringLiteral("สด");
-                sale.header.total = Money::fromInt(100);
-                sale.header.tax = Money::fromInt(7);
-                sale.header.sumTotal = Money::fromInt(107);
-                DocumentLine line;
-                line.proNo = QStringLiteral("P%1").arg(station);
-                line.proQty = 2;
-                line.price = Money::fromInt(100);
-                line.stkPost = 1;
-                sale.lines << line;
-                const QString number = saleOf(station);
-                DocumentStore(db, 2).saveNew(
-                    sale, [number](const QSqlDatabase&) { return std::optional<QString>(number); });
-            },
+    return {"credit note", NoteKind::series(NoteKind::Credit, notePrefixes()),
+            [] { return DocumentStore::numbered(NoteKind::of(NoteKind::Credit)); }, seedSale,
             [](const QSqlDatabase& db, int station, const NumberProvider& number) {
-                ReturnStore store(db);
-                const auto sale = store.find(saleOf(station));
                 Document written;
-                return store
+                return ReturnStore(db)
                     .saveReturn({saleOf(station),
-                                 {{*sale->sale.lines[0].autoId, 1}},
+                                 {{firstLineOf(db, station), 1}},
                                  QStringLiteral("ชำรุด"),
                                  PayKind::Cash,
                                  0,
@@ -102,6 +109,25 @@ NumberedCase creditNoteCase() {
                                  QTime(10, 0),
                                  QStringLiteral("station")},
                                 number, written)
+                    .has_value();
+            }};
+}
+
+// A station's sale priced too low by 10.00 on its line.
+NumberedCase debitNoteCase() {
+    return {"debit note", NoteKind::series(NoteKind::Debit, notePrefixes()),
+            [] { return DocumentStore::numbered(NoteKind::of(NoteKind::Debit)); }, seedSale,
+            [](const QSqlDatabase& db, int station, const NumberProvider& number) {
+                Document written;
+                return ReturnStore(db)
+                    .saveDebit({saleOf(station),
+                                {{firstLineOf(db, station), {0, Money::fromInt(10)}}},
+                                QStringLiteral("ราคาต่ำไป"),
+                                PayKind::Cash,
+                                today(),
+                                QTime(10, 0),
+                                QStringLiteral("station")},
+                               number, written)
                     .has_value();
             }};
 }
@@ -195,7 +221,8 @@ QList<NumberedCase> everyKind() {
                  z.date = today();
                  return store.close(z, number).has_value();
              }},
-            creditNoteCase()};
+            creditNoteCase(),
+            debitNoteCase()};
 }
 
 // A station of its own: its connection, its prompter answering the first-number question,

@@ -46,6 +46,19 @@ void DocumentEntry::guarded(const std::function<void()>& action) {
     emit changed();
 }
 
+std::unique_ptr<NoteDesk> DocumentEntry::noteDesk(NoteDesk::Kind kind) {
+    if (!m_connection || !(kind == NoteDesk::Kind::Return ? takesReturns() : takesDebitNotes()))
+        return nullptr;
+    auto desk = std::make_unique<NoteDesk>(*m_connection, m_prompter, kind);
+    desk->setClock([this] { return QDateTime(today(), QTime::currentTime()); });
+    desk->setOperator(m_state.loginName);
+    desk->setPrinter(m_notePrinter);
+    // A saved sale shown is the one the note is most likely for.
+    if (!editing() && hasDocument() && !m_document.lines.isEmpty())
+        desk->open(m_number);
+    return desk;
+}
+
 bool DocumentEntry::activate() {
     if (m_store)
         return true;

@@ -3,6 +3,7 @@
 #include "entrylinesmodel.h"
 #include "entrysearchmodel.h"
 #include "entrystore.h"
+#include "notedesk.h"
 #include "partylookup.h"
 
 #include "shopcore/documents/documenttotals.h"
@@ -72,6 +73,7 @@ public:
 
     void setPrinter(EntryPrinter printer) { m_printer = std::move(printer); }
     void setClock(std::function<QDate()> today) { m_today = std::move(today); }
+    void setNotePrinter(NotePrinter printer) { m_notePrinter = std::move(printer); }
 
     // First activation: the connection, the settings, the staff, the price levels, and the
     // last document of the series. False after the message when the store cannot be reached.
@@ -151,6 +153,12 @@ public:
     void closeSearch();
     void searchSelect(int row);
     void print(int button);
+    // Goods taken back from a sale (both sale kinds) and debit notes (tax invoices only).
+    bool takesReturns() const { return m_kind == 1 || m_kind == 2; }
+    bool takesDebitNotes() const { return m_kind == 2; }
+    // The notes' window behaviour on this screen's connection, opened on the sale shown when
+    // one is (not while entering); nullptr when the screen is not active or takes no such note.
+    std::unique_ptr<NoteDesk> noteDesk(NoteDesk::Kind kind);
     // Asks whether the document being entered may be given up; gives it up on Yes.
     bool confirmGiveUp();
 
@@ -238,6 +246,7 @@ private:
     EntryButtons m_buttons;
     EntrySeries m_series;
     EntryPrinter m_printer;
+    NotePrinter m_notePrinter;
     std::function<QDate()> m_today;
 
     std::unique_ptr<Connection> m_connection;

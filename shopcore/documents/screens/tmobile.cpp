@@ -3,6 +3,7 @@
 
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/documentlayouts.h"
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/registers/registerconfig.h"
 #include "shopcore/ui/closewindow.h"
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,6 +99,8 @@ QWidget* Tmobile::buildToolbar() {
         m_print[i] =
             toolButton(m_entry->texts().printCaptions[i], QStringLiteral("print%1").arg(i + 1));
     m_close = toolButton(EntryText::Close, QStringLiteral("close"));
+    m_returnGoods = toolButton(QStringLiteral("รับคืน / ลดหนี้"), QStringLiteral("returnGoods"));
+    m_debitNote = toolButton(QStringLiteral("เพิ่มหนี้"), QStringLiteral("debitNote"));
     // The navigator's small buttons, as in the registers: a skin's wide push buttons would
     // push the refresh button out of a small screen.
     const auto navigator = [](const QString& caption, const QString& name) {
@@ -114,6 +118,8 @@ QWidget* Tmobile::buildToolbar() {
         row->addWidget(b);
     for (QPushButton* b : m_print)
         row->addWidget(b);
+    row->addWidget(m_returnGoods);
+    row->addWidget(m_debitNote);
     row->addWidget(m_close);
     row->addStretch();
     for (QToolButton* b : {m_first, m_prior, m_next, m_last, m_refresh}) {
@@ -130,6 +136,9 @@ QWidget* Tmobile::buildToolbar() {
     for (int i = 0; i < 3; ++i)
         connect(m_print[i], &QPushButton::clicked, e, [e, i] { e->print(i); });
     connect(m_close, &QPushButton::clicked, this, [this] { closeWindowOf(this); });
+    connect(m_returnGoods, &QPushButton::clicked, this,
+            [this] { openNotes(NoteDesk::Kind::Return); });
+    connect(m_debitNote, &QPushButton::clicked, this, [this] { openNotes(NoteDesk::Kind::Debit); });
     connect(m_first, &QToolButton::clicked, e, &DocumentEntry::first);
     connect(m_prior, &QToolButton::clicked, e, &DocumentEntry::prior);
     connect(m_next, &QToolButton::clicked, e, &DocumentEntry::next);
@@ -385,6 +394,10 @@ void Tmobile::refresh() {
         m_print[i]->setEnabled(!editing && used && e.hasDocument() &&
                                (i != 1 || e.secondPrintEnabled()));
     }
+    m_returnGoods->setVisible(e.takesReturns());
+    m_returnGoods->setEnabled(!editing && e.isActive());
+    m_debitNote->setVisible(e.takesDebitNotes());
+    m_debitNote->setEnabled(!editing && e.isActive());
     m_close->setEnabled(!e.panel().open);
     for (QToolButton* nav : {m_first, m_prior, m_next, m_last, m_refresh})
         nav->setEnabled(!editing);
@@ -448,6 +461,26 @@ void Tmobile::refresh() {
     applyFocus();
 }
 
+void Tmobile::openNotes(NoteDesk::Kind kind) {
+    std::unique_ptr<NoteDesk> desk = m_entry->noteDesk(kind);
+    if (!desk)
+        return;
+    m_noteWindow = std::make_unique<NoteWindow>(std::move(desk), this);
+    m_noteWindow->setWindowModality(Qt::WindowModal);
+    connect(m_noteWindow.get(), &QDialog::finished, this, [this] {
+        // Gone once closed: a later click starts again from the sale then shown.
+        if (m_noteWindow)
+            m_noteWindow.release()->deleteLater();
+    });
+    m_noteWindow->show();
+    m_noteWindow->raise();
+    m_noteWindow->activateWindow();
+    if (m_noteWindow->desk().isOpen())
+        m_noteWindow->linesTable()->setFocus();
+    else
+        m_noteWindow->saleNumberEdit()->setFocus();
+}
+
 Tmobile* createDocumentEntry(EntryProgram program, const WindowContext& context) {
     auto entry = std::make_unique<DocumentEntry>(
         program, context.alias, context.state->documentKind, *context.state, *context.prompter);
@@ -461,5 +494,11 @@ Tmobile* createDocumentEntry(EntryProgram program, const WindowContext& context)
             printEntryDocument(screen, *prompter, db, r.number, r.kind, variant, r.line5,
                                r.preview ? PrintMode::Preview : PrintMode::Printer);
         });
+    screen->entry().setNotePrinter([screen, prompter](const QString& number, int kind,
+                                                      bool halfPage, const QSqlDatabase& db) {
+        printDocumentLayout(screen, *prompter, db,
+                            noteLayoutName(halfPage ? QStringLiteral("2") : QStringLiteral("1")),
+                            number, kind, PrintVariant::DeliveryOrInvoice, {}, PrintMode::Preview);
+    });
     return screen;
 }

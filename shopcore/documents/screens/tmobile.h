@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notewindow.h"
+
 #include "shopcore/documents/entry/documententry.h"
 
 #include <QWidget>
@@ -36,6 +38,10 @@ public:
     QPushButton* searchButton() const { return m_search; }
     QPushButton* printButton(int i) const { return m_print[i]; }
     QPushButton* closeButton() const { return m_close; }
+    QPushButton* returnButton() const { return m_returnGoods; }
+    QPushButton* debitNoteButton() const { return m_debitNote; }
+    // The notes' window opened last by those two buttons, while it is open.
+    NoteWindow* noteWindow() const { return m_noteWindow.get(); }
     QWidget* toolbar() const { return m_toolbar; }
     // The header.
     QFrame* headerPanel() const { return m_headerPanel; }
@@ -107,13 +113,15 @@ private:
     void refresh();
     void refreshLinePanel();
     void applyFocus();
+    void openNotes(NoteDesk::Kind kind);
 
     std::unique_ptr<DocumentEntry> m_entry;
     bool m_activated = false;
     int m_focusMovesApplied = 0;
 
     QWidget* m_toolbar;
-    QPushButton *m_add, *m_edit, *m_save, *m_notSave, *m_search, *m_close;
+    QPushButton *m_add, *m_edit, *m_save, *m_notSave, *m_search, *m_close, *m_returnGoods,
+        *m_debitNote;
     std::array<QPushButton*, 3> m_print{};
     QToolButton *m_first, *m_prior, *m_next, *m_last, *m_refresh;
     QStackedWidget* m_pages;
@@ -147,6 +155,8 @@ private:
     QList<QLineEdit*> m_quickEdits; // by PartyLookup::Field, nullptr for the term
     QComboBox* m_quickTerm;
     QPushButton *m_quickSave, *m_quickCancel;
+    // Declared after the entry: its desk works on the entry's connection, so it goes first.
+    std::unique_ptr<NoteWindow> m_noteWindow;
 };
 
 struct WindowContext;
