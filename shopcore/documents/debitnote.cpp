@@ -1,10 +1,6 @@
 #include "debitnote.h"
-#include "documentsettings.h"
-#include "salereturn.h"
 
-#include "shopcore/foundation/connection.h"
 #include "shopcore/foundation/documentfigures.h"
-#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/thaitext.h"
 
@@ -31,36 +27,20 @@ NumberedSaveTexts debitTexts() {
 } // namespace
 
 DebitNote::DebitNote(Connection& connection, Prompter& prompter)
-    : m_session(connection, prompter), m_save(m_session, NoteKind::numbered(), debitTexts()) {}
+    : SaleNote(connection, prompter, debitTexts()) {}
 
 bool DebitNote::open(const QString& saleNumber) {
-    std::optional<SaleForReturn> found;
-    Payments payments;
-    const bool read = m_session.guarded([&] {
-        found = ReturnStore(m_session.db()).find(saleNumber);
-        if (found)
-            payments = PaymentStore::readOrAssumed(m_session.db(), found->sale.header.invNo,
-                                                   found->sale.header.sumTotal,
-                                                   found->sale.header.fgOk == 1);
-        if (!m_prefixesRead) {
-            m_prefixes = ReadSeriesPrefixes(m_session.db());
-            m_prefixesRead = true;
-        }
-    });
-    if (!read)
+    std::optional<Found> found = find(saleNumber);
+    if (!found)
         return false;
-    if (!found) {
-        m_session.prompter().information(ReturnText::NotFound.arg(saleNumber.trimmed()));
+    if (found->sale.sale.header.invType != QStringLiteral("2")) {
+        prompter().information(DebitNotOfTaxInvoice.arg(found->sale.sale.header.invNo));
         return false;
     }
-    if (found->sale.header.invType != QStringLiteral("2")) {
-        m_session.prompter().information(DebitNotOfTaxInvoice.arg(found->sale.header.invNo));
-        return false;
-    }
-    m_sale = std::move(found);
+    m_sale = std::move(found->sale);
     m_changes.clear();
     m_reason.clear();
-    m_payIn = payments.size() == 1 ? payments.first().kind : PayKind::Cash;
+    m_payIn = found->paidBy;
     return true;
 }
 
@@ -77,7 +57,7 @@ bool DebitNote::keep(const DocumentLine& line, const DebitLineChange& change) {
     const QString why =
         DebitChangeRefusal({*line.autoId, line.proName, line.proQty, line.price}, change);
     if (!why.isEmpty()) {
-        m_session.prompter().information(why);
+        prompter().information(why);
         return false;
     }
     if (change.quantity == 0 && change.value.isZero())
@@ -91,8 +71,7 @@ bool DebitNote::setQuantity(qint64 lineId, const QString& text) {
     const DocumentLine* line = lineOf(lineId);
     if (!line)
         return false;
-    const std::optional<Money> value =
-        NumberEntryValue(text, NumberRange::Quantity, m_session.prompter());
+    const std::optional<Money> value = NumberEntryValue(text, NumberRange::Quantity, prompter());
     if (!value)
         return false;
     const double q = value->toDouble();
@@ -103,8 +82,7 @@ bool DebitNote::setValue(qint64 lineId, const QString& text) {
     const DocumentLine* line = lineOf(lineId);
     if (!line)
         return false;
-    const std::optional<Money> value =
-        NumberEntryValue(text, NumberRange::Amount, m_session.prompter());
+    const std::optional<Money> value = NumberEntryValue(text, NumberRange::Amount, prompter());
     if (!value)
         return false;
     return keep(*line, {m_changes.value(lineId).quantity, ToSatang(*value)});
@@ -119,32 +97,23 @@ DebitFigures DebitNote::figures() const {
 std::optional<QString> DebitNote::save() {
     if (!m_sale)
         return std::nullopt;
-    Prompter& prompter = m_session.prompter();
     if (m_changes.isEmpty()) {
-        prompter.information(DebitNothingAdded);
+        prompter().information(DebitNothingAdded);
         return std::nullopt;
     }
     if (m_reason.isEmpty()) {
-        prompter.information(DebitText::NoReason);
+        prompter().information(DebitText::NoReason);
         return std::nullopt;
     }
-    const QDateTime at = m_clock();
-    DebitRequest request{m_sale->sale.header.invNo,
-                         m_changes,
-                         m_reason,
-                         m_payIn,
-                         ThaiDateText(at.date()),
-                         QTime(at.time().hour(), at.time().minute(), at.time().second()),
-                         m_operator};
-    Document written;
-    const std::optional<NumberedSave::Saved> saved = m_save.run(
-        NoteKind::series(NoteKind::Debit, m_prefixes), [&](const NumberProvider& number) {
-            return ReturnStore(m_session.db()).saveDebit(request, number, written).has_value();
-        });
-    if (!saved)
-        return std::nullopt;
-    m_saved = saved->settled ? saved->settled->written<Document>() : written;
-    m_sale.reset();
-    m_changes.clear();
-    return saved->number;
+    const Stamp at = stamp();
+    const DebitRequest request{
+        m_sale->sale.header.invNo, m_changes, m_reason, m_payIn, at.date, at.time, at.operatorName};
+    const std::optional<QString> number =
+        saveNote(NoteKind::Debit,
+                 [&](ReturnStore& store, const NumberProvider& provider, Document& written) {
+                     return store.saveDebit(request, provider, written);
+                 });
+    if (number)
+        m_changes.clear();
+    return number;
 }

@@ -1,15 +1,6 @@
 #pragma once
 
-#include "numberedsave.h"
-#include "returnstore.h"
-
-#include "shopcore/foundation/workflowsession.h"
-
-#include <QDateTime>
-#include <functional>
-
-class Connection;
-class Prompter;
+#include "salenote.h"
 
 namespace DebitText {
 inline const QString NoReason = QStringLiteral("ต้องระบุเหตุผลที่ออกใบเพิ่มหนี้");
@@ -22,17 +13,12 @@ QString StoredAfterAll(const QString& number);
 // the sale is found by its number, what is added to its lines is typed (more goods at the
 // line's price, or a value), the reason is given, and the note is saved through the numbered
 // save in its own series.
-class DebitNote {
+class DebitNote : public SaleNote {
 public:
     DebitNote(Connection& connection, Prompter& prompter);
 
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    void setOperator(const QString& name) { m_operator = name; }
-    void setPrefixes(const SeriesPrefixes& prefixes) { m_prefixes = prefixes; }
-
     // Finds the tax invoice of a number; told when there is none or the sale is no tax invoice.
     bool open(const QString& saleNumber);
-    const std::optional<SaleForReturn>& sale() const { return m_sale; }
 
     // More goods of a line than were invoiced, as typed: their value becomes the quantity at
     // the line's net unit price (typed over with setValue). Told and refused when no quantity.
@@ -42,7 +28,6 @@ public:
     const DebitChanges& changes() const { return m_changes; }
     DebitFigures figures() const;
 
-    void setReason(const QString& reason) { m_reason = reason.trimmed(); }
     // How a cash sale's customer pays the note: set when the sale is opened to the way it was
     // paid (its only kind, or cash). A credit sale's note is owed with the sale.
     void setPayIn(PayKind kind) { m_payIn = kind; }
@@ -50,21 +35,11 @@ public:
 
     // Saves the note; its number, or nullopt when nothing was saved (told why).
     std::optional<QString> save();
-    const Document& saved() const { return m_saved; }
 
 private:
     const DocumentLine* lineOf(qint64 lineId) const;
     bool keep(const DocumentLine& line, const DebitLineChange& change);
 
-    WorkflowSession m_session;
-    NumberedSave m_save;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
-    QString m_operator;
-    SeriesPrefixes m_prefixes;
-    bool m_prefixesRead = false;
-    std::optional<SaleForReturn> m_sale;
     DebitChanges m_changes;
-    QString m_reason;
     PayKind m_payIn = PayKind::Cash;
-    Document m_saved;
 };

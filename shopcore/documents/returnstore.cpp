@@ -142,30 +142,17 @@ std::optional<SaleForReturn> ReturnStore::read(const QString& saleNumber, bool l
 
 std::optional<QString> ReturnStore::saveReturn(const ReturnRequest& request,
                                                const NumberProvider& number, Document& written) {
-    const std::optional<SaleForReturn> seen = find(request.saleNumber);
-    if (!seen)
-        throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(request.saleNumber));
-    const int saleKind = seen->sale.header.invType.toInt();
-    DocumentStore store(m_db, NoteKind::of(NoteKind::returnOf(saleKind)));
-
-    Document doc;
-    doc.header.invDate = request.date;
-    doc.header.custNo = seen->sale.header.custNo;
-    doc.header.custCre = seen->sale.header.custCre;
-    const auto complete = [&](Document& note) -> QList<RecordWrite> {
-        const std::optional<SaleForReturn> found = read(request.saleNumber, true);
-        if (!found)
-            throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(request.saleNumber));
-        const DocumentHeader& sale = found->sale.header;
+    const auto complete = [&](Document& note, const SaleForReturn& found) -> QList<RecordWrite> {
+        const DocumentHeader& sale = found.sale.header;
         QStringList refusals;
         LineQuantities now;
-        for (const DocumentLine& line : found->sale.lines) {
+        for (const DocumentLine& line : found.sale.lines) {
             const double q = request.quantities.value(line.autoId.value_or(0), 0);
             if (q == 0)
                 continue;
             const QString why = ReturnQuantityRefusal(
                 {line.autoId.value_or(0), line.proName, line.proQty, line.price},
-                found->returned.value(*line.autoId, 0), q);
+                found.returned.value(*line.autoId, 0), q);
             if (!why.isEmpty())
                 refusals << why;
             now.insert(*line.autoId, q);
@@ -174,7 +161,7 @@ std::optional<QString> ReturnStore::saveReturn(const ReturnRequest& request,
             throw refused(refusals.join(QLatin1Char('\n')));
         if (now.isEmpty())
             throw refused(QStringLiteral("ยังไม่ได้ระบุจำนวนสินค้าที่คืน"));
-        const ReturnFigures f = FiguresOfReturn(found->amounts(), found->returned, now);
+        const ReturnFigures f = FiguresOfReturn(found.amounts(), found.returned, now);
 
         DocumentHeader& h = note.header;
         // A credit sale's note lowers what the customer owes: billed with the sale.
@@ -184,7 +171,7 @@ std::optional<QString> ReturnStore::saveReturn(const ReturnRequest& request,
         h.sumTotal = -f.refund();
         h.discount = -f.discount;
         note.lines.clear();
-        for (const DocumentLine& line : found->sale.lines) {
+        for (const DocumentLine& line : found.sale.lines) {
             const auto it = now.constFind(*line.autoId);
             if (it == now.cend())
                 continue;
@@ -202,37 +189,24 @@ std::optional<QString> ReturnStore::saveReturn(const ReturnRequest& request,
             back.refAuto = *line.autoId;
             note.lines << back;
         }
-        const Money correct = found->valueWithNotes - f.value;
+        const Money correct = found.valueWithNotes - f.value;
         PaymentStore::write(m_db, h.invNo, {{request.payBack, f.refund()}}, request.shift,
                             PaymentStore::Document::Return);
-        return {noteParticulars(h.invNo, sale, request.reason, found->valueWithNotes, correct)};
+        return {noteParticulars(h.invNo, sale, request.reason, found.valueWithNotes, correct)};
     };
-    const std::optional<QString> saved = store.saveNew(doc, number, complete);
-    if (saved)
-        written = doc;
-    return saved;
+    return saveNoteOf(request.saleNumber, request.date, NoteKind::returnOf, complete, number,
+                      written);
 }
 
 std::optional<QString> ReturnStore::saveDebit(const DebitRequest& request,
                                               const NumberProvider& number, Document& written) {
-    const std::optional<SaleForReturn> seen = find(request.saleNumber);
-    if (!seen)
-        throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(request.saleNumber));
-    DocumentStore store(m_db, NoteKind::of(NoteKind::Debit));
-    Document doc;
-    doc.header.invDate = request.date;
-    doc.header.custNo = seen->sale.header.custNo;
-    doc.header.custCre = seen->sale.header.custCre;
-    const auto complete = [&](Document& note) -> QList<RecordWrite> {
-        const std::optional<SaleForReturn> found = read(request.saleNumber, true);
-        if (!found)
-            throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(request.saleNumber));
-        const DocumentHeader& sale = found->sale.header;
+    const auto complete = [&](Document& note, const SaleForReturn& found) -> QList<RecordWrite> {
+        const DocumentHeader& sale = found.sale.header;
         if (sale.invType != QStringLiteral("2"))
             throw refused(DebitNotOfTaxInvoice.arg(sale.invNo));
         QStringList refusals;
         DebitChanges changes;
-        for (const DocumentLine& line : found->sale.lines) {
+        for (const DocumentLine& line : found.sale.lines) {
             const auto it = request.changes.constFind(line.autoId.value_or(0));
             if (it == request.changes.cend() || (it->quantity == 0 && it->value.isZero()))
                 continue;
@@ -257,7 +231,7 @@ std::optional<QString> ReturnStore::saveDebit(const DebitRequest& request,
         h.discount = Money();
         h.vatIncluded = sale.vatIncluded; // the values added are priced as the sale's
         note.lines.clear();
-        for (const DocumentLine& line : found->sale.lines) {
+        for (const DocumentLine& line : found.sale.lines) {
             const auto it = changes.constFind(*line.autoId);
             if (it == changes.cend())
                 continue;
@@ -277,10 +251,33 @@ std::optional<QString> ReturnStore::saveDebit(const DebitRequest& request,
         }
         if (sale.fgOk == 1)
             PaymentStore::write(m_db, h.invNo, {{request.payIn, f.amountDue}});
-        return {noteParticulars(h.invNo, sale, request.reason, found->valueWithNotes,
-                                found->valueWithNotes + f.value)};
+        return {noteParticulars(h.invNo, sale, request.reason, found.valueWithNotes,
+                                found.valueWithNotes + f.value)};
     };
-    const std::optional<QString> saved = store.saveNew(doc, number, complete);
+    return saveNoteOf(
+        request.saleNumber, request.date, [](int) { return NoteKind::Debit; }, complete, number,
+        written);
+}
+
+std::optional<QString> ReturnStore::saveNoteOf(const QString& saleNumber, const QString& date,
+                                               const std::function<int(int)>& noteKind,
+                                               const NoteCompletion& complete,
+                                               const NumberProvider& number, Document& written) {
+    const std::optional<SaleForReturn> seen = find(saleNumber);
+    if (!seen)
+        throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(saleNumber));
+    DocumentStore store(m_db, NoteKind::of(noteKind(seen->sale.header.invType.toInt())));
+    Document doc;
+    doc.header.invDate = date;
+    doc.header.custNo = seen->sale.header.custNo;
+    doc.header.custCre = seen->sale.header.custCre;
+    const std::optional<QString> saved =
+        store.saveNew(doc, number, [&](Document& note) -> QList<RecordWrite> {
+            const std::optional<SaleForReturn> found = read(saleNumber, true);
+            if (!found)
+                throw refused(QStringLiteral("ไม่พบรายการขายเลขที่ %1").arg(saleNumber));
+            return complete(note, *found);
+        });
     if (saved)
         written = doc;
     return saved;

@@ -3,6 +3,7 @@
 #include "documentkind.h"
 #include "documentnumbering.h"
 #include "documentrecords.h"
+#include "documentstore.h"
 #include "numberedsave.h"
 #include "returnfigures.h"
 
@@ -120,6 +121,17 @@ public:
 
 private:
     std::optional<SaleForReturn> read(const QString& saleNumber, bool locked) const;
+    // Makes a note of the sale as read under the write lock: its header from the sale's, its
+    // lines, and the further records to write with it.
+    using NoteCompletion =
+        std::function<QList<RecordWrite>(Document& note, const SaleForReturn& sale)>;
+    // Saves a note of the kind `noteKind` gives for the sale's kind: the sale is found, then
+    // read again under the write lock inside the save's transaction, where `complete` makes
+    // the note of it.
+    std::optional<QString> saveNoteOf(const QString& saleNumber, const QString& date,
+                                      const std::function<int(int)>& noteKind,
+                                      const NoteCompletion& complete, const NumberProvider& number,
+                                      Document& written);
 
     QSqlDatabase m_db;
 };

@@ -1,9 +1,5 @@
 #include "salereturn.h"
-#include "documentsettings.h"
-#include "documentstore.h"
 
-#include "shopcore/foundation/connection.h"
-#include "shopcore/foundation/paymentstore.h"
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/thaitext.h"
 
@@ -30,48 +26,31 @@ NumberedSaveTexts returnTexts() {
 } // namespace
 
 SaleReturn::SaleReturn(Connection& connection, Prompter& prompter)
-    : m_session(connection, prompter), m_save(m_session, NoteKind::numbered(), returnTexts()) {}
+    : SaleNote(connection, prompter, returnTexts()) {}
 
 bool SaleReturn::open(const QString& saleNumber) {
-    std::optional<SaleForReturn> found;
-    Payments payments;
-    const bool read = m_session.guarded([&] {
-        found = ReturnStore(m_session.db()).find(saleNumber);
-        if (found)
-            payments = PaymentStore::readOrAssumed(m_session.db(), found->sale.header.invNo,
-                                                   found->sale.header.sumTotal,
-                                                   found->sale.header.fgOk == 1);
-        if (!m_prefixesRead) {
-            m_prefixes = ReadSeriesPrefixes(m_session.db());
-            m_prefixesRead = true;
-        }
-    });
-    if (!read)
+    std::optional<Found> found = find(saleNumber);
+    if (!found)
         return false;
-    if (!found) {
-        m_session.prompter().information(ReturnText::NotFound.arg(saleNumber.trimmed()));
-        return false;
-    }
     bool anyLeft = false;
-    for (const DocumentLine& line : found->sale.lines)
-        if (found->returnable(line.autoId.value_or(0)) > 0)
+    for (const DocumentLine& line : found->sale.sale.lines)
+        if (found->sale.returnable(line.autoId.value_or(0)) > 0)
             anyLeft = true;
     if (!anyLeft) {
-        m_session.prompter().information(ReturnText::NothingLeft.arg(found->sale.header.invNo));
+        prompter().information(ReturnText::NothingLeft.arg(found->sale.sale.header.invNo));
         return false;
     }
-    m_sale = std::move(found);
+    m_sale = std::move(found->sale);
     m_quantities.clear();
     m_reason.clear();
-    m_payBack = payments.size() == 1 ? payments.first().kind : PayKind::Cash;
+    m_payBack = found->paidBy;
     return true;
 }
 
 bool SaleReturn::setQuantity(qint64 lineId, const QString& text) {
     if (!m_sale)
         return false;
-    const std::optional<Money> value =
-        NumberEntryValue(text, NumberRange::Quantity, m_session.prompter());
+    const std::optional<Money> value = NumberEntryValue(text, NumberRange::Quantity, prompter());
     if (!value)
         return false;
     for (const DocumentLine& line : m_sale->sale.lines) {
@@ -81,7 +60,7 @@ bool SaleReturn::setQuantity(qint64 lineId, const QString& text) {
         const QString why = ReturnQuantityRefusal({lineId, line.proName, line.proQty, line.price},
                                                   m_sale->returned.value(lineId, 0), q);
         if (!why.isEmpty()) {
-            m_session.prompter().information(why);
+            prompter().information(why);
             return false;
         }
         if (q == 0)
@@ -111,34 +90,29 @@ ReturnFigures SaleReturn::figures() const {
 std::optional<QString> SaleReturn::save() {
     if (!m_sale)
         return std::nullopt;
-    Prompter& prompter = m_session.prompter();
     if (m_quantities.isEmpty()) {
-        prompter.information(ReturnText::NoQuantity);
+        prompter().information(ReturnText::NoQuantity);
         return std::nullopt;
     }
     if (m_reason.isEmpty()) {
-        prompter.information(ReturnText::NoReason);
+        prompter().information(ReturnText::NoReason);
         return std::nullopt;
     }
-    const QDateTime at = m_clock();
-    ReturnRequest request{m_sale->sale.header.invNo,
-                          m_quantities,
-                          m_reason,
-                          m_payBack,
-                          m_shift,
-                          ThaiDateText(at.date()),
-                          QTime(at.time().hour(), at.time().minute(), at.time().second()),
-                          m_operator};
-    const int kind = NoteKind::returnOf(m_sale->sale.header.invType.toInt());
-    Document written;
-    const std::optional<NumberedSave::Saved> saved =
-        m_save.run(NoteKind::series(kind, m_prefixes), [&](const NumberProvider& number) {
-            return ReturnStore(m_session.db()).saveReturn(request, number, written).has_value();
-        });
-    if (!saved)
-        return std::nullopt;
-    m_saved = saved->settled ? saved->settled->written<Document>() : written;
-    m_sale.reset();
-    m_quantities.clear();
-    return saved->number;
+    const Stamp at = stamp();
+    const ReturnRequest request{m_sale->sale.header.invNo,
+                                m_quantities,
+                                m_reason,
+                                m_payBack,
+                                m_shift,
+                                at.date,
+                                at.time,
+                                at.operatorName};
+    const std::optional<QString> number =
+        saveNote(NoteKind::returnOf(m_sale->sale.header.invType.toInt()),
+                 [&](ReturnStore& store, const NumberProvider& provider, Document& written) {
+                     return store.saveReturn(request, provider, written);
+                 });
+    if (number)
+        m_quantities.clear();
+    return number;
 }

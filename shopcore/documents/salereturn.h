@@ -1,18 +1,8 @@
 #pragma once
 
-#include "numberedsave.h"
-#include "returnstore.h"
-
-#include "shopcore/foundation/workflowsession.h"
-
-#include <QDateTime>
-#include <functional>
-
-class Connection;
-class Prompter;
+#include "salenote.h"
 
 namespace ReturnText {
-inline const QString NotFound = QStringLiteral("ไม่พบรายการขายเลขที่ %1 ... ตรวจเลขที่ใบเสร็จอีกครั้ง");
 inline const QString NothingLeft = QStringLiteral("รายการขายเลขที่ %1 คืนสินค้าครบทุกรายการแล้ว");
 inline const QString NoQuantity = QStringLiteral("ยังไม่ได้ระบุจำนวนสินค้าที่คืน");
 inline const QString NoReason = QStringLiteral("ต้องระบุเหตุผลที่รับคืนสินค้า");
@@ -25,18 +15,13 @@ QString StoredAfterAll(const QString& number);
 // number, the quantities to take back are chosen (never more than is left of a line), the
 // reason and the way the money goes back are given, and the return is saved as the sale's note
 // through the numbered save.
-class SaleReturn {
+class SaleReturn : public SaleNote {
 public:
     SaleReturn(Connection& connection, Prompter& prompter);
-
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    void setOperator(const QString& name) { m_operator = name; }
-    void setPrefixes(const SeriesPrefixes& prefixes) { m_prefixes = prefixes; }
 
     // Finds the sale of a number (kinds 1 and 2); told when there is none, or nothing is left
     // to return of it. The quantities start at none.
     bool open(const QString& saleNumber);
-    const std::optional<SaleForReturn>& sale() const { return m_sale; }
 
     // The quantity to take back of a line of the sale, as typed: told and refused when it is no
     // quantity or more than is left of the line.
@@ -47,7 +32,6 @@ public:
     // What the chosen quantities give back, as the note will show it.
     ReturnFigures figures() const;
 
-    void setReason(const QString& reason) { m_reason = reason.trimmed(); }
     // How the money goes back: set when the sale is opened to the way it was paid (its only
     // kind, or cash for a sale paid in parts; on account for a credit sale).
     void setPayBack(PayKind kind) { m_payBack = kind; }
@@ -57,20 +41,9 @@ public:
 
     // Saves the return; the note's number, or nullopt when nothing was saved (told why).
     std::optional<QString> save();
-    // The note as saved last.
-    const Document& saved() const { return m_saved; }
 
 private:
-    WorkflowSession m_session;
-    NumberedSave m_save;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
-    QString m_operator;
-    SeriesPrefixes m_prefixes;
-    bool m_prefixesRead = false;
-    std::optional<SaleForReturn> m_sale;
     LineQuantities m_quantities;
-    QString m_reason;
     PayKind m_payBack = PayKind::Cash;
     qint64 m_shift = 0;
-    Document m_saved;
 };

@@ -23,18 +23,18 @@ NoteDesk::NoteDesk(Connection& connection, Prompter& prompter, Kind kind, QObjec
 
 NoteDesk::~NoteDesk() = default;
 
-void NoteDesk::setClock(std::function<QDateTime()> clock) {
+SaleNote& NoteDesk::note() const {
     if (m_return)
-        m_return->setClock(std::move(clock));
-    else
-        m_debit->setClock(std::move(clock));
+        return *m_return;
+    return *m_debit;
+}
+
+void NoteDesk::setClock(std::function<QDateTime()> clock) {
+    note().setClock(std::move(clock));
 }
 
 void NoteDesk::setOperator(const QString& name) {
-    if (m_return)
-        m_return->setOperator(name);
-    else
-        m_debit->setOperator(name);
+    note().setOperator(name);
 }
 
 QString NoteDesk::title() const {
@@ -56,7 +56,7 @@ bool NoteDesk::open(const QString& saleNumber) {
 }
 
 const Document* NoteDesk::sale() const {
-    const std::optional<SaleForReturn>& s = m_return ? m_return->sale() : m_debit->sale();
+    const std::optional<SaleForReturn>& s = note().sale();
     return s ? &s->sale : nullptr;
 }
 
@@ -119,10 +119,7 @@ void NoteDesk::returnEverything() {
 
 void NoteDesk::setReason(const QString& reason) {
     m_reason = reason.trimmed();
-    if (m_return)
-        m_return->setReason(reason);
-    else
-        m_debit->setReason(reason);
+    note().setReason(reason);
 }
 
 Money NoteDesk::value() const {
@@ -150,7 +147,7 @@ std::optional<QString> NoteDesk::save() {
     const std::optional<QString> saved = m_return ? m_return->save() : m_debit->save();
     if (saved) {
         m_savedNumber = *saved;
-        m_savedKind = (m_return ? m_return->saved() : m_debit->saved()).header.invType.toInt();
+        m_savedKind = note().saved().header.invType.toInt();
         m_prompter.information(NoteDeskText::Saved(name, *saved));
     }
     emit changed();

@@ -82,6 +82,7 @@ signals:
     void changed();
 
 private:
+    SaleNote& note() const;
     qint64 lineId(int row) const;
     QString noteName() const;
 
