@@ -5,6 +5,7 @@
 #include "counterfixture.h"
 #include "fakereceiptprinter.h"
 #include "ptypair.h"
+#include "screenkeys.h"
 
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/print/preview/reportpreview.h"
@@ -33,13 +34,6 @@
 namespace {
 
 using namespace RentalShop;
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 QString pdfText(const QString& pdf) {
     QProcess text;

@@ -1,4 +1,5 @@
 // The quotation window and the slips with real keys on real widgets, down to a PDF.
+#include "screenkeys.h"
 #include "servicefixture.h"
 
 #include "keyboard.h"
@@ -28,13 +29,6 @@ namespace {
 using F = RepairQuotation::Field;
 using L = RepairQuotation::LineField;
 using C = RepairQuotation::Command;
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 void closePreview() {
     if (ReportPreview* p = openPreview())
