@@ -206,7 +206,7 @@ void RepairJob::clearTexts() {
     m_state = JobState::InRepair;
 }
 
-void RepairJob::fillCustomer(const std::optional<ServiceCustomer>& c) {
+void RepairJob::fillCustomer(const std::optional<CustomerRecord>& c) {
     m_texts.insert(Field::Add1, c ? c->add1 : QString());
     m_texts.insert(Field::Add2, c ? c->add2 : QString());
     m_texts.insert(Field::Province, c ? c->add4 : QString());

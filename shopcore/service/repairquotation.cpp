@@ -125,7 +125,7 @@ void RepairQuotation::clearTexts() {
 }
 
 void RepairQuotation::fillCustomer(const QString& code) {
-    std::optional<ServiceCustomer> c;
+    std::optional<CustomerRecord> c;
     if (!code.trimmed().isEmpty())
         c = ServiceStore(m_connection.db()).customer(code);
     m_texts.insert(Field::Add1, c ? c->add1 : QString());

@@ -38,10 +38,15 @@ RentalSlip slipOf(RentalSlipKind kind, const QString& line9 = QStringLiteral("0"
     s.number = kind == RentalSlipKind::Rent ? QStringLiteral("RENT2000001")
                                             : QStringLiteral("RETN2000001");
     s.lines = {slipLine("หนังผี", 1, 20, 50, 30), slipLine("หนังตลก", 2, 15, 100, 0)};
-    s.customer = {
-        QStringLiteral("M001"),    QStringLiteral("สมชาย ใจดี"), QStringLiteral("1 ถนนสุขุมวิท"),
-        QStringLiteral("คลองเตย"), QStringLiteral("แขวงสาม"),   QStringLiteral("กรุงเทพฯ"),
-        QStringLiteral("10110"),   QStringLiteral("021234567"), QStringLiteral("027654321")};
+    s.customer = CustomerRecord{.code = QStringLiteral("M001"),
+                                .name = QStringLiteral("สมชาย ใจดี"),
+                                .address1 = QStringLiteral("1 ถนนสุขุมวิท"),
+                                .address2 = QStringLiteral("คลองเตย"),
+                                .address3 = QStringLiteral("แขวงสาม"),
+                                .province = QStringLiteral("กรุงเทพฯ"),
+                                .zip = QStringLiteral("10110"),
+                                .tel = QStringLiteral("021234567"),
+                                .fax = QStringLiteral("027654321")};
     s.settings.line1 = QStringLiteral("1");
     s.settings.line2 = QStringLiteral("0");
     s.settings.line9 = line9;
