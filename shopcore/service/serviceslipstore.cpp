@@ -82,16 +82,17 @@ JobSlipData handedBack(const QSqlDatabase& db, const QString& servNo) {
     PrintDocumentStore(db).keepIssued(servNo, issued);
     d.job->custName = issued.partyName;
     const PartyRecord& kept = issued.party;
-    d.customer = CustomerRecord{.code = kept.code,
-                                .name = kept.name,
-                                .address1 = kept.address1,
-                                .address2 = kept.address2,
-                                .province = kept.province,
-                                .zip = kept.zip,
-                                .tel = kept.tel,
-                                .fax = kept.fax,
-                                .taxId = kept.taxId,
-                                .branch = kept.branch};
+    d.customer = CustomerRecord();
+    d.customer.code = kept.code;
+    d.customer.name = kept.name;
+    d.customer.address1 = kept.address1;
+    d.customer.address2 = kept.address2;
+    d.customer.province = kept.province;
+    d.customer.zip = kept.zip;
+    d.customer.tel = kept.tel;
+    d.customer.fax = kept.fax;
+    d.customer.taxId = kept.taxId;
+    d.customer.branch = kept.branch;
     // Only the particulars are replaced: the logo and the print settings are today's.
     d.shop = issued.shop;
     return d;

@@ -4,6 +4,7 @@
 // the customer's history and in the rental reports.
 #include "counterfixture.h"
 #include "fakereceiptprinter.h"
+#include "keyboard.h"
 #include "ptypair.h"
 #include "screenkeys.h"
 
@@ -71,21 +72,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         return *screen;
     }
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    static void keys(const QString& text) {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
     // A click on a choice's round mark (the middle of a stretched choice is empty space).
     static void choose(QRadioButton* choice) {
         QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
-    }
-    static void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
-    static void alt(QChar letter) {
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(letter.unicode()), QString(letter),
-                            Qt::AltModifier);
-        QTest::qWait(250);
     }
     // The preview that opened, saved as PDF and closed; its text.
     QString savePreview(const QString& name) {

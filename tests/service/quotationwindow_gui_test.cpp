@@ -52,13 +52,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    static void typeEnter(const QString& text) {
-        QWidget* w = focused();
-        typeText(w, text);
-        QTest::keyClick(w, Qt::Key_Return);
-    }
-    static void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
     static void press(QPushButton* b) { QTest::keyClick(b, Qt::Key_Space); }
 
     TestDatabase t;

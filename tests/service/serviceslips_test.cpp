@@ -58,13 +58,13 @@ JobSlipData jobData() {
     j.makerName = u("ช่างเอก");
     j.rem2 = u("เปลี่ยนบอร์ดจ่ายไฟ");
     d.job = j;
-    d.customer = CustomerRecord{.code = QStringLiteral("C001"),
-                                .name = u("สมชาย ใจดี"),
-                                .address1 = u("9 ซอย 1"),
-                                .address2 = u("แขวงคลองตัน"),
-                                .province = u("กรุงเทพฯ"),
-                                .zip = QStringLiteral("10110"),
-                                .tel = QStringLiteral("081")};
+    d.customer.code = QStringLiteral("C001");
+    d.customer.name = u("สมชาย ใจดี");
+    d.customer.address1 = u("9 ซอย 1");
+    d.customer.address2 = u("แขวงคลองตัน");
+    d.customer.province = u("กรุงเทพฯ");
+    d.customer.zip = QStringLiteral("10110");
+    d.customer.tel = QStringLiteral("081");
     d.lines = {line("A01", "บอร์ดจ่ายไฟ", 1, 1000, 0), line("0SV", "ค่าแรง", 1, 500, 0)};
     d.charge = JobChargeOf(Money::fromInt(1500), 0, 0);
     return d;
