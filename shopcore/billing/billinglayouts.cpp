@@ -1,6 +1,7 @@
 #include "billinglayouts.h"
 
 #include "shopcore/foundation/promptpay.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/documentparts.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -9,10 +10,7 @@ using namespace Billing;
 namespace {
 
 constexpr double Row = 6; // mm, one printed line
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
-const QString AmountMask = QStringLiteral("###,###,##0.00");
 const QString Dots = QStringLiteral("....................");
 
 QString partyAddress(const PartyRecord& p) {
@@ -72,7 +70,7 @@ Report keyForm(const ShopRecord& shop, const FormText& text, const QString& part
         {text.numberCaption, QStringLiteral("INV_NO"), QStringLiteral("9999-9-999999"), 62},
         {QStringLiteral("วันที่สั่งซื้อ"), QStringLiteral("INV_DATE"), {}, 36, Centre},
         {QStringLiteral("กำหนดชำระ"), QStringLiteral("DUE_DATE"), {}, 36, Centre},
-        {QStringLiteral("เป็นเงิน"), QStringLiteral("SUM_TOTAL"), AmountMask, 42, RightMiddle},
+        {QStringLiteral("เป็นเงิน"), QStringLiteral("SUM_TOTAL"), NumberMask, 42, RightMiddle},
     };
     layout.summary = {{QStringLiteral("รวมเงิน"), {{QStringLiteral("SUM_TOTAL"), total.format(2)}}}};
     layout.pageNumberAt = TabularLayout::PageNumberAt::Footer;
@@ -237,7 +235,7 @@ Report keyList(const QString& title, const ReportResult& result) {
         {QStringLiteral("เลขใบวางบิล"), QStringLiteral("P_BILL"), {}, 36},
         {QStringLiteral("ชื่อลูกค้า"), QStringLiteral("CUST_NAME"), {}, 80},
         {QStringLiteral("จำนวนใบส่งของ"), QStringLiteral("P_COUNT"), {}, 28, RightMiddle},
-        {QStringLiteral("จำนวนเงิน"), QStringLiteral("P_SUMTOTAL"), AmountMask, 34, RightMiddle},
+        {QStringLiteral("จำนวนเงิน"), QStringLiteral("P_SUMTOTAL"), NumberMask, 34, RightMiddle},
     };
     layout.summary = {
         {QStringLiteral("รวมเป็นเงิน"),

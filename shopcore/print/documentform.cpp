@@ -1,6 +1,7 @@
 #include "documentform.h"
 
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/cellstyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,6 @@ using Family = FormStyle::Family;
 constexpr double Left = 10;   // the form's own gutter inside the page margins, mm
 constexpr double Right = 200; // right edge of the form
 constexpr double Width = Right - Left;
-
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // Line columns: left edge and width, mm.
 struct Column {
@@ -399,11 +396,11 @@ private:
             e << column("first", QStringLiteral("PRO_NO"), {});
         }
         e << column("name", QStringLiteral("PRO_NAME"), {})
-          << column("qty", QStringLiteral("PRO_QTY"), QStringLiteral("###,###,##0.00"))
+          << column("qty", QStringLiteral("PRO_QTY"), NumberMask)
           << column("unit", QStringLiteral("PRO_UNIT"), {})
-          << column("unitPrice", QStringLiteral("UNIT_PRICE"), QStringLiteral("##,###,##0.00"))
+          << column("unitPrice", QStringLiteral("UNIT_PRICE"), AmountMask)
           << column("discount", QStringLiteral("DISCOUNT"), {})
-          << column("amount", QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"));
+          << column("amount", QStringLiteral("PRICE"), NumberMask);
         const double extra = millimetresFromBandUnits(69 - 25) / 2;
         e << ReportElement::value(QStringLiteral("line.detail"), QRectF(39.5, row, 102, extra),
                                   QStringLiteral("ATTRIB"), {}, small());

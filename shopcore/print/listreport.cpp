@@ -1,13 +1,13 @@
 #include "listreport.h"
 
+#include "shopcore/print/cellstyle.h"
+
 #include <QDate>
 
 namespace {
 
 constexpr double Left = 0;
 constexpr double Row = 6;
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 
 QString todayText() {
     const QDate d = QDate::currentDate();

@@ -1,12 +1,11 @@
 #include "productreports.h"
 
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/listreport.h"
 
 namespace {
 
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 const QString CodeMask = QStringLiteral("#-######-######");
 
 QString quantity(double value) {
@@ -17,7 +16,7 @@ QString quantity(double value) {
 
 Report productSearchReport(const QList<ProductSearchRow>& rows, const QString& title,
                            const QString& priceCaption) {
-    const QString amount = QStringLiteral("###,###,##0.00");
+    const QString& amount = NumberMask;
     const QList<ListColumn> columns{
         {QStringLiteral("ที่"), {}, {}, 10, CentreMiddle},
         {QStringLiteral("รหัสสินค้า"), QStringLiteral("code"), CodeMask, 33},

@@ -2,15 +2,14 @@
 
 #include "paper.h"
 
+#include "shopcore/print/cellstyle.h"
+
 #include <algorithm>
 
 namespace RollSlip {
 
 namespace {
 constexpr double MinimumWidth = 30; // mm, whatever the left offset takes
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 } // namespace
 
 ReportFont font(bool bold) {

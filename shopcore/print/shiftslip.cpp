@@ -3,9 +3,9 @@
 #include "documentform.h"
 #include "rollslip.h"
 
-namespace {
+#include "shopcore/print/cellstyle.h"
 
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
+namespace {
 
 // The slip's rows down the roll: a text across it (centred), or a caption and its amount.
 class Column {

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/promptpay.h"
 #include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/cellstyle.h"
 
 // The till slips: on the shop's roll (80 or 58 mm) as long as the content, the shop, the
 // customer, the number and date, the amounts of the sale and the cash taken.
@@ -17,9 +18,6 @@ using RollSlip::heightOf;
 SlipColumn columnOf(const ShopRecord& shop) {
     return RollSlip::columnOf(shop.rollWidth(), shop.printLeft);
 }
-
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 ReportFont slipFont(bool bold = false) {
     return RollSlip::font(bold);
@@ -243,8 +241,8 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
                                           QStringLiteral("PRO_NAME"), {}, slipFont())
                   << ReportElement::value(QStringLiteral("line.amount"),
                                           QRectF(left + qty + name, 0, amount, lineRow),
-                                          QStringLiteral("PRICE"), QStringLiteral("###,###,##0.00"),
-                                          slipFont(), RightMiddle);
+                                          QStringLiteral("PRICE"), NumberMask, slipFont(),
+                                          RightMiddle);
     line.elements[1].wrap = true;
     // A name too long for its column takes as many rows as its words need.
     line.beforePrint = [name, single](BandPrinting& p) {

@@ -184,7 +184,7 @@ void RentalCounter::enterMember() {
     });
 }
 
-void RentalCounter::startCustomer(const RentalCustomer& customer) {
+void RentalCounter::startCustomer(const CustomerRecord& customer) {
     m_customer = customer;
     zeroTotals();
     showTotals();

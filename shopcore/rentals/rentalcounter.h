@@ -95,7 +95,7 @@ public:
     const RentalSettings& settings() const { return m_settings; }
     bool mayDelete() const { return m_mayDelete; }
     bool customerOnScreen() const { return m_customer.has_value(); }
-    const std::optional<RentalCustomer>& customer() const { return m_customer; }
+    const std::optional<CustomerRecord>& customer() const { return m_customer; }
     QString memberText() const { return m_memberText; }
     bool memberEditable() const { return !m_customer; }
     QString customerName() const { return m_customer ? m_customer->name : QString(); }
@@ -221,7 +221,7 @@ private:
     double vatPercent() const { return VatRateOn(m_vatRates, today()); }
     void zeroTotals();
     void showTotals();
-    void startCustomer(const RentalCustomer& customer);
+    void startCustomer(const CustomerRecord& customer);
     void rentItem();
     void findLineToReturn();
     void fillPanel();
@@ -258,7 +258,7 @@ private:
     Focus m_lastEntryFocus = Focus::Member;
     RentalMode m_mode = RentalMode::Rent;
     bool m_modeEnabled = true;
-    std::optional<RentalCustomer> m_customer;
+    std::optional<CustomerRecord> m_customer;
     QString m_memberText, m_itemText, m_quantityText = QStringLiteral("1");
     QStringList m_address;
     bool m_quantityVisible = false;

@@ -15,20 +15,16 @@ qint64 DaysPastDue(const QDate& due, const QDate& today) {
     return due.isValid() ? due.daysTo(today) : 0;
 }
 
-std::optional<Customer> FindCustomer(const QSqlDatabase& db, const QString& code) {
+QStringList Memo(const CustomerRecord& c) {
+    return {QStringLiteral("ที่อยู่ : ") + c.address1 + QLatin1Char(' ') + c.address2 +
+                QLatin1Char(' ') + c.address3,
+            QStringLiteral("Tel. ") + c.tel + QStringLiteral(" Fax : ") + c.fax};
+}
+
+std::optional<CustomerRecord> FindCustomer(const QSqlDatabase& db, const QString& code) {
     if (code.isEmpty())
         return std::nullopt;
-    QSqlQuery q = runSql(db,
-                         QStringLiteral("SELECT cust_name, cust_add1, cust_add2, cust_add3, "
-                                        "cust_tel, cust_fax FROM customer WHERE cust_no = :CODE"),
-                         {{QStringLiteral("CODE"), code}}, "RentalHistory::FindCustomer");
-    if (!q.next())
-        return std::nullopt;
-    const auto text = [&q](int i) { return textOf(q.value(i)); };
-    return Customer{text(0),
-                    {QStringLiteral("ที่อยู่ : ") + text(1) + QLatin1Char(' ') + text(2) +
-                         QLatin1Char(' ') + text(3),
-                     QStringLiteral("Tel. ") + text(4) + QStringLiteral(" Fax : ") + text(5)}};
+    return CustomerStore::byCode(db, code);
 }
 
 QList<QVariantMap> Lines(const QSqlDatabase& db, const QString& customer, const QDate& from,

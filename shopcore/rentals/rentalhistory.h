@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopcore/registers/customerrecord.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -15,18 +17,15 @@ namespace RentalHistory {
 enum class Order { Borrowed, Due, Returned, RentalNumber, ReturnNumber };
 QStringList OrderCaptions();
 
-// The customer as the history shows it: the name and the two lines of the address memo.
-struct Customer {
-    QString name;
-    QStringList memo;
-};
+// The two lines of the address memo the history shows under the customer's name.
+QStringList Memo(const CustomerRecord& customer);
 
 // The days from the due day to today: negative before it, counted to today also for a line
 // already returned.
 qint64 DaysPastDue(const QDate& due, const QDate& today);
 
 // The customer of the code; nullopt for a code not in the register (an empty one included).
-std::optional<Customer> FindCustomer(const QSqlDatabase& db, const QString& code);
+std::optional<CustomerRecord> FindCustomer(const QSqlDatabase& db, const QString& code);
 
 // The customer's lines rented from `from` to `to` (both days included): rows V_BILL, R_BILL,
 // V_NAME, QTY (whole copies), D_BORROW, D_LIMIT, D_RETURN (date texts), COUNT_DAY, F_END,

@@ -44,19 +44,6 @@ RentalSettings RentalSettings::fromRow(const QVariantMap& row) {
     return s;
 }
 
-RentalCustomer RentalCustomer::fromRow(const QVariantMap& row) {
-    RentalCustomer c;
-    c.code = textOf(row, "CUST_NO");
-    c.name = textOf(row, "CUST_NAME");
-    c.address1 = textOf(row, "CUST_ADD1");
-    c.address2 = textOf(row, "CUST_ADD2");
-    c.province = textOf(row, "CUST_ADD4");
-    c.tel = textOf(row, "CUST_TEL");
-    c.fax = textOf(row, "CUST_FAX");
-    c.grade = textOf(row, "CUST_GROUP");
-    return c;
-}
-
 RentalItem RentalItem::fromRow(const QVariantMap& row) {
     RentalItem i;
     i.code = textOf(row, "PRO_NO");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopcore/foundation/money.h"
+#include "shopcore/registers/customerrecord.h"
 
 #include <QDate>
 #include <QString>
@@ -23,20 +24,6 @@ struct RentalSettings {
     int comPort = 0;  // COM_PORT as a number
 
     static RentalSettings fromRow(const QVariantMap& row);
-};
-
-// A customer as the counter shows it and checks the grade quota of.
-struct RentalCustomer {
-    QString code;     // CUST_NO
-    QString name;     // CUST_NAME
-    QString address1; // CUST_ADD1
-    QString address2; // CUST_ADD2
-    QString province; // CUST_ADD4
-    QString tel;      // CUST_TEL
-    QString fax;      // CUST_FAX
-    QString grade;    // CUST_GROUP
-
-    static RentalCustomer fromRow(const QVariantMap& row);
 };
 
 // A rental item as the counter rents it.

@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 
 #include <cmath>
@@ -9,10 +10,6 @@
 namespace {
 
 const QString MoneyPattern = QStringLiteral("##,###,###.##");
-const QString CountPattern = QStringLiteral("##,###,##0");
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 // The fixed text the customer and popularity reports print under their title.
 const QString Division = QStringLiteral("DIV AZE.");
 

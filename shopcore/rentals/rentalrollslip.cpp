@@ -2,14 +2,13 @@
 
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/vatrate.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/documentparts.h"
 #include "shopcore/print/rollslip.h"
 
 // The rent and return slips on a receipt roll: the same particulars as the page layouts, one
 // below the other down the roll's column, so that they print at the size of a till slip.
 namespace {
-
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 QString amountText(Money value) {
     return value.format(2);

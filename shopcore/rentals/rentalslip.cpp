@@ -42,20 +42,10 @@ ShopRecord shopOf(const QSqlDatabase& db) {
     return s;
 }
 
-RentalSlipCustomer customerOf(const QSqlDatabase& db, const QString& code) {
-    RentalSlipCustomer c;
+// The slip's customer, or only the code of one no longer in the register.
+CustomerRecord customerOf(const QSqlDatabase& db, const QString& code) {
+    CustomerRecord c = CustomerStore::byCode(db, code).value_or(CustomerRecord());
     c.code = code;
-    QSqlQuery q = runSql(db,
-                         QStringLiteral("SELECT cust_name, cust_add1, cust_add2, cust_add3, "
-                                        "cust_add4, cust_zip, cust_tel, cust_fax FROM customer "
-                                        "WHERE cust_no = :CODE"),
-                         {{QStringLiteral("CODE"), code}}, "RentalSlipStore::customer");
-    if (!q.next())
-        return c;
-    QString* fields[] = {&c.name,     &c.address1, &c.address2, &c.address3,
-                         &c.province, &c.zip,      &c.tel,      &c.fax};
-    for (int i = 0; i < int(std::size(fields)); ++i)
-        *fields[i] = textOf(q.value(i));
     return c;
 }
 

@@ -26,26 +26,13 @@ struct RentalSlipSettings {
     bool vatSystem() const { return line9 == QLatin1String("0"); }
 };
 
-// The customer of the slip's lines.
-struct RentalSlipCustomer {
-    QString code;     // CUST_NO
-    QString name;     // CUST_NAME
-    QString address1; // CUST_ADD1
-    QString address2; // CUST_ADD2
-    QString address3; // CUST_ADD3
-    QString province; // CUST_ADD4
-    QString zip;      // CUST_ZIP
-    QString tel;      // CUST_TEL
-    QString fax;      // CUST_FAX
-};
-
 enum class RentalSlipKind { Rent, Return };
 
 struct RentalSlip {
     RentalSlipKind kind = RentalSlipKind::Rent;
     QString number;          // V_BILL of a rent slip, R_BILL of a return slip
     QList<RentalLine> lines; // in the order they were entered
-    RentalSlipCustomer customer;
+    CustomerRecord customer;
     RentalSlipSettings settings;
     ShopRecord shop; // Kelmsys: name, tax number, address, telephone; the logo is OF_MENU
     // Rent slips: the rental's figures by the counter's rule, at the rate in force on the day

@@ -2,15 +2,12 @@
 
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/vatrate.h"
+#include "shopcore/print/cellstyle.h"
 
 namespace {
 
 constexpr double Width = 200; // mm of the slip's printed column, from the left margin
 constexpr double Row = 5.5;
-
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // A line column: left edge, width, alignment.
 struct Column {
@@ -131,7 +128,7 @@ private:
     // Long slips: address 1, address 2, the third part and the postcode, each followed by a
     // blank, then the telephone; the rent slip takes the province and adds the fax.
     QString customerAddress() const {
-        const RentalSlipCustomer& c = m_slip.customer;
+        const CustomerRecord& c = m_slip.customer;
         QString text;
         for (const QString& part :
              {c.address1, c.address2, m_return ? c.address3 : c.province, c.zip})

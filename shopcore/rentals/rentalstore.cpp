@@ -46,15 +46,8 @@ RentalSettings RentalStore::settings() const {
     return q.next() ? RentalSettings::fromRow(rowOf(q)) : RentalSettings();
 }
 
-std::optional<RentalCustomer> RentalStore::customer(const QString& code) const {
-    QSqlQuery q = runSql(m_db,
-                         QStringLiteral("SELECT cust_no, cust_name, cust_add1, cust_add2, "
-                                        "cust_add4, cust_tel, cust_fax, cust_group "
-                                        "FROM customer WHERE cust_no = :CODE"),
-                         {{QStringLiteral("CODE"), code}}, "RentalStore::customer");
-    if (!q.next())
-        return std::nullopt;
-    return RentalCustomer::fromRow(rowOf(q));
+std::optional<CustomerRecord> RentalStore::customer(const QString& code) const {
+    return CustomerStore::byCode(m_db, code);
 }
 
 std::optional<RentalItem> RentalStore::item(const QString& code) const {

@@ -17,7 +17,7 @@ public:
     explicit RentalStore(const QSqlDatabase& db) : m_db(db) {}
 
     RentalSettings settings() const;
-    std::optional<RentalCustomer> customer(const QString& code) const;
+    std::optional<CustomerRecord> customer(const QString& code) const;
     // The rental item of the code, Latin letters compared without case.
     std::optional<RentalItem> item(const QString& code) const;
     // FINE of the item of exactly that code; 0 when there is none.

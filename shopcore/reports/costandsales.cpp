@@ -1,6 +1,7 @@
 #include "costandsales.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
 
@@ -8,9 +9,6 @@
 #include <array>
 
 namespace {
-
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 
 // The open lines of a table summed per product code: the quantity, and the value of the
 // flat-rate kind plus the value of the VAT kind with 7 % added. The engine sums them in code

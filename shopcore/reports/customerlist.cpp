@@ -2,11 +2,10 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/tabularreport.h"
 
 namespace {
-
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // A LIKE pattern of the values beginning with `text`, its wildcards escaped by "\".
 QString prefixPattern(const QString& text) {

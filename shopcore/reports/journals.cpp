@@ -1,18 +1,12 @@
 #include "journals.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
 
 #include <QHash>
-
-namespace {
-
-const QString PrintMask = QStringLiteral("###,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-
-} // namespace
 
 JournalKind JournalKind::sales() {
     return {QStringLiteral("Invoice"),
@@ -215,11 +209,11 @@ Report JournalReport(const JournalKind& kind, const ReportParameters& parameters
         {kind.printedDateHead, QStringLiteral("INV_DATE"), {}, 24},
         {QStringLiteral("ว.ด.ป.ครบชำระ"), QStringLiteral("DUE_DATE"), {}, 24},
         {kind.partyHead, QStringLiteral("CUST_NAME"), {}, 80},
-        {QStringLiteral("จำนวนเงิน"), QStringLiteral("SUM_TOTAL"), PrintMask, 34, RightMiddle},
+        {QStringLiteral("จำนวนเงิน"), QStringLiteral("SUM_TOTAL"), NumberMask, 34, RightMiddle},
     };
     layout.summary = {
         {QStringLiteral("รวม"),
-         {{QStringLiteral("SUM_TOTAL"), ReportPeriod::FormatAmount(sum, PrintMask)}}}};
+         {{QStringLiteral("SUM_TOTAL"), ReportPeriod::FormatAmount(sum, NumberMask)}}}};
     layout.pageNumberAt = TabularLayout::PageNumberAt::Footer;
     return TabularReport(layout, shown);
 }

@@ -2,14 +2,12 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/vatrate.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
 namespace {
 
-const QString NumberMask = QStringLiteral("###,###,##0.00");
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 const QString Legend = QStringLiteral("สถานะ  0:ยังไม่ดำเนินการ  1:รับเงินแล้ว  2:รอเรียกเก็บ");
 
 bool sold(const ReportParameters& p) {

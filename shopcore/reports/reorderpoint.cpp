@@ -1,14 +1,12 @@
 #include "reorderpoint.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/tabularreport.h"
 
 #include <QHash>
 
 namespace {
-
-const QString NumberMask = QStringLiteral("###,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 
 // The open quantities of a line table by upper-cased product code.
 QHash<QString, double> openQuantities(const QSqlDatabase& db, const QString& table, int post,

@@ -1,17 +1,10 @@
 #include "salespeople.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
-
-namespace {
-
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
-
-} // namespace
 
 namespace SalesBySalesperson {
 

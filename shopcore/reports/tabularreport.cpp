@@ -1,10 +1,10 @@
 #include "tabularreport.h"
 
+#include "shopcore/print/cellstyle.h"
+
 namespace {
 
 constexpr double Row = 6; // mm, one printed line
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 
 double tableWidth(const TabularLayout& layout) {
     double width = 0;

@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/taxinvoicerules.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
@@ -9,8 +10,6 @@
 namespace {
 
 const QString SumPattern = QStringLiteral("##,###,#00.00");
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
 
 } // namespace
 

@@ -2,20 +2,13 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
 #include <QHash>
 
 #include <algorithm>
-
-namespace {
-
-const QString NumberMask = QStringLiteral("###,###,##0.00");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
-
-} // namespace
 
 TopProductsKind TopProductsKind::sales() {
     return {QStringLiteral("invoice1"),  QStringLiteral("bestSellers"),

@@ -2,6 +2,7 @@
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/shoptexts.h"
 #include "shopcore/reports/tabularreport.h"
@@ -76,7 +77,7 @@ std::optional<ReportResult> ZReportsRules::compute(const QSqlDatabase& db,
 
 Report ZReportsReport(const ReportParameters& parameters, const ReportResult& result) {
     const auto [from, to] = ZReports::Period(parameters);
-    const QString mask = QStringLiteral("###,###,##0.00");
+    const QString& mask = NumberMask;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     TabularLayout layout;
     layout.title = QStringLiteral("รายงาน Z");

@@ -1,6 +1,7 @@
 #include "jobreports.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/registers/entryvalues.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
@@ -9,10 +10,7 @@ namespace {
 
 using JobReport::Kind;
 
-const QString AmountMask = QStringLiteral("##,###,##0.00");
 const QString PrintedTotalPattern = QStringLiteral("##,###,###.##");
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 QString byCategory(QChar category, const char* vehicles, const char* callOuts, const char* others) {
     if (category == QLatin1Char('0'))

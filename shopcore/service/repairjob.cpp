@@ -206,10 +206,10 @@ void RepairJob::clearTexts() {
     m_state = JobState::InRepair;
 }
 
-void RepairJob::fillCustomer(const std::optional<ServiceCustomer>& c) {
-    m_texts.insert(Field::Add1, c ? c->add1 : QString());
-    m_texts.insert(Field::Add2, c ? c->add2 : QString());
-    m_texts.insert(Field::Province, c ? c->add4 : QString());
+void RepairJob::fillCustomer(const std::optional<CustomerRecord>& c) {
+    m_texts.insert(Field::Add1, c ? c->address1 : QString());
+    m_texts.insert(Field::Add2, c ? c->address2 : QString());
+    m_texts.insert(Field::Province, c ? c->province : QString());
     m_texts.insert(Field::Tel, c ? c->tel : QString());
 }
 

@@ -130,7 +130,7 @@ public:
     JobCharge charge() const;
     // The job shown (the stored one), and its customer for the slips.
     const std::optional<ServiceJob>& job() const { return m_job; }
-    const std::optional<ServiceCustomer>& customer() const { return m_customer; }
+    const std::optional<CustomerRecord>& customer() const { return m_customer; }
     QStringList jobNumbers() const { return m_numbers; }
     QString currentNumber() const { return m_job ? m_job->servNo : QString(); }
 
@@ -179,7 +179,7 @@ private:
     void show(const std::optional<QString>& servNo);
     void fillFrom(const ServiceJob& job);
     void clearTexts();
-    void fillCustomer(const std::optional<ServiceCustomer>& c);
+    void fillCustomer(const std::optional<CustomerRecord>& c);
     // Reads the job again (what is stored now is what the save is compared with) and opens
     // it for editing; false, after the message, when it is gone.
     bool beginEdit(std::optional<Field> only);
@@ -205,7 +205,7 @@ private:
     JobState m_state = JobState::InRepair;
     QStringList m_numbers;
     std::optional<ServiceJob> m_job;
-    std::optional<ServiceCustomer> m_customer;
+    std::optional<CustomerRecord> m_customer;
     Money m_linesSum;
     QStringList m_brands;
     QList<Technician> m_technicians;

@@ -125,11 +125,11 @@ void RepairQuotation::clearTexts() {
 }
 
 void RepairQuotation::fillCustomer(const QString& code) {
-    std::optional<ServiceCustomer> c;
+    std::optional<CustomerRecord> c;
     if (!code.trimmed().isEmpty())
         c = ServiceStore(m_connection.db()).customer(code);
-    m_texts.insert(Field::Add1, c ? c->add1 : QString());
-    m_texts.insert(Field::Add2, c ? c->add2 : QString());
+    m_texts.insert(Field::Add1, c ? c->address1 : QString());
+    m_texts.insert(Field::Add2, c ? c->address2 : QString());
     m_texts.insert(Field::Tel, c ? c->tel : QString());
 }
 
@@ -344,8 +344,8 @@ bool RepairQuotation::takeCustomer(const QString& code, bool withDate) {
             return false;
         m_texts.insert(Field::CustNo, c->code);
         m_texts.insert(Field::CustName, c->name);
-        m_texts.insert(Field::Add1, c->add1);
-        m_texts.insert(Field::Add2, c->add2);
+        m_texts.insert(Field::Add1, c->address1);
+        m_texts.insert(Field::Add2, c->address2);
         m_texts.insert(Field::Tel, c->tel);
     } catch (const StoreError& e) {
         m_prompter.information(UserMessage(e));

@@ -1,14 +1,13 @@
 #include "servicecharges.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/tabularreport.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString AmountMask = QStringLiteral("##,###,##0.00");
 
 QString prefixOf(const ReportParameters& parameters) {
     return QStringLiteral("0%1").arg(std::clamp(parameters.choice(ServiceCharges::Prefix), 0, 9));
@@ -70,13 +69,12 @@ Report ServiceChargesReport(const ReportParameters& parameters, const ReportResu
              parameters.from + QStringLiteral("  ถึงวันที่ ") + parameters.to,
          10},
     };
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     layout.columns = {
         {QStringLiteral("ที่"), {}, {}, 12, centre},
         {QStringLiteral("รหัส"), QStringLiteral("SPR_NO"), {}, 30},
         {QStringLiteral("ค่าตรวจซ่อม /  บริการ"), QStringLiteral("DESCRIP"), {}, 85},
-        {QStringLiteral("จำนวนเงิน"), QStringLiteral("SUM"), AmountMask, 30, right},
+        {QStringLiteral("จำนวนเงิน"), QStringLiteral("SUM"), AmountMask, 30, RightMiddle},
         {QStringLiteral("วันที่"), QStringLiteral("SERV_DATE"), {}, 25, centre},
     };
     layout.summary = {

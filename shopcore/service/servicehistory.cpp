@@ -1,6 +1,7 @@
 #include "servicehistory.h"
 
 #include "shopcore/foundation/sql.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/tabularreport.h"
 
 namespace {
@@ -109,7 +110,6 @@ std::optional<ReportResult> ServiceHistoryRules::compute(const QSqlDatabase& db,
 Report ServiceHistoryReport(ServiceHistory::Kind kind, const QString& searched,
                             const ReportResult& result) {
     TabularLayout layout;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     if (kind == Kind::Part) {
         const QString name = result.rows.isEmpty()
@@ -119,8 +119,7 @@ Report ServiceHistoryReport(ServiceHistory::Kind kind, const QString& searched,
             QStringLiteral("ประวัติการใช้อะไหล่ : ") + searched + QStringLiteral("  ") + name;
         layout.columns = {
             {QStringLiteral("รหัสอะไหล่"), QStringLiteral("SPR_NO"), {}, 32},
-            {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), QStringLiteral("###,###,##0.00"),
-             22, right},
+            {QStringLiteral("จำนวนที่ใช้"), QStringLiteral("QTY"), NumberMask, 22, RightMiddle},
             {QStringLiteral("เลขที่ใบรับซ่อม"), QStringLiteral("SERV_NO"), {}, 28},
             {QStringLiteral("วันที่ใช้"), QStringLiteral("SERV_DATE"), {}, 22, centre},
             {QStringLiteral("ชื่ออะไหล่"), QStringLiteral("DESCRIP"), {}, 90},

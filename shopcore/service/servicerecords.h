@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shopcore/foundation/money.h"
+#include "shopcore/registers/customerrecord.h"
 
 #include <QList>
 #include <QString>
@@ -78,20 +79,6 @@ struct Technician {
     QString code;
     QString name;
     double commission = 0; // MAK_COM, percent
-};
-
-// A customer as the job screen shows them and the slips print them.
-struct ServiceCustomer {
-    QString code;
-    QString name;
-    QString add1;
-    QString add2;
-    QString add4;
-    QString zip;
-    QString tel;
-    QString fax;
-    QString taxId;  // CUST_CARD: printed on the tax invoice of a job handed back
-    QString branch; // CUST_BRANCH
 };
 
 // A product as the withdrawal's line panel uses it.

@@ -4,6 +4,7 @@
 #include "shopcore/foundation/taxinvoicerules.h"
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/vatrate.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/documentparts.h"
 #include "shopcore/print/rollslip.h"
 
@@ -12,8 +13,6 @@
 namespace {
 
 using namespace ServiceSlipParts;
-
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 Report rollReport(const QString& title, const QString& number, double rollWidth) {
     Report r;

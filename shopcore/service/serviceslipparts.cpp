@@ -55,21 +55,22 @@ QString shownDate(const QString& stored) {
     return QString(stored).remove(QLatin1Char('/')).trimmed().isEmpty() ? QString() : stored;
 }
 
-QString customerFirstLine(const ServiceCustomer& c) {
-    return joined({c.add1, c.add2}, QStringLiteral("  "));
+QString customerFirstLine(const CustomerRecord& c) {
+    return joined({c.address1, c.address2}, QStringLiteral("  "));
 }
 
 // The buyer's tax ID and place of business, as a tax invoice prints them; empty when the
 // register has neither.
-QString customerTaxLine(const ServiceCustomer& c) {
+QString customerTaxLine(const CustomerRecord& c) {
     PartyRecord p;
     p.taxId = c.taxId.trimmed();
     p.branch = c.branch.trimmed();
     return DocumentParts::buyerTaxLine(p);
 }
 
-QString customerSecondLine(const ServiceCustomer& c) {
-    return (joined({c.add4, c.zip}, QStringLiteral(" ")) + tagged(QStringLiteral(" Tel. "), c.tel))
+QString customerSecondLine(const CustomerRecord& c) {
+    return (joined({c.province, c.zip}, QStringLiteral(" ")) +
+            tagged(QStringLiteral(" Tel. "), c.tel))
         .trimmed();
 }
 

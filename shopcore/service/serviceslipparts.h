@@ -33,11 +33,11 @@ ReceiptCaptions receiptCaptions(QChar category);
 // A stored date, or nothing for a date never set ("  /  /").
 QString shownDate(const QString& stored);
 
-QString customerFirstLine(const ServiceCustomer& c);
-QString customerSecondLine(const ServiceCustomer& c);
+QString customerFirstLine(const CustomerRecord& c);
+QString customerSecondLine(const CustomerRecord& c);
 // The buyer's tax ID and place of business, as a tax invoice prints them; empty when the
 // register has neither.
-QString customerTaxLine(const ServiceCustomer& c);
+QString customerTaxLine(const CustomerRecord& c);
 
 // The return slip's date and serial captions of layouts 2 to 4.
 QPair<QString, QString> returnCaptions(int layout, QChar category);

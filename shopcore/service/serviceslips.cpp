@@ -3,6 +3,7 @@
 
 #include "shopcore/foundation/thaitext.h"
 #include "shopcore/foundation/vatrate.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/documentparts.h"
 
 namespace {
@@ -13,10 +14,6 @@ constexpr double Left = 10; // the slip's own gutter inside the page margins, mm
 constexpr double Right = 200;
 constexpr double Width = Right - Left;
 constexpr double Logo = 22; // logo square, mm
-
-const Qt::Alignment LeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
-const Qt::Alignment RightMiddle = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment CentreMiddle = Qt::AlignHCenter | Qt::AlignVCenter;
 
 QString s(const char* text) {
     return QString::fromUtf8(text);
@@ -388,7 +385,8 @@ Report deliveryForm(const JobSlipData& d) {
               d.job ? customerFirstLine(d.customer) : QString(), Left + 2, cy + 2 * row, 22, 94,
               row);
     head.data(QStringLiteral("customer.address2"), QRectF(Left + 24, cy + 3 * row, 94, row),
-              d.job ? joined({d.customer.add4, d.customer.zip}, QStringLiteral(" ")) : QString());
+              d.job ? joined({d.customer.province, d.customer.zip}, QStringLiteral(" "))
+                    : QString());
     if (!buyerTax.isEmpty())
         head.data(QStringLiteral("customer.taxId"), QRectF(Left + 24, cy + 4 * row, 94, row),
                   buyerTax);
@@ -652,15 +650,15 @@ Report quotation(const QuotationSlipData& d) {
     y = std::max(y, 9 + 2 * row) + 2;
 
     // The customer as the register has them now: nothing once deleted from it.
-    const ServiceCustomer c = d.customer.value_or(ServiceCustomer());
+    const CustomerRecord c = d.customer.value_or(CustomerRecord());
     head.frame(QStringLiteral("customer"), QRectF(Left, y, Width, 3 * row + 1));
     head.pair(QStringLiteral("customer.name"), s("ชื่อลูกค้า"), c.name.trimmed(), Left + 2, y + 0.5, 22,
               Width - 26, row);
     head.data(QStringLiteral("customer.address"), QRectF(Left + 24, y + 0.5 + row, Width - 26, row),
-              joined({c.add1, c.add2}, QStringLiteral(" ")));
+              joined({c.address1, c.address2}, QStringLiteral(" ")));
     head.data(
         QStringLiteral("customer.address2"), QRectF(Left + 24, y + 0.5 + 2 * row, Width - 26, row),
-        (joined({c.add4, c.zip}, QStringLiteral(" ")) + tagged(QStringLiteral(" โทร. "), c.tel))
+        (joined({c.province, c.zip}, QStringLiteral(" ")) + tagged(QStringLiteral(" โทร. "), c.tel))
             .trimmed());
     y += 3 * row + 3;
 

@@ -38,7 +38,7 @@ struct JobSlipData {
     ShopRecord shop; // the logo is OF_MENU
     QString number;
     std::optional<ServiceJob> job;
-    ServiceCustomer customer;
+    CustomerRecord customer;
     QList<ServiceLine> lines;
     JobCharge charge;
 };
@@ -58,7 +58,7 @@ struct QuotationSlipData {
     SlipSettings settings;
     ShopRecord shop;
     ServiceJob quotation; // Quo_Serv: the job's layout without REM2, SPR_NO, TYPE_BUSINESS
-    std::optional<ServiceCustomer> customer; // none when no longer in the register
+    std::optional<CustomerRecord> customer; // none when no longer in the register
     QList<ServiceLine> lines;
     QuotationCharge charge;
 };

@@ -66,13 +66,13 @@ JobSlipData handedBack(const QSqlDatabase& db, const QString& servNo) {
     // Layout 1 titles the slip by the job's own tax, the others by the shop's tax setting.
     if (!d.job || (d.job->tax <= 0 && !d.settings.valueAddedTax))
         return d;
-    const ServiceCustomer& c = d.customer;
+    const CustomerRecord& c = d.customer;
     PartyRecord party;
     party.code = d.job->custNo;
     party.name = c.name;
-    party.address1 = c.add1;
-    party.address2 = c.add2;
-    party.province = c.add4;
+    party.address1 = c.address1;
+    party.address2 = c.address2;
+    party.province = c.province;
     party.zip = c.zip;
     party.tel = c.tel;
     party.fax = c.fax;
@@ -82,8 +82,17 @@ JobSlipData handedBack(const QSqlDatabase& db, const QString& servNo) {
     PrintDocumentStore(db).keepIssued(servNo, issued);
     d.job->custName = issued.partyName;
     const PartyRecord& kept = issued.party;
-    d.customer = {kept.code, kept.name, kept.address1, kept.address2, kept.province,
-                  kept.zip,  kept.tel,  kept.fax,      kept.taxId,    kept.branch};
+    d.customer = CustomerRecord();
+    d.customer.code = kept.code;
+    d.customer.name = kept.name;
+    d.customer.address1 = kept.address1;
+    d.customer.address2 = kept.address2;
+    d.customer.province = kept.province;
+    d.customer.zip = kept.zip;
+    d.customer.tel = kept.tel;
+    d.customer.fax = kept.fax;
+    d.customer.taxId = kept.taxId;
+    d.customer.branch = kept.branch;
     // Only the particulars are replaced: the logo and the print settings are today's.
     d.shop = issued.shop;
     return d;

@@ -19,12 +19,6 @@ QVariantMap bind(const char* name, const QVariant& value) {
     return {{QString::fromLatin1(name), value}};
 }
 
-ServiceCustomer customerOf(const QSqlQuery& q) {
-    return {textOf(q.value(0)), textOf(q.value(1)),          textOf(q.value(2)), textOf(q.value(3)),
-            textOf(q.value(4)), textOf(q.value(5)),          textOf(q.value(6)), textOf(q.value(7)),
-            textOf(q.value(8)), textOf(q.value(9)).trimmed()};
-}
-
 PartProduct productOf(const QSqlQuery& q) {
     const QVariantMap r = rowOf(q);
     return {textOf(r, "PRO_NO"), textOf(r, "PRO_NAME"), textOf(r, "PRO_UNIT"), r};
@@ -269,27 +263,12 @@ QStringList ServiceStore::brands() const {
     return out;
 }
 
-std::optional<ServiceCustomer> ServiceStore::customer(const QString& code) const {
-    QSqlQuery q = runSql(m_db,
-                         QStringLiteral("SELECT cust_no, cust_name, cust_add1, cust_add2, "
-                                        "cust_add4, cust_zip, cust_tel, cust_fax, cust_card, "
-                                        "cust_branch FROM customer WHERE cust_no = :NO"),
-                         bind("NO", code), "ServiceStore::customer");
-    if (!q.next())
-        return std::nullopt;
-    return customerOf(q);
+std::optional<CustomerRecord> ServiceStore::customer(const QString& code) const {
+    return CustomerStore::byCode(m_db, code);
 }
 
-std::optional<ServiceCustomer> ServiceStore::customerByName(const QString& name) const {
-    QSqlQuery q = runSql(m_db,
-                         QStringLiteral("SELECT cust_no, cust_name, cust_add1, cust_add2, "
-                                        "cust_add4, cust_zip, cust_tel, cust_fax, cust_card, "
-                                        "cust_branch FROM customer WHERE cust_name = :NAME "
-                                        "ORDER BY cust_no LIMIT 1"),
-                         bind("NAME", name), "ServiceStore::customerByName");
-    if (!q.next())
-        return std::nullopt;
-    return customerOf(q);
+std::optional<CustomerRecord> ServiceStore::customerByName(const QString& name) const {
+    return CustomerStore::byName(m_db, name);
 }
 
 QList<QPair<QString, QString>> ServiceStore::customers(bool byName) const {

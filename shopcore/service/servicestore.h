@@ -68,8 +68,8 @@ public:
 
     QList<Technician> technicians() const;
     QStringList brands() const;
-    std::optional<ServiceCustomer> customer(const QString& code) const;
-    std::optional<ServiceCustomer> customerByName(const QString& name) const;
+    std::optional<CustomerRecord> customer(const QString& code) const;
+    std::optional<CustomerRecord> customerByName(const QString& name) const;
     // Code and name of every customer, by code or by name.
     QList<QPair<QString, QString>> customers(bool byName) const;
 

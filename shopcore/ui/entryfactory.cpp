@@ -19,7 +19,7 @@ QWidget* create(const RegisterEntry& entry, int maxLength, QWidget* parent) {
     } else {
         auto* line = new QLineEdit(parent);
         if (entry.kind == EntryKind::DateText)
-            line->setInputMask(QStringLiteral("99/99/9999; ")); // blank: "  /  /    "
+            maskDate(line);
         else if (maxLength > 0)
             line->setMaxLength(maxLength);
         if (entry.kind == EntryKind::Number)
@@ -73,6 +73,20 @@ void widenFor(QLineEdit* line, int characters) {
     const int shown = characters > 0 ? std::clamp(characters, Fewest, Most) : Most;
     line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QLatin1Char('0')) * shown +
                           2 * line->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 8);
+}
+
+void maskDate(QLineEdit* line, bool blankAllowed) {
+    // '0' takes a digit when typed, '9' insists on it; the blank is a space either way.
+    line->setInputMask(blankAllowed ? QStringLiteral("00/00/0000; ")
+                                    : QStringLiteral("99/99/9999; "));
+}
+
+QLineEdit* dateEntry(const QString& name, QWidget* parent, bool blankAllowed) {
+    auto* line = new QLineEdit(parent);
+    line->setObjectName(name);
+    maskDate(line, blankAllowed);
+    line->setFixedWidth(line->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    return line;
 }
 
 } // namespace EntryFactory

@@ -21,5 +21,11 @@ void setEditable(QWidget* entry, bool editable);
 // Gives a line entry room to show what it holds: its field's width in characters, up to a
 // long line's worth, so that a short code box stays short and a remark is readable.
 void widenFor(QLineEdit* line, int characters);
+// The date entry of every screen: "dd/mm/yyyy" of the shared date text, a blank shown as
+// "  /  /    ". Where a blank date means "none" (`blankAllowed`), Enter is taken while digits
+// are missing; otherwise the date must be whole before Enter goes on.
+void maskDate(QLineEdit* line, bool blankAllowed = false);
+// A date entry of that mask named `name`, as wide as a date.
+QLineEdit* dateEntry(const QString& name, QWidget* parent, bool blankAllowed = false);
 
 } // namespace EntryFactory

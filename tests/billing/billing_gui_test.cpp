@@ -1,5 +1,6 @@
 #include "billingfixture.h"
 #include "keyboard.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
@@ -22,18 +23,6 @@
 using namespace BillingFixture;
 
 namespace {
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
-
-void press(QWidget* w, Qt::Key key = Qt::Key_Space) {
-    w->setFocus();
-    QTest::keyClick(w, key);
-}
 
 std::unique_ptr<BillingNotesWindow> notesWindow(const TestDatabase& t, Prompter& prompter) {
     auto flow = std::make_unique<BillingNotes>(t.alias(), prompter);

@@ -1,7 +1,7 @@
 // A tax invoice from the first key to its printed pages in a PDF file, on the real screen
 // and the real printing.
 #include "entryfixture.h"
-#include "openpreview.h"
+#include "screenkeys.h"
 
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/foundation/records.h"

@@ -1,6 +1,6 @@
 // A sale from the first key to its slip in a PDF file, on the real screen and printing.
-#include "openpreview.h"
 #include "posfixture.h"
+#include "screenkeys.h"
 #include "tillsale.h"
 
 #include "shopcore/documents/screens/posslipprinting.h"

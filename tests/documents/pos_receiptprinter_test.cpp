@@ -2,8 +2,8 @@
 // the drawer opens through it, and a printer without paper leaves the sale saved and its slip
 // printable again.
 #include "fakereceiptprinter.h"
-#include "openpreview.h"
 #include "posfixture.h"
+#include "screenkeys.h"
 #include "tillsale.h"
 
 #include "shopcore/documents/screens/posslipprinting.h"

@@ -153,16 +153,9 @@ TEST_F(TillPayments, OnTheScreenF9TakesATypedPartAndCashTheRest) {
     ScriptedPrompter prompter;
     const auto screen = tillScreen(t, program, prompter);
     Tpos2& w = *screen;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(showTill(w));
     OpenShift(t, w.sale().shift().station());
-    QTest::keyClicks(w.customerCodeEdit(), QStringLiteral("00001"));
-    QTest::keyClick(w.customerCodeEdit(), Qt::Key_Return);
-    for (const char* code : {"8850001", "8850003"}) {
-        QTest::keyClicks(w.productCodeEdit(), QString::fromLatin1(code));
-        QTest::keyClick(w.productCodeEdit(), Qt::Key_Return);
-    }
+    keyInSale(w, QStringLiteral("00001"), {QStringLiteral("8850001"), QStringLiteral("8850003")});
     prompter.yes();
     QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
     ASSERT_TRUE(w.receivedEdit()->hasFocus());

@@ -91,15 +91,10 @@ TEST_F(TillPromptPay, TheScreenShowsTheCodeAndF9ConfirmsTheTransfer) {
     ScriptedPrompter prompter;
     const auto screen = tillScreen(t, program, prompter);
     Tpos2& w = *screen;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(showTill(w));
     OpenShift(t, w.sale().shift().station());
 
-    QTest::keyClicks(w.customerCodeEdit(), QStringLiteral("00001"));
-    QTest::keyClick(w.customerCodeEdit(), Qt::Key_Return);
-    QTest::keyClicks(w.productCodeEdit(), QStringLiteral("8850001"));
-    QTest::keyClick(w.productCodeEdit(), Qt::Key_Return);
+    keyInSale(w, QStringLiteral("00001"), {QStringLiteral("8850001")});
     prompter.yes();
     QTest::keyClick(w.productCodeEdit(), Qt::Key_Plus);
     ASSERT_TRUE(w.paymentPanel()->isVisible());

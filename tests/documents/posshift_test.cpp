@@ -232,9 +232,7 @@ TEST_F(TillShiftTest, OnTheScreenF12CountsTheDrawerAndTheButtonClosesTheShift) {
     Tpos2& w = *screen;
     QList<ShiftReport> printed;
     w.sale().setShiftPrinter([&printed](const ShiftReport& r) { printed << r; });
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(showTill(w));
 
     // F8 opens the shift with its float, F7 pays out with a reason, F5 prints the X report.
     prompter.type(QStringLiteral("500"));

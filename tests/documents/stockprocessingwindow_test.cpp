@@ -1,4 +1,5 @@
 #include "documentbuilders.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
@@ -15,11 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void press(QPushButton* button) {
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-}
 
 TEST(StockProcessingWindow, TwoStepsWithTheirButtonsPagesAndGrids) {
     TestDatabase t;

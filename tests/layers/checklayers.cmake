@@ -16,7 +16,7 @@ set(allowed_registers foundation documents)
 set(allowed_documents/pos foundation documents registers)
 set(allowed_documents/entry foundation documents registers documents/pos)
 set(allowed_billing foundation print reports)
-set(allowed_rentals foundation documents reports print)
+set(allowed_rentals foundation documents registers reports print)
 set(allowed_service foundation documents reports print registers)
 set(core_folders foundation oldtables print documents reports registers documents/pos documents/entry
                  billing rentals service)

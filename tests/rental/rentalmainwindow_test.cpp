@@ -1,6 +1,7 @@
 #include "rental/rentalmainwindow.h"
 
 #include "keyboard.h"
+#include "mainwindowfixture.h"
 #include "scriptedprompter.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/records.h"
@@ -87,47 +88,13 @@ TEST(RentalMainWorkflow, LogoutLeavesOnlyTheTools) {
     EXPECT_EQ(row(w, always), QStringLiteral("11111"));
 }
 
-// The visible tree, one line per entry, indented by depth; "-" marks a disabled entry.
-void dump(const QList<QAction*>& actions, int depth, QStringList& out) {
-    for (QAction* a : actions) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        out << QString(depth * 2, QLatin1Char(' ')) +
-                   (a->isEnabled() ? QString() : QStringLiteral("-")) + a->text();
-        if (a->menu())
-            dump(a->menu()->actions(), depth + 1, out);
-    }
-}
-
-// A folder laid out as the programs are: skins and shared pages one level up.
-struct Install {
-    QTemporaryDir root;
-    Install() {
-        QDir(root.path()).mkpath(QStringLiteral("rental"));
-        write(QStringLiteral("mxskin35.skn"), "QMenuBar { background: #2f5d8a; }");
-        write(QStringLiteral("mxskin49.skn"), "QMenuBar { background: #7a4a24; }");
-    }
-    void write(const QString& name, const QByteArray& text) {
-        QFile f(root.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    LocalFiles files() const { return LocalFiles({root.filePath(QStringLiteral("rental"))}); }
-};
-
-class RentalMainWindow : public ::testing::Test {
+class RentalMainWindow : public MainWindowFixture {
 protected:
-    void SetUp() override { Skin::apply({SkinChoice::Kind::Off, {}}, install.files()); }
-    void TearDown() override { Skin::apply({SkinChoice::Kind::Off, {}}, install.files()); }
+    RentalMainWindow() : MainWindowFixture("rental") {}
     void setSkin(const char* value) {
         Records::updateSingle(t.db(), QStringLiteral("v_rent_sys"),
                               {{QStringLiteral("SKIN_RENT"), QString::fromLatin1(value)}}, "test");
     }
-
-    TestDatabase t;
-    Install install;
-    ProgramState state;
-    ScriptedPrompter prompter;
 };
 
 TEST_F(RentalMainWindow, ShowsTheMenuTreeLoggedOutWithItsHiddenEntries) {

@@ -4,7 +4,9 @@
 // the customer's history and in the rental reports.
 #include "counterfixture.h"
 #include "fakereceiptprinter.h"
+#include "keyboard.h"
 #include "ptypair.h"
+#include "screenkeys.h"
 
 #include "shopcore/documents/documentnumber.h"
 #include "shopcore/print/preview/reportpreview.h"
@@ -33,13 +35,6 @@
 namespace {
 
 using namespace RentalShop;
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 QString pdfText(const QString& pdf) {
     QProcess text;
@@ -77,21 +72,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         return *screen;
     }
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    static void keys(const QString& text) {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
     // A click on a choice's round mark (the middle of a stretched choice is empty space).
     static void choose(QRadioButton* choice) {
         QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
-    }
-    static void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
-    static void alt(QChar letter) {
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(letter.unicode()), QString(letter),
-                            Qt::AltModifier);
-        QTest::qWait(250);
     }
     // The preview that opened, saved as PDF and closed; its text.
     QString savePreview(const QString& name) {

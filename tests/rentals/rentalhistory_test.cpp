@@ -49,8 +49,9 @@ TEST(RentalHistory, FindsTheCustomerWithTheAddressMemo) {
     const auto c = RentalHistory::FindCustomer(t.db(), QStringLiteral("M001"));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->name, QStringLiteral("สมชาย"));
-    EXPECT_EQ(c->memo, (QStringList{QStringLiteral("ที่อยู่ : 1 ถนนสุขุมวิท คลองเตย กรุงเทพ"),
-                                    QStringLiteral("Tel. 021234567 Fax : 022")}));
+    EXPECT_EQ(RentalHistory::Memo(*c),
+              (QStringList{QStringLiteral("ที่อยู่ : 1 ถนนสุขุมวิท คลองเตย กรุงเทพ"),
+                           QStringLiteral("Tel. 021234567 Fax : 022")}));
     EXPECT_FALSE(RentalHistory::FindCustomer(t.db(), QStringLiteral("M999")));
     EXPECT_FALSE(RentalHistory::FindCustomer(t.db(), QString()));
 }

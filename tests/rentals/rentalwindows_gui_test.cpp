@@ -1,5 +1,6 @@
 // The history, report and processing windows of the rental program, by keys on real widgets.
 #include "rentalbuilders.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
@@ -31,40 +32,6 @@ namespace {
 
 const QDate Today = QDate::currentDate();
 const QDate MonthStart(Today.year(), Today.month(), 1);
-
-void press(QAbstractButton* button) {
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    edit->setCursorPosition(0);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-QStringList column(const QTableView* view, int col) {
-    QStringList out;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        out << view->model()->index(r, col).data().toString();
-    return out;
-}
-
-WindowContext contextOf(const TestDatabase& t, Prompter& prompter) {
-    WindowContext c;
-    c.alias = t.alias();
-    c.prompter = &prompter;
-    return c;
-}
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 qint64 rented(const TestDatabase& t, const QDate& day, const QString& bill, double copies = 1,
               const QString& member = QStringLiteral("M001")) {

@@ -38,10 +38,15 @@ RentalSlip slipOf(RentalSlipKind kind, const QString& line9 = QStringLiteral("0"
     s.number = kind == RentalSlipKind::Rent ? QStringLiteral("RENT2000001")
                                             : QStringLiteral("RETN2000001");
     s.lines = {slipLine("หนังผี", 1, 20, 50, 30), slipLine("หนังตลก", 2, 15, 100, 0)};
-    s.customer = {
-        QStringLiteral("M001"),    QStringLiteral("สมชาย ใจดี"), QStringLiteral("1 ถนนสุขุมวิท"),
-        QStringLiteral("คลองเตย"), QStringLiteral("แขวงสาม"),   QStringLiteral("กรุงเทพฯ"),
-        QStringLiteral("10110"),   QStringLiteral("021234567"), QStringLiteral("027654321")};
+    s.customer.code = QStringLiteral("M001");
+    s.customer.name = QStringLiteral("สมชาย ใจดี");
+    s.customer.address1 = QStringLiteral("1 ถนนสุขุมวิท");
+    s.customer.address2 = QStringLiteral("คลองเตย");
+    s.customer.address3 = QStringLiteral("แขวงสาม");
+    s.customer.province = QStringLiteral("กรุงเทพฯ");
+    s.customer.zip = QStringLiteral("10110");
+    s.customer.tel = QStringLiteral("021234567");
+    s.customer.fax = QStringLiteral("027654321");
     s.settings.line1 = QStringLiteral("1");
     s.settings.line2 = QStringLiteral("0");
     s.settings.line9 = line9;

@@ -1,6 +1,7 @@
 // The counter window with real keys on real widgets: every key goes to the widget that has
 // the focus, as at the shop's keyboard and scanner.
 #include "counterfixture.h"
+#include "keyboard.h"
 
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/thaitext.h"
@@ -38,22 +39,6 @@ protected:
         screen->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         return *screen;
-    }
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    // Typed one key at a time into whatever has the focus.
-    static void keys(const QString& text) {
-        for (const QChar c : text) {
-            QWidget* w = focused();
-            ASSERT_NE(w, nullptr);
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    static void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
-    // A button's underlined letter with Alt; the button answers after its short press.
-    static void alt(QChar letter) {
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(letter.unicode()), QString(letter),
-                            Qt::AltModifier);
-        QTest::qWait(250);
     }
 
     TestDatabase t;

@@ -1,4 +1,5 @@
 #include "reportdata.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
@@ -31,48 +32,14 @@ namespace {
 
 using ReportData::Doc;
 
-void press(QAbstractButton* button) {
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-}
-
-void typeDate(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    edit->setCursorPosition(0);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 void clickCell(QTableView* view, int row, int column) {
     const QRect cell = view->visualRect(view->model()->index(row, column));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-QStringList column(const QTableView* view, int col) {
-    QStringList out;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        out << view->model()->index(r, col).data().toString();
-    return out;
-}
-
-ReportPreview* takePreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
-
 void closePreview(ReportPreview* preview) {
     preview->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-WindowContext contextOf(const TestDatabase& t, Prompter& prompter) {
-    WindowContext c;
-    c.alias = t.alias();
-    c.prompter = &prompter;
-    return c;
 }
 
 TEST(ProductWindowsGui, MovementCellFilterOnAndOff) {
@@ -95,7 +62,7 @@ TEST(ProductWindowsGui, MovementCellFilterOnAndOff) {
     EXPECT_EQ(w->filterLabel()->text(), QStringLiteral("เงื่อนไข"));
     EXPECT_TRUE(w->choiceButton(QStringLiteral("filter"), 1)->isChecked());
 
-    typeDate(w->fromEdit(), QStringLiteral("01032547"));
+    typeInto(w->fromEdit(), QStringLiteral("01032547"));
     EXPECT_EQ(w->toEdit()->displayText(), QStringLiteral("31/03/2547"));
     press(w->choiceButton(QStringLiteral("side"), 1));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("รายงาน  สินค้าที่ ขาย ในช่วงเวลาที่กำหนด  "));
@@ -133,7 +100,7 @@ TEST(ProductWindowsGui, MovementCellFilterOnAndOff) {
     press(w->choiceButton(QStringLiteral("sort"), 1));
     EXPECT_EQ(column(w->grid(), 1), QStringList({"ข'าว", "ข'าว"}));
     press(w->morePrintButton(1));
-    ReportPreview* preview = takePreview();
+    ReportPreview* preview = openPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->report().pages[0].itemsNamed(QStringLiteral("group")).size(), 1);
     EXPECT_EQ(preview->report().pages[0].text(QStringLiteral("summary.0.PRICE")),
@@ -157,7 +124,7 @@ TEST(ProductWindowsGui, BestSellersReportRunsAndChartsTheGridRows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" สินค้าขายดี"));
     press(w->printButton());
-    ReportPreview* preview = takePreview();
+    ReportPreview* preview = openPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->report().pages[0].text(QStringLiteral("heading.0")),
               QStringLiteral("รายงานขายสินค้า"));
@@ -227,7 +194,7 @@ TEST(CustomerListGui, PickBoundsBuildTheSelectionAndPrintLabels) {
     EXPECT_EQ(column(w->grid(), 0), QStringList({"C0005", "C0010"}));
 
     press(w->morePrintButton(0));
-    ReportPreview* preview = takePreview();
+    ReportPreview* preview = openPreview();
     ASSERT_NE(preview, nullptr);
     const LaidOutPage& page = preview->report().pages[0];
     EXPECT_EQ(page.itemsNamed(QStringLiteral("label.0.1"))[0]->text, QStringLiteral("กมล"));

@@ -1,4 +1,5 @@
 #include "reportdata.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
@@ -30,45 +31,11 @@
 
 namespace {
 
-void press(QAbstractButton* button) {
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-}
-
 // Picks an entry of a closed list by typing its beginning, as a user does.
 void choose(QComboBox* list, const QString& text) {
     list->setFocus();
     QTest::keyClicks(list, text);
     QTest::qWait(0);
-}
-
-void typeDate(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    edit->setCursorPosition(0);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
-
-QStringList column(const QTableView* view, int col) {
-    QStringList out;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        out << view->model()->index(r, col).data().toString();
-    return out;
-}
-
-WindowContext contextOf(const TestDatabase& t, Prompter& prompter) {
-    WindowContext c;
-    c.alias = t.alias();
-    c.prompter = &prompter;
-    return c;
 }
 
 TEST(ReportWindowGui, SalesTaxMonthByKeyboardProcessRerunAndPreview) {
@@ -177,7 +144,7 @@ TEST(ReportWindowGui, SalesJournalDatesChoicesTabsChartAndCancel) {
     EXPECT_EQ(w.tabs()->tabText(3), QStringLiteral("รวมยอดขายทั้งหมด"));
     EXPECT_EQ(w.totalLabel(QStringLiteral("all"))->text(), QStringLiteral("0.00"));
 
-    typeDate(w.fromEdit(), QStringLiteral("01032547"));
+    typeInto(w.fromEdit(), QStringLiteral("01032547"));
     EXPECT_EQ(w.toEdit()->displayText(), QStringLiteral("31/03/2547"))
         << "to the end of that month";
     press(w.choiceButton(Journal::Type, 2));
@@ -209,7 +176,7 @@ TEST(ReportWindowGui, SalesJournalDatesChoicesTabsChartAndCancel) {
               QStringLiteral("รายงานขาย โดยวัน/เดือน/ปี ที่ครบชำระ  ประเภทใบส่งของและใบกำกับภาษี"));
 
     // A date that names no day is refused and nothing runs.
-    typeDate(w.fromEdit(), QStringLiteral("31022547"));
+    typeInto(w.fromEdit(), QStringLiteral("31022547"));
     press(w.processButton());
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที")});
     EXPECT_EQ(cancelling->runs, 2);
@@ -248,7 +215,7 @@ TEST(ReportWindowGui, SalesBySalespersonOnePersonOnlyAfterARun) {
     EXPECT_FALSE(w->namePicker()->isVisible());
     EXPECT_EQ(w->grid()->model()->rowCount(), 0);
 
-    typeDate(w->fromEdit(), QStringLiteral("01032547"));
+    typeInto(w->fromEdit(), QStringLiteral("01032547"));
     EXPECT_EQ(w->toEdit()->displayText(), QStringLiteral("31/03/2547"));
     press(w->processButton());
     EXPECT_EQ(column(w->grid(), 0),
@@ -299,9 +266,9 @@ TEST(ReportWindowGui, IncomeExpensesFiguresAndChart) {
     EXPECT_FALSE(w->printButton()->isVisible()) << "the window has no printed report";
     EXPECT_EQ(w->totalLabel(QStringLiteral("profit"))->text(), QStringLiteral("0.00"));
 
-    typeDate(w->fromEdit(), QStringLiteral("01032547"));
+    typeInto(w->fromEdit(), QStringLiteral("01032547"));
     EXPECT_EQ(w->toEdit()->displayText(), QStringLiteral("01/03/2547")) << "to the same day";
-    typeDate(w->toEdit(), QStringLiteral("31032547"));
+    typeInto(w->toEdit(), QStringLiteral("31032547"));
     press(w->processButton());
     EXPECT_EQ(w->totalLabel(QStringLiteral("sales"))->text(), QStringLiteral("10,000.00"));
     EXPECT_EQ(w->totalLabel(QStringLiteral("purchases"))->text(), QStringLiteral("12,500.00"));
@@ -345,7 +312,7 @@ TEST(ZReportsWindow, ADayAndAMonthOfEveryStation) {
     w.setProgressDelay(0);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    typeDate(w.fromEdit(), QStringLiteral("15012567"));
+    typeInto(w.fromEdit(), QStringLiteral("15012567"));
     EXPECT_EQ(w.toEdit()->displayText(), QStringLiteral("15/01/2567")) << "a day";
     press(w.processButton());
     EXPECT_EQ(column(w.grid(), 0),

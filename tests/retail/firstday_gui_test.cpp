@@ -1,6 +1,7 @@
 // A new store from its first day: the set-up wizard, a product in the register and the first
 // sale on the till, which asks for no number.
 #include "keyboard.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "testdatabase.h"
 
@@ -20,11 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void typeAndEnter(QWidget* w, const QString& text) {
-    QTest::keyClicks(w, text);
-    QTest::keyClick(w, Qt::Key_Return);
-}
 
 TEST(RetailFirstDay, TheWizardSetsUpANewStoreAndTheFirstSaleAsksNoNumber) {
     TestDatabase t;

@@ -1,5 +1,6 @@
 #include "retail/mainwindow.h"
 
+#include "mainwindowfixture.h"
 #include "scriptedprompter.h"
 #include "shopcore/documents/screens/tmobile.h"
 #include "shopcore/foundation/programstate.h"
@@ -30,51 +31,14 @@ namespace {
 
 using C = RetailCommand;
 
-// The visible tree, one line per entry, indented by depth; "-" marks a disabled entry.
-void dump(const QList<QAction*>& actions, int depth, QStringList& out) {
-    for (QAction* a : actions) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        out << QString(depth * 2, QLatin1Char(' ')) +
-                   (a->isEnabled() ? QString() : QStringLiteral("-")) + a->text();
-        if (a->menu())
-            dump(a->menu()->actions(), depth + 1, out);
-    }
-}
-
-// A folder laid out as the programs are: skins one level up from where the program runs.
-struct Install {
-    QTemporaryDir root;
-    Install() {
-        QDir(root.path()).mkpath(QStringLiteral("retail"));
-        write(QStringLiteral("mxskin35.skn"), "QMenuBar { background: #2f5d8a; }");
-        write(QStringLiteral("mxskin49.skn"), "QMenuBar { background: #7a4a24; }");
-    }
-    void write(const QString& name, const QByteArray& text) {
-        QFile f(root.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    LocalFiles files() const { return LocalFiles({root.filePath(QStringLiteral("retail"))}); }
-};
-
-class MainWindowGui : public ::testing::Test {
+class MainWindowGui : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        state.edition = QStringLiteral("Ortiga");
-        Skin::apply({SkinChoice::Kind::Off, {}}, install.files());
-    }
-    void TearDown() override { Skin::apply({SkinChoice::Kind::Off, {}}, install.files()); }
+    MainWindowGui() : MainWindowFixture("retail") { state.edition = QStringLiteral("Ortiga"); }
     void setSkin(const char* value) {
         Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
                               {{QStringLiteral("SKIN_BUSINESS"), QString::fromLatin1(value)}},
                               "test");
     }
-
-    TestDatabase t;
-    Install install;
-    ProgramState state;
-    ScriptedPrompter prompter;
 };
 
 TEST_F(MainWindowGui, ShowsTheMenuTreeLoggedOut) {

@@ -1,4 +1,5 @@
 // The quotation window and the slips with real keys on real widgets, down to a PDF.
+#include "screenkeys.h"
 #include "servicefixture.h"
 
 #include "keyboard.h"
@@ -29,13 +30,6 @@ using F = RepairQuotation::Field;
 using L = RepairQuotation::LineField;
 using C = RepairQuotation::Command;
 
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
-
 void closePreview() {
     if (ReportPreview* p = openPreview())
         p->close();
@@ -58,13 +52,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    static void typeEnter(const QString& text) {
-        QWidget* w = focused();
-        typeText(w, text);
-        QTest::keyClick(w, Qt::Key_Return);
-    }
-    static void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
     static void press(QPushButton* b) { QTest::keyClick(b, Qt::Key_Space); }
 
     TestDatabase t;

@@ -1,4 +1,5 @@
 // The repair program's main window and its two settings windows.
+#include "mainwindowfixture.h"
 #include "servicefixture.h"
 
 #include "keyboard.h"
@@ -69,36 +70,14 @@ TEST(ServiceMainWorkflow, EachLevelEnablesWhatItAllows) {
     }
 }
 
-// A folder laid out as the programs are: skins one level up.
-struct Install {
-    QTemporaryDir root;
-    Install() {
-        QDir(root.path()).mkpath(QStringLiteral("service"));
-        write(QStringLiteral("mxskin35.skn"), "QMenuBar { background: #2f5d8a; }");
-        write(QStringLiteral("mxskin49.skn"), "QMenuBar { background: #7a4a24; }");
-    }
-    void write(const QString& name, const QByteArray& text) {
-        QFile f(root.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    LocalFiles files() const { return LocalFiles({root.filePath(QStringLiteral("service"))}); }
-};
-
-class ServiceMainWindowTest : public ::testing::Test {
+class ServiceMainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override { Skin::apply({SkinChoice::Kind::Off, {}}, install.files()); }
-    void TearDown() override { Skin::apply({SkinChoice::Kind::Off, {}}, install.files()); }
+    ServiceMainWindowTest() : MainWindowFixture("service") {}
     QWidget* openFromMenu(ServiceMainWindow& w, C id) {
         w.action(id)->trigger();
         QMdiSubWindow* sub = w.workspace()->activeSubWindow();
         return sub ? sub->widget() : nullptr;
     }
-
-    TestDatabase t;
-    Install install;
-    ProgramState state;
-    ScriptedPrompter prompter;
 };
 
 TEST_F(ServiceMainWindowTest, StartsLoggedOutWithTheSkinOfItsSettingsAndRemindsOnClosing) {

@@ -1,4 +1,5 @@
 // The repair program's report and history windows with real keys on real widgets.
+#include "screenkeys.h"
 #include "servicefixture.h"
 
 #include "shopcore/print/preview/reportpreview.h"
@@ -19,33 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void press(QAbstractButton* button) {
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    edit->setCursorPosition(0);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-ReportPreview* openPreview() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = dynamic_cast<ReportPreview*>(w); preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
-
-QStringList column(const QTableView* view, int col) {
-    QStringList out;
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        out << view->model()->index(r, col).data().toString();
-    return out;
-}
 
 void job(const QSqlDatabase& db, const char* number, const char* date, const char* technician,
          int process, double total, const char* serial = "SN1") {

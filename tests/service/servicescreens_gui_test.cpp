@@ -49,14 +49,6 @@ protected:
                                                         prompter, job);
         return shown(parts.get());
     }
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    // Types into the widget that has the focus, then Enter.
-    static void typeEnter(const QString& text) {
-        QWidget* w = focused();
-        typeText(w, text);
-        QTest::keyClick(w, Qt::Key_Return);
-    }
-    static void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
     static void press(QPushButton* b) { QTest::keyClick(b, Qt::Key_Space); }
 
     TestDatabase t;

@@ -58,16 +58,13 @@ JobSlipData jobData() {
     j.makerName = u("ช่างเอก");
     j.rem2 = u("เปลี่ยนบอร์ดจ่ายไฟ");
     d.job = j;
-    d.customer = {QStringLiteral("C001"),
-                  u("สมชาย ใจดี"),
-                  u("9 ซอย 1"),
-                  u("แขวงคลองตัน"),
-                  u("กรุงเทพฯ"),
-                  QStringLiteral("10110"),
-                  QStringLiteral("081"),
-                  {},
-                  {},
-                  {}};
+    d.customer.code = QStringLiteral("C001");
+    d.customer.name = u("สมชาย ใจดี");
+    d.customer.address1 = u("9 ซอย 1");
+    d.customer.address2 = u("แขวงคลองตัน");
+    d.customer.province = u("กรุงเทพฯ");
+    d.customer.zip = QStringLiteral("10110");
+    d.customer.tel = QStringLiteral("081");
     d.lines = {line("A01", "บอร์ดจ่ายไฟ", 1, 1000, 0), line("0SV", "ค่าแรง", 1, 500, 0)};
     d.charge = JobChargeOf(Money::fromInt(1500), 0, 0);
     return d;
@@ -494,8 +491,8 @@ TEST(ServiceSlips, NoTwoItemsOfAnySlipOverlapOrLeaveThePaper) {
     d.shop.address1 = LongThai::ShopAddress;
     d.job->custName = LongThai::CompanyName;
     d.customer.name = d.job->custName;
-    d.customer.add1 = LongThai::BuildingAddress;
-    d.customer.add2 = LongThai::District;
+    d.customer.address1 = LongThai::BuildingAddress;
+    d.customer.address2 = LongThai::District;
     d.customer.tel = LongThai::Phones;
     d.customer.taxId = QStringLiteral("0105536092641");
     d.customer.branch = QStringLiteral("00012");

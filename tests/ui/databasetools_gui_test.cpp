@@ -1,4 +1,5 @@
 #include "documentbuilders.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "shopcore/foundation/backuptext.h"
 #include "shopcore/foundation/maintenancetext.h"
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Presses a button the way a user does from the keyboard: focus, then the space bar.
-void press(QPushButton* button) {
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-}
 
 TEST(DatabaseToolsWindowGui, ReindexesWithTheKeyboardAndBacksUpAndRestores) {
     TestDatabase t;

@@ -1,5 +1,6 @@
 #include "documentbuilders.h"
 #include "paradoxfixture.h"
+#include "screenkeys.h"
 #include "scriptedprompter.h"
 #include "shopcore/ui/databasetoolswindow.h"
 #include "shopcore/ui/oldtablesimport.h"
@@ -18,11 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void press(QPushButton* button) {
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-}
 
 // The tools window over a fresh store, its import pointed at an old shop of two customers.
 class OldTablesImportGui : public ::testing::Test {

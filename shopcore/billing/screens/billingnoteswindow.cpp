@@ -1,6 +1,7 @@
 #include "billingnoteswindow.h"
 
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/ui/entryfactory.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -30,14 +31,8 @@ BillingNotesWindow::BillingNotesWindow(std::unique_ptr<BillingNotes> flow, QWidg
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
     auto* period = new QGridLayout;
-    m_dueFrom = new QLineEdit(top);
-    m_dueFrom->setObjectName(QStringLiteral("dueFrom"));
-    m_dueTo = new QLineEdit(top);
-    m_dueTo->setObjectName(QStringLiteral("dueTo"));
-    for (QLineEdit* e : {m_dueFrom, m_dueTo}) {
-        e->setInputMask(QStringLiteral("99/99/9999; "));
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    }
+    m_dueFrom = EntryFactory::dateEntry(QStringLiteral("dueFrom"), top);
+    m_dueTo = EntryFactory::dateEntry(QStringLiteral("dueTo"), top);
     period->addWidget(new QLabel(QStringLiteral("ครบชำระวันที่"), top), 0, 0);
     period->addWidget(m_dueFrom, 0, 1);
     period->addWidget(new QLabel(QStringLiteral("ถึงวันที่"), top), 1, 0);

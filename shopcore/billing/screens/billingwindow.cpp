@@ -6,6 +6,7 @@
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/ui/closewindow.h"
+#include "shopcore/ui/entryfactory.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,9 +23,6 @@
 using namespace Billing;
 
 namespace {
-
-// Digits allowed but not required: a cheque date may stay blank ("  /  /    ").
-const QString OptionalDateMask = QStringLiteral("00/00/0000; ");
 
 QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& captions) {
     auto* g = new QTableWidget(0, int(captions.size()), parent);
@@ -169,7 +167,7 @@ void BillingWindow::build(QWidget* top, const QList<QPushButton*>& buttons) {
     m_branch = entry(QStringLiteral("branch"), 40);
     m_chequeNumber = entry(QStringLiteral("chequeNumber"), 7);
     m_chequeDate = entry(QStringLiteral("chequeDate"), 0);
-    m_chequeDate->setInputMask(OptionalDateMask);
+    EntryFactory::maskDate(m_chequeDate, true); // a cheque date may stay blank
     const QList<std::pair<QString, QLineEdit*>> entries = {
         {QStringLiteral("เงินสด"), m_cash},           {QStringLiteral("เช็ค "), m_cheque},
         {QStringLiteral("ธนาคาร"), m_bank},          {QStringLiteral("สาขา"), m_branch},

@@ -1,6 +1,6 @@
 #include "poscustomerlist.h"
 
-void PosCustomerList::setCustomers(QList<PosCustomer> customers) {
+void PosCustomerList::setCustomers(QList<CustomerRecord> customers) {
     beginResetModel();
     m_customers = std::move(customers);
     endResetModel();
@@ -21,7 +21,7 @@ int PosCustomerList::columnCount(const QModelIndex& parent) const {
 QVariant PosCustomerList::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_customers.size())
         return {};
-    const PosCustomer& c = m_customers.at(index.row());
+    const CustomerRecord& c = m_customers.at(index.row());
     return index.column() == 0 ? c.code : c.name;
 }
 

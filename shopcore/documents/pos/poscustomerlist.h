@@ -10,8 +10,8 @@ class PosCustomerList : public QAbstractTableModel {
 public:
     explicit PosCustomerList(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    void setCustomers(QList<PosCustomer> customers);
-    const QList<PosCustomer>& customers() const { return m_customers; }
+    void setCustomers(QList<CustomerRecord> customers);
+    const QList<CustomerRecord>& customers() const { return m_customers; }
     // The code of a row; empty outside the list.
     QString codeAt(int row) const;
 
@@ -21,5 +21,5 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QList<PosCustomer> m_customers;
+    QList<CustomerRecord> m_customers;
 };

@@ -175,7 +175,7 @@ void PosSale::reset() {
     m_cashDiscount.reset();
     m_totals = PosTotals({}, std::nullopt, m_kind);
     m_header = DocumentHeader();
-    m_customer = PosCustomer();
+    m_customer = CustomerRecord();
     m_customerCodeText.clear();
     m_address1.clear();
     m_address2.clear();
@@ -218,7 +218,7 @@ void PosSale::enterCustomerCode() {
         } else {
             m_prompter.information(PartyText::NotFound);
         }
-        m_customer = PosCustomer();
+        m_customer = CustomerRecord();
         m_address1.clear();
         m_address2.clear();
         m_focus = Focus::CustomerCode;
@@ -241,7 +241,7 @@ void PosSale::closeCustomerList(int row) {
     emit changed();
 }
 
-void PosSale::startSale(const PosCustomer& customer) {
+void PosSale::startSale(const CustomerRecord& customer) {
     m_customer = customer;
     m_customerCodeText = customer.code;
     m_header = DocumentHeader();

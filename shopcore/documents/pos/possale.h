@@ -249,7 +249,7 @@ private:
     enum class Tell { Nothing, Stored, Both }; // which findings the cashier is told
     NumberedSave::Found settleUnconfirmed(Tell tell);
     void closePanel(); // Escape within an open sale
-    void startSale(const PosCustomer& customer);
+    void startSale(const CustomerRecord& customer);
     // weighed: what a scale's code said of the item (its price, or its weight).
     void addLine(const PosProduct& product, const std::optional<ScaleReading>& weighed = {});
     void recompute();
@@ -289,7 +289,7 @@ private:
 
     Step m_step = Step::NoSale;
     Focus m_focus = Focus::CustomerCode;
-    PosCustomer m_customer;
+    CustomerRecord m_customer;
     DocumentHeader m_header;
     PosLinesModel m_lines;
     PosCustomerList m_customerList;

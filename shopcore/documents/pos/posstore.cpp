@@ -26,19 +26,6 @@ QList<PosProduct> productsOf(const QList<QVariantMap>& rows) {
 
 } // namespace
 
-PosCustomer PosCustomer::fromRow(const QVariantMap& row) {
-    PosCustomer c;
-    c.code = textOf(row, "CUST_NO");
-    c.name = textOf(row, "CUST_NAME");
-    c.address1 = textOf(row, "CUST_ADD1");
-    c.address2 = textOf(row, "CUST_ADD2");
-    c.province = textOf(row, "CUST_ADD4");
-    c.tel = textOf(row, "CUST_TEL");
-    c.fax = textOf(row, "CUST_FAX");
-    c.creditTerm = textOf(row, "CUST_CRE");
-    return c;
-}
-
 PosProduct PosProduct::fromRow(const QVariantMap& row) {
     PosProduct p;
     p.code = textOf(row, "PRO_NO");
@@ -103,27 +90,22 @@ QList<Salesperson> PosStore::salespeople() const {
     return out;
 }
 
-std::optional<PosCustomer> PosStore::customerStartingWith(const QString& text) const {
+std::optional<CustomerRecord> PosStore::customerStartingWith(const QString& text) const {
     // Every code that begins with the text sorts at or after it; the first of those is the
     // nearest code, when it begins with the text at all.
     if (const auto found = m_customers.nearest(RegisterOrder::Code, text)) {
-        PosCustomer c = PosCustomer::fromRow(*found);
+        CustomerRecord c = CustomerRecord::fromRow(*found);
         if (c.code.startsWith(text))
             return c;
     }
     // Codes are stored as typed; "c0001" finds "C0001" when no code begins with "c0001".
     if (const auto found = m_customers.findCodeIgnoringCase(text))
-        return PosCustomer::fromRow(*found);
+        return CustomerRecord::fromRow(*found);
     return std::nullopt;
 }
 
-QList<PosCustomer> PosStore::customers() const {
-    QList<PosCustomer> out;
-    QSqlQuery q = runSql(m_db, QStringLiteral("SELECT * FROM customer ORDER BY cust_no"),
-                         "PosStore::customers");
-    while (q.next())
-        out << PosCustomer::fromRow(rowOf(q));
-    return out;
+QList<CustomerRecord> PosStore::customers() const {
+    return CustomerStore::all(m_db);
 }
 
 std::optional<PosProduct> PosStore::product(const QString& code) const {

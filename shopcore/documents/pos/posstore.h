@@ -5,6 +5,7 @@
 #include "shopcore/documents/scalecode.h"
 #include "shopcore/documents/stockonhand.h"
 #include "shopcore/foundation/paykinds.h"
+#include "shopcore/registers/customerrecord.h"
 #include "shopcore/registers/registerstore.h"
 
 #include <QList>
@@ -30,20 +31,6 @@ inline const QString PaidByTransfer = QStringLiteral("PROMPTPAY");
 struct Salesperson {
     QString code; // SALE_NO
     QString name; // SALE_NAME
-};
-
-// A customer as the till shows and stores it.
-struct PosCustomer {
-    QString code;       // CUST_NO
-    QString name;       // CUST_NAME
-    QString address1;   // CUST_ADD1
-    QString address2;   // CUST_ADD2
-    QString province;   // CUST_ADD4
-    QString tel;        // CUST_TEL
-    QString fax;        // CUST_FAX
-    QString creditTerm; // CUST_CRE
-
-    static PosCustomer fromRow(const QVariantMap& row);
 };
 
 // A product as the till prices and lists it.
@@ -82,8 +69,8 @@ public:
     QList<Salesperson> salespeople() const;
 
     // The first customer, in code order, whose code begins with the text.
-    std::optional<PosCustomer> customerStartingWith(const QString& text) const;
-    QList<PosCustomer> customers() const;
+    std::optional<CustomerRecord> customerStartingWith(const QString& text) const;
+    QList<CustomerRecord> customers() const;
 
     // The product of exactly that code, with its stock on hand (as onHand()).
     std::optional<PosProduct> product(const QString& code) const;

@@ -4,6 +4,7 @@
 
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/foundation/thaitext.h"
+#include "shopcore/ui/entryfactory.h"
 #include "shopcore/ui/entrykeys.h"
 #include "shopcore/ui/windowfit.h"
 
@@ -309,12 +310,12 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     m_rateTable->verticalHeader()->hide();
     m_rateTable->horizontalHeader()->setStretchLastSection(true);
     m_rateFrom = new QLineEdit(rates);
-    m_rateFrom->setInputMask(QStringLiteral("99/99/9999;_"));
+    EntryFactory::maskDate(m_rateFrom);
     m_rateFrom->setToolTip(QStringLiteral("ว่างไว้ = อัตราที่ใช้ตั้งแต่เริ่มต้น"));
     m_rateValue = new QLineEdit(rates);
     m_rateValue->setMaxLength(6);
     m_rateUntil = new QLineEdit(rates);
-    m_rateUntil->setInputMask(QStringLiteral("99/99/9999;_"));
+    EntryFactory::maskDate(m_rateUntil);
     m_rateUntil->setToolTip(QStringLiteral("วันสุดท้ายที่ประกาศกำหนดอัตรานี้ ว่างไว้ = ไม่กำหนด"));
     m_rateReference = new QLineEdit(rates);
     m_rateReference->setMaxLength(80);

@@ -1,12 +1,11 @@
 #include "rentalreportwindows.h"
 
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/ui/windowcontext.h"
 
 namespace {
 
-const QString AmountMask = QStringLiteral("##,###,##0.00");
 const QString MoneyPattern = QStringLiteral("##,###,###.##");
-const QString CountPattern = QStringLiteral("##,###,##0");
 const QString Copies = QStringLiteral("รายการ");
 const QString Baht = QStringLiteral("บาท");
 

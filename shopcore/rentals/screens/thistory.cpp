@@ -7,6 +7,7 @@
 #include "shopcore/foundation/usermessage.h"
 #include "shopcore/rentals/rentalhistory.h"
 #include "shopcore/reports/screens/reportrowsmodel.h"
+#include "shopcore/ui/entryfactory.h"
 #include "shopcore/ui/windowcontext.h"
 
 #include <QComboBox>
@@ -20,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString DateMask = QStringLiteral("99/99/9999; ");
 
 QList<ReportGridColumn> historyColumns() {
     return {{QStringLiteral("เลขใบเช่า"), QStringLiteral("V_BILL")},
@@ -37,10 +36,7 @@ QList<ReportGridColumn> historyColumns() {
 }
 
 QLineEdit* dateEdit(const QString& name, const QDate& date, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setInputMask(DateMask);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    QLineEdit* edit = EntryFactory::dateEntry(name, parent);
     edit->setText(ThaiDateText(date));
     return edit;
 }
@@ -136,7 +132,7 @@ void Thistory::showHistory() {
             return;
         }
         m_name->setText(customer->name);
-        m_memo->setPlainText(customer->memo.join(QLatin1Char('\n')));
+        m_memo->setPlainText(RentalHistory::Memo(*customer).join(QLatin1Char('\n')));
         const QDate from = ThaiDateValue(m_from->displayText());
         const QDate to = ThaiDateValue(m_to->displayText());
         m_model->setRows(RentalHistory::Lines(

@@ -1,14 +1,12 @@
 #include "productreportwindows.h"
 
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/costandsales.h"
 #include "shopcore/reports/productmovement.h"
 #include "shopcore/reports/reorderpoint.h"
 #include "shopcore/ui/windowcontext.h"
 
 namespace {
-
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-const QString NumberMask = QStringLiteral("###,###,##0.00");
 
 std::function<QString(const ReportParameters&)> fixedTitle(const QString& title) {
     return [title](const ReportParameters&) { return title; };

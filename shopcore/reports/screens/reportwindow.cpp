@@ -11,6 +11,7 @@
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/ui/activation.h"
+#include "shopcore/ui/entryfactory.h"
 #include "shopcore/ui/windowfit.h"
 
 #include <QBarCategoryAxis>
@@ -38,8 +39,6 @@
 #include <QValueAxis>
 
 namespace {
-
-const QString DateMask = QStringLiteral("99/99/9999; "); // blank: "  /  /    "
 
 // Shows the run's progress once it has taken longer than a moment; its cancel button asks
 // the rules to stop.
@@ -277,20 +276,13 @@ QWidget* ReportWindow::buildPeriod() {
         auto* box = new QWidget(this);
         auto* form = new QGridLayout(box);
         form->setContentsMargins(0, 0, 0, 0);
-        m_from = new QLineEdit(box);
-        m_from->setObjectName(QStringLiteral("from"));
-        m_to = new QLineEdit(box);
-        m_to->setObjectName(QStringLiteral("to"));
+        m_from = EntryFactory::dateEntry(QStringLiteral("from"), box);
+        m_to = EntryFactory::dateEntry(QStringLiteral("to"), box);
         const QDate from = m_config.initialFrom ? m_config.initialFrom(today)
                                                 : QDate(today.year(), today.month(), 1);
         const QDate to = m_config.initialTo
                              ? m_config.initialTo(today)
                              : QDate(today.year(), today.month(), today.daysInMonth());
-        for (QLineEdit* e : {m_from, m_to}) {
-            e->setInputMask(DateMask);
-            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
-                             16);
-        }
         m_from->setText(ThaiDateText(from));
         m_to->setText(ThaiDateText(to));
         m_fromLabel = new QLabel(m_config.fromCaption, box);

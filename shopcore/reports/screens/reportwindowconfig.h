@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/reportdefinition.h"
 #include "shopcore/reports/reportchart.h"
 #include "shopcore/reports/reportrules.h"
@@ -43,9 +44,9 @@ struct ReportGridColumn {
 struct ReportTotalView {
     QString caption;
     QString total;
-    QString pattern = QStringLiteral("##,###,##0.00"); // ReportPeriod::FormatAmount
-    QString beforeRun = QStringLiteral("0.00");        // shown until the first run
-    QString unit = {};                                 // shown after the figure ("บาท")
+    QString pattern = AmountMask;               // ReportPeriod::FormatAmount
+    QString beforeRun = QStringLiteral("0.00"); // shown until the first run
+    QString unit = {};                          // shown after the figure ("บาท")
 };
 
 struct ReportChartConfig {

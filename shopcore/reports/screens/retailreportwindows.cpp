@@ -4,18 +4,13 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/incomeexpenses.h"
 #include "shopcore/reports/salespeople.h"
 #include "shopcore/reports/zreports.h"
 #include "shopcore/ui/windowcontext.h"
-
-namespace {
-
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-
-} // namespace
 
 ReportWindowConfig TaxReportWindowConfig(const TaxReportKind& kind) {
     ReportWindowConfig c;
@@ -173,7 +168,7 @@ ReportWindowConfig IncomeExpensesWindowConfig() {
     c.initialFrom = [](const QDate& today) { return today; };
     c.initialTo = [](const QDate& today) { return today; };
     c.fromSetsToSameDay = true;
-    const QString pattern = QStringLiteral("###,###,##0.00");
+    const QString& pattern = NumberMask;
     c.totals = {
         {QStringLiteral("รายการขายสินค้า"), QStringLiteral("sales"), pattern},
         {QStringLiteral("รายการซื้อสินค้า"), QStringLiteral("purchases"), pattern},

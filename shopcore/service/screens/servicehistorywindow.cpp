@@ -4,6 +4,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/reportlayouter.h"
 #include "shopcore/reports/screens/reportrowsmodel.h"
@@ -25,9 +26,6 @@
 namespace {
 
 using ServiceHistory::Kind;
-
-const QString AmountMask = QStringLiteral("##,###,##0.00");
-const QString NumberMask = QStringLiteral("###,###,##0.00");
 
 struct Captions {
     QString title;

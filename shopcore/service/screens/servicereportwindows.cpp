@@ -4,6 +4,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/print/cellstyle.h"
 #include "shopcore/reports/screens/productreportwindows.h"
 #include "shopcore/service/servicecharges.h"
 #include "shopcore/service/servicesettings.h"
@@ -12,8 +13,6 @@
 namespace {
 
 using JobReport::Kind;
-
-const QString AmountMask = QStringLiteral("##,###,##0.00");
 
 QString objectNameOf(Kind kind) {
     switch (kind) {
