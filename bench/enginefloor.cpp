@@ -122,13 +122,24 @@ QStringList CapturedStatementsOfNewConnections(const std::function<void()>& run,
 }
 
 void RunFloor(benchmark::State& state, const AliasEntry& alias, const QStringList& statements) {
+    RunFloorInTurn(state, alias, {statements});
+}
+
+void RunFloorInTurn(benchmark::State& state, const AliasEntry& alias,
+                    const QList<QStringList>& runs) {
     SqliteFloor floor(alias);
-    QList<sqlite3_stmt*> prepared;
-    for (const QString& sql : statements)
-        prepared << floor.prepare(sql);
-    for (auto _ : state)
-        state.counters["rows"] = double(SqliteFloor::stepToTheEnd(prepared));
-    state.counters["statements"] = double(prepared.size());
+    QList<QList<sqlite3_stmt*>> prepared;
+    for (const QStringList& run : runs) {
+        prepared.append(QList<sqlite3_stmt*>());
+        for (const QString& sql : run)
+            prepared.last() << floor.prepare(sql);
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        state.counters["rows"] = double(SqliteFloor::stepToTheEnd(prepared[next]));
+        next = (next + 1) % prepared.size();
+    }
+    state.counters["statements"] = double(prepared.first().size());
 }
 
 void RunFloorOf(benchmark::State& state, const AliasEntry& alias, const QSqlDatabase& db,

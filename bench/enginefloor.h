@@ -54,6 +54,11 @@ QStringList CapturedStatementsOfNewConnections(const std::function<void()>& run,
 // A floor's benchmark: the statements prepared once on the alias's SQLite file, each iteration
 // stepping all of them to their end (counters "rows" and "statements").
 void RunFloor(benchmark::State& state, const AliasEntry& alias, const QStringList& statements);
+// The same for a step the program runs with other values each time (a scan of another code):
+// the statements of each of its runs, captured apart, one run's statements an iteration in
+// turn.
+void RunFloorInTurn(benchmark::State& state, const AliasEntry& alias,
+                    const QList<QStringList>& runs);
 
 // The floor of a piece of the program that reads: the statements `run` runs on `db`, captured
 // with the values they ran with, stepped as RunFloor does. Skipped on PostgreSQL, where the

@@ -160,12 +160,27 @@ void BM_ScanToLineAndTotals(benchmark::State& state) {
 BENCHMARK(BM_ScanToLineAndTotals)->Unit(benchmark::kMillisecond);
 
 // The floor of a scan: the statements the till's Enter on a code runs (the product with its
-// stock on hand, its price), captured from the program's own scan with the code written in and
-// stepped through SQLite's C API, every column read.
+// stock on hand, its price), captured from 1,000 of the program's own scans of the codes its
+// benchmark scans, each with its code written in, stepped through SQLite's C API one scan an
+// iteration, every column read.
 void BareScanToLineAndTotals(benchmark::State& state) {
+    if (BenchStore::onPostgres()) {
+        state.SkipWithError("the floor is SQLite's");
+        return;
+    }
     Till till;
     till.startSale();
-    RunFloorOf(state, shop().alias(), till.sale.db(), [&] { till.scan(); });
+    QList<QStringList> scans;
+    for (int i = 0; i < 1000; ++i) {
+        scans << CapturedStatements(
+            till.sale.db(), [&] { till.scan(); }, Values::WrittenIn);
+        if (till.sale.lines()->rowCount() == 50) {
+            till.prompter.answers.push_back(Prompter::Answer::No);
+            till.sale.save();
+            till.startSale();
+        }
+    }
+    RunFloorInTurn(state, shop().alias(), scans);
 }
 BENCHMARK(BareScanToLineAndTotals)->Unit(benchmark::kMillisecond);
 
