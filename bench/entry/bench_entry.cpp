@@ -4,6 +4,7 @@
 // 50 lines. Each has its twin in bare SQL on the same file, so that the ratio is measured in
 // one run.
 #include "benchstore.h"
+#include "enginefloor.h"
 #include "shopdata.h"
 #include "silentprompter.h"
 
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace {
 
@@ -206,44 +208,32 @@ void EntrySave50Lines(benchmark::State& state) {
 }
 BENCHMARK(EntrySave50Lines)->Unit(benchmark::kMillisecond);
 
-// The same write in bare SQL: the highest number of the series, then one transaction of 51
-// prepared inserts.
+// The floor of the save: every statement the entry's save of 50 lines runs (the series'
+// number, the header with all its columns, the lines, the queue, one commit), each run captured
+// from the program's own save with its values written in and stepped through SQLite's C API.
+// Between saves the rows written are taken out again, outside the timing.
 void EntrySave50Lines_BareSql(benchmark::State& state) {
     BenchStore& s = shop();
-    const QSqlDatabase db = s.db();
-    QSqlQuery last(db), header(db), line(db);
-    last.prepare(QStringLiteral("SELECT inv_no FROM invoice WHERE inv_no >= 'SALE1' AND inv_no < "
-                                "'SALE2' ORDER BY inv_no DESC LIMIT 1"));
-    header.prepare(
-        QStringLiteral("INSERT INTO invoice (inv_no, inv_type, inv_date, cust_no, "
-                       "cust_name, total, tax, sum_total) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    line.prepare(QStringLiteral("INSERT INTO invoice1 (inv_no, pro_no, pro_name, pro_qty, "
-                                "unit_price, price, stk_post) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    int n = 0;
-    for (auto _ : state) {
-        Transaction tx(db, Transaction::Lock::WriteLockNow);
-        last.exec();
-        last.next();
-        const QString number =
-            QStringLiteral("SALE1") +
-            QString::number(last.value(0).toString().mid(5).toInt() + 1).rightJustified(6, u'0');
-        last.finish();
-        for (const QVariant& v :
-             {QVariant(number), QVariant(QStringLiteral("1")),
-              QVariant(QStringLiteral("12/12/2569")), QVariant(QStringLiteral("00001")),
-              QVariant(QStringLiteral("ลูกค้า")), QVariant(100.0), QVariant(7.0), QVariant(107.0)})
-            header.addBindValue(v);
-        header.exec();
-        for (int i = 0; i < 50; ++i) {
-            for (const QVariant& v :
-                 {QVariant(number), QVariant(GeneratedProductCode(n++ % products())),
-                  QVariant(QStringLiteral("สินค้า")), QVariant(2.0), QVariant(10.0), QVariant(20.0),
-                  QVariant(1.0)})
-                line.addBindValue(v);
-            line.exec();
-        }
-        tx.commit();
+    SilentPrompter prompter;
+    DocumentEntry entry(EntryProgram::Retail, s.alias(), 1, clerk(), prompter);
+    entry.activate();
+    using P = DocumentEntry::LinePanel;
+    entry.add();
+    entry.setPartyCodeText(QStringLiteral("00001"));
+    entry.enterPartyCode();
+    for (int i = 0; i < 50; ++i) {
+        entry.addLine();
+        entry.typeLineCode(GeneratedProductCode(i % products()));
+        entry.enterLineCode();
+        entry.setPanelText(&P::quantity, QStringLiteral("2"));
+        entry.lineOk();
     }
+    RunWriteFloor(state, s.alias(), entry.db(), [&] {
+        entry.save();
+        if (entry.editing())
+            throw std::runtime_error("not saved");
+    });
+    check(state, prompter);
 }
 BENCHMARK(EntrySave50Lines_BareSql)->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -158,27 +159,30 @@ void BM_ScanToLineAndTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanToLineAndTotals)->Unit(benchmark::kMillisecond);
 
-// The bare twin of a scan: one indexed point read of the product, prepared once, the fields
-// the till uses read by position.
-void BareProductPointRead(benchmark::State& state) {
-    Connection c(shop().alias(), QStringLiteral("bare"));
-    QSqlQuery q(c.db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT pro_no, pro_name, pro_unit, f_vat, pro_bprice, pro_total, "
-                             "pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5 FROM product "
-                             "WHERE pro_no = ?"));
-    QRandomGenerator random{11};
-    for (auto _ : state) {
-        q.bindValue(0, GeneratedProductCode(random.bounded(products())));
-        if (!q.exec() || !q.next()) {
-            state.SkipWithError("no product");
-            break;
-        }
-        benchmark::DoNotOptimize(q.value(0).toString());
-        benchmark::DoNotOptimize(q.value(6).toDouble());
+// The floor of a scan: the statements the till's Enter on a code runs (the product with its
+// stock on hand, its price), captured from 1,000 of the program's own scans of the codes its
+// benchmark scans, each with its code written in, stepped through SQLite's C API one scan an
+// iteration, every column read.
+void BareScanToLineAndTotals(benchmark::State& state) {
+    if (BenchStore::onPostgres()) {
+        state.SkipWithError("the floor is SQLite's");
+        return;
     }
+    Till till;
+    till.startSale();
+    QList<QStringList> scans;
+    for (int i = 0; i < 1000; ++i) {
+        scans << CapturedStatements(
+            till.sale.db(), [&] { till.scan(); }, Values::WrittenIn);
+        if (till.sale.lines()->rowCount() == 50) {
+            till.prompter.answers.push_back(Prompter::Answer::No);
+            till.sale.save();
+            till.startSale();
+        }
+    }
+    RunFloorInTurn(state, shop().alias(), scans);
 }
-BENCHMARK(BareProductPointRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareScanToLineAndTotals)->Unit(benchmark::kMillisecond);
 
 // "+" and Yes on a sale of 50 lines: the number from the locked queue, header and lines
 // written in one transaction.
@@ -205,68 +209,23 @@ void BM_SaveSaleOfFiftyLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSaleOfFiftyLines)->Unit(benchmark::kMillisecond);
 
-// The bare twin of the save: in one transaction with the write lock taken, the queue and the
-// series' highest number read, the header and 50 lines written with the fields the till
-// writes, the queue written; every statement prepared once.
+// The floor of the save: every statement the till's save of 50 lines runs (the queue locked,
+// the series' highest number, the header with all its columns, the 50 lines, how it was paid,
+// the queue written, one commit), each run captured from the program's own save with its values
+// written in and stepped through SQLite's C API. Between saves the rows written are taken out
+// again, outside the timing.
 void BareSave50Lines(benchmark::State& state) {
-    Connection c(shop().alias(), QStringLiteral("bare"));
-    const QSqlDatabase db = c.db();
-    QSqlQuery queue(db), highest(db), header(db), line(db), queued(db);
-    for (QSqlQuery* q : {&queue, &highest, &header, &line, &queued})
-        q->setForwardOnly(true);
-    // Locked as the till's numbering locks it (PostgreSQL; SQLite holds the write lock).
-    queue.prepare(QStringLiteral("SELECT que_inv_n FROM que") + Dialect::of(db).lockRows());
-    highest.prepare(QStringLiteral("SELECT inv_no FROM invoice WHERE inv_no >= ? AND inv_no < ? "
-                                   "AND substr(inv_no, 1, 5) = ? ORDER BY inv_no DESC LIMIT 1"));
-    header.prepare(QStringLiteral(
-        "INSERT INTO invoice (cust_cre, cust_name, cust_no, discount, due_date, fg_bill, fg_ok, "
-        "inv_date, inv_no, inv_time, inv_type, p_bill, sale_name, sale_no, sum_total, tax, "
-        "tax_rate, total) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    line.prepare(QStringLiteral("INSERT INTO invoice1 (discount, earn, inv_no, p_bill, price, "
-                                "pro_name, pro_no, pro_qty, stk_post, unit_price, v_status) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    queued.prepare(QStringLiteral("UPDATE que SET que_inv_n = ?"));
-    QRandomGenerator random{13};
-    static int n = 0; // numbers go on over the runs of the benchmark
-    for (auto _ : state) {
-        Transaction tx(db, Transaction::Lock::WriteLockNow);
-        queue.exec();
-        queue.next();
-        queue.finish();
-        for (const QString& v :
-             {QStringLiteral("BARE1"), QStringLiteral("BARE2"), QStringLiteral("BARE1")})
-            highest.addBindValue(v);
-        highest.exec();
-        highest.next();
-        highest.finish();
-        const QString number =
-            QStringLiteral("BARE1") + QString::number(++n).rightJustified(6, QLatin1Char('0'));
-        for (const QVariant& v :
-             {QVariant(QStringLiteral("30 ว.")), QVariant(QStringLiteral("ลูกค้าเครดิต")),
-              QVariant(QStringLiteral("ZZ001")), QVariant(0.0), QVariant(QStringLiteral("")),
-              QVariant(0), QVariant(0), QVariant(QStringLiteral("12/12/2569")), QVariant(number),
-              QVariant(QTime::currentTime()), QVariant(QStringLiteral("1")),
-              QVariant(QStringLiteral("")), QVariant(QStringLiteral("")),
-              QVariant(QStringLiteral("")), QVariant(1070.0), QVariant(70.0), QVariant(7.0),
-              QVariant(1000.0)})
-            header.addBindValue(v);
-        if (!header.exec()) {
-            state.SkipWithError(header.lastError().text().toStdString().c_str());
-            break;
-        }
-        for (int i = 0; i < 50; ++i) {
-            for (const QVariant& v :
-                 {QVariant(0.0), QVariant(1.0), QVariant(number), QVariant(QStringLiteral("ชิ้น")),
-                  QVariant(20.0), QVariant(QStringLiteral("สินค้าทดสอบ")),
-                  QVariant(GeneratedProductCode(random.bounded(products()))), QVariant(1.0),
-                  QVariant(1.0), QVariant(20.0), QVariant(QStringLiteral("1"))})
-                line.addBindValue(v);
-            line.exec();
-        }
-        queued.addBindValue(number);
-        queued.exec();
-        tx.commit();
-    }
+    Till till;
+    till.startSale();
+    for (int i = 0; i < 50; ++i)
+        till.scan();
+    const QString before = till.sale.currentNumber();
+    till.prompter.answers.push_back(Prompter::Answer::Yes);
+    RunWriteFloor(state, shop().alias(), till.sale.db(), [&] {
+        till.sale.save();
+        if (till.sale.currentNumber() == before)
+            throw std::runtime_error("the sale was not saved");
+    });
 }
 BENCHMARK(BareSave50Lines)->Unit(benchmark::kMillisecond);
 
@@ -325,22 +284,33 @@ void BM_ShiftCloseZ(benchmark::State& state) {
 }
 BENCHMARK(BM_ShiftCloseZ)->Unit(benchmark::kMillisecond);
 
-// The bare twin of the close: the engine's C API stepping the statements the close reads the
-// shift's figures with (its sales by payment kind, their count, discounts, VAT and the cash
-// moves), captured from the program with the shift's number written in. The close's two
-// one-row writes are not in it.
+// The floor of the close: the engine's C API stepping every statement the close runs (the
+// shift's figures by payment kind, their count, discounts, VAT and the cash moves, the Z
+// report's number, the report written and the shift marked closed in one transaction),
+// captured from the program's own close with its values written in. Between closes the report
+// is taken out again and the shift reopened, outside the timing.
 void BareShiftCloseZ(benchmark::State& state) {
     if (BenchStore::onPostgres()) {
         state.SkipWithError("the floor is SQLite's");
         return;
     }
     Till till;
-    shiftOfSales(till);
+    const qint64 shift = shiftOfSales(till);
     const QSqlDatabase db = till.sale.db();
-    const ShiftRecord shift = *till.sale.shift().current();
-    const QStringList sql = CapturedStatements(
-        db, [&] { ShiftStore(db).figures(shift); }, Values::WrittenIn);
-    RunFloor(state, shop().alias(), sql);
+    till.sale.shiftCommand(PosSale::ShiftCommand::Count);
+    till.sale.setCount(0, 1);
+    till.prompter.answers.push_back(Prompter::Answer::Yes);
+    RunWriteFloor(
+        state, shop().alias(), db,
+        [&] {
+            till.sale.closeShift();
+            if (till.sale.shift().current())
+                throw std::runtime_error("the shift was not closed");
+        },
+        [&] {
+            runSql(db, QStringLiteral("UPDATE shift SET z_no = NULL WHERE shift_id = :S"),
+                   {{QStringLiteral("S"), shift}}, "bench");
+        });
 }
 BENCHMARK(BareShiftCloseZ)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,10 @@
 // rented 1,500 a day from 1 January 2023: the lines a customer has out (the return mode's
 // customer step), the grade quota and rental stock check of one item (each rent), every rental
 // report of March 2024 as its window computes it, and a customer's history of a year. Each has
-// its twin in bare SQL on the same file.
+// its twin on the same file: the reports their floor, their own statements stepped through
+// SQLite's C API; the counter's reads and the history the same reads in bare SQL.
 #include "benchstore.h"
+#include "enginefloor.h"
 #include "shopdata.h"
 
 #include "shopcore/foundation/sql.h"
@@ -230,95 +232,63 @@ void report(benchmark::State& state, const ReportRules& rules, const ReportParam
     state.counters["rows"] = double(rows);
 }
 
-// The same selection in bare SQL: one prepared query, its rows read and `sums` columns summed.
-void bare(benchmark::State& state, const QString& sql, const QVariantList& binds,
-          const QList<int>& sums) {
-    QSqlQuery q(shop().db());
-    q.prepare(sql);
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < binds.size(); ++i)
-            q.bindValue(i, binds[i]);
-        if (!q.exec())
-            qFatal("bench_rentals: %s", qPrintable(q.lastError().text()));
-        rows = 0;
-        double total = 0;
-        const int columns = q.record().count();
-        while (q.next()) {
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(q.value(c));
-            for (int c : sums)
-                total += q.value(c).toDouble();
-            ++rows;
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.counters["rows"] = double(rows);
+// The floor of a report: the statements its rules run, captured from the program's connection
+// with the values they ran with, stepped through SQLite's C API on the same file.
+void floor(benchmark::State& state, const ReportRules& rules, const ReportParameters& p) {
+    RunFloorOf(state, shop().alias(), shop().db(), [&] { rules.compute(shop().db(), p, nullptr); });
 }
 
-const QVariantList March{QDate(2024, 3, 1), QDate(2024, 3, 31)};
-
-QString statusSql(const char* status) {
-    return QStringLiteral("SELECT v_bill, v_name, m_code, d_borrow, d_limit, d_return, qty, price "
-                          "FROM v_rent WHERE v_media <= '5' AND d_borrow BETWEEN ? AND ? "
-                          "AND f_end = '%1' ORDER BY v_name DESC, auto")
-        .arg(QString::fromLatin1(status));
-}
-
-#define RENTAL_STATUS_LIST(Name, list, status)                                                     \
+#define RENTAL_STATUS_LIST(Name, list)                                                             \
     void RentalReport##Name(benchmark::State& state) {                                             \
         report(state, RentalStatusListRules(RentalStatusList::list()), march2024());               \
     }                                                                                              \
     BENCHMARK(RentalReport##Name)->Unit(benchmark::kMillisecond);                                  \
-    void BareRentalReport##Name(benchmark::State& state) {                                         \
-        bare(state, statusSql(status), March, {6, 7});                                             \
+    void RentalReport##Name##_EngineFloor(benchmark::State& state) {                               \
+        floor(state, RentalStatusListRules(RentalStatusList::list()), march2024());                \
     }                                                                                              \
-    BENCHMARK(BareRentalReport##Name)->Unit(benchmark::kMillisecond);
+    BENCHMARK(RentalReport##Name##_EngineFloor)->Unit(benchmark::kMillisecond);
 
-RENTAL_STATUS_LIST(ItemsOut, itemsOut, "1")
-RENTAL_STATUS_LIST(ReturnedOnTime, returnedOnTime, "2")
-RENTAL_STATUS_LIST(ReturnedLate, returnedLate, "3")
-RENTAL_STATUS_LIST(LostPaid, lostPaid, "5")
-RENTAL_STATUS_LIST(LostUnpaid, lostUnpaid, "1")
+RENTAL_STATUS_LIST(ItemsOut, itemsOut)
+RENTAL_STATUS_LIST(ReturnedOnTime, returnedOnTime)
+RENTAL_STATUS_LIST(ReturnedLate, returnedLate)
+RENTAL_STATUS_LIST(LostPaid, lostPaid)
+RENTAL_STATUS_LIST(LostUnpaid, lostUnpaid)
 
-void RentalReportPopularity(benchmark::State& state) {
+ReportParameters mostPopularFirst() {
     ReportParameters p;
     p.choices = {{RentalReport::Order, 1}};
-    report(state, RentalPopularityRules(), p);
+    return p;
+}
+
+void RentalReportPopularity(benchmark::State& state) {
+    report(state, RentalPopularityRules(), mostPopularFirst());
 }
 BENCHMARK(RentalReportPopularity)->Unit(benchmark::kMillisecond);
 
-void BareRentalReportPopularity(benchmark::State& state) {
-    bare(state,
-         QStringLiteral("SELECT v_code, sum(qty) AS mycount, max(v_name), max(v_media) "
-                        "FROM v_rent GROUP BY v_code ORDER BY mycount DESC, v_code"),
-         {}, {1});
+void RentalReportPopularity_EngineFloor(benchmark::State& state) {
+    floor(state, RentalPopularityRules(), mostPopularFirst());
 }
-BENCHMARK(BareRentalReportPopularity)->Unit(benchmark::kMillisecond);
+BENCHMARK(RentalReportPopularity_EngineFloor)->Unit(benchmark::kMillisecond);
 
 void RentalReportCustomersByGrade(benchmark::State& state) {
     report(state, RentalMemberListRules(), march2024());
 }
 BENCHMARK(RentalReportCustomersByGrade)->Unit(benchmark::kMillisecond);
 
-void BareRentalReportCustomersByGrade(benchmark::State& state) {
-    bare(state, QStringLiteral("SELECT * FROM customer ORDER BY cust_name DESC, cust_no DESC"), {},
-         {});
+void RentalReportCustomersByGrade_EngineFloor(benchmark::State& state) {
+    floor(state, RentalMemberListRules(), march2024());
 }
-BENCHMARK(BareRentalReportCustomersByGrade)->Unit(benchmark::kMillisecond);
+BENCHMARK(RentalReportCustomersByGrade_EngineFloor)->Unit(benchmark::kMillisecond);
 
 void RentalReportIncome(benchmark::State& state) {
     report(state, RentalIncomeRules(), march2024());
 }
 BENCHMARK(RentalReportIncome)->Unit(benchmark::kMillisecond);
 
-void BareRentalReportIncome(benchmark::State& state) {
-    bare(state,
-         QStringLiteral("SELECT v_bill, v_name, qty, fine_bath, price, d_borrow, d_return, r_bill "
-                        "FROM v_rent WHERE d_borrow BETWEEN ? AND ? ORDER BY auto"),
-         March, {2, 3, 4});
+void RentalReportIncome_EngineFloor(benchmark::State& state) {
+    floor(state, RentalIncomeRules(), march2024());
 }
-BENCHMARK(BareRentalReportIncome)->Unit(benchmark::kMillisecond);
+BENCHMARK(RentalReportIncome_EngineFloor)->Unit(benchmark::kMillisecond);
 
 void RentalHistoryOfAYear(benchmark::State& state) {
     const QSqlDatabase db = shop().db();

@@ -250,6 +250,12 @@ const QList<UpgradeStep>& upgradeSteps() {
         },
         // 15: the first numbers the first-day set-up gave its series.
         [](const QSqlDatabase& db) { addDeclared(db, {QStringLiteral("FirstNo")}); },
+        // 16: the sales' and purchases' due dates and the Z reports' day as year, month, day,
+        // for the reports of a period by those dates.
+        [](const QSqlDatabase& db) {
+            for (const QString& index : Schema::dueAndCloseDateIndexes())
+                runSql(db, index, "Installer::upgrade(16)");
+        },
     };
     return steps;
 }
@@ -305,7 +311,8 @@ void install(const QSqlDatabase& db) {
     }
     for (const QString& index : Schema::billingIndexes() + Schema::serviceIndexes() +
                                     Schema::lineSumIndexes() + Schema::openLineIndexes() +
-                                    Schema::documentDateIndexes())
+                                    Schema::documentDateIndexes() +
+                                    Schema::dueAndCloseDateIndexes())
         runSql(db, index, "Installer::install");
     runSql(db, QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(VersionTable),
            "Installer::install");

@@ -32,6 +32,15 @@ QString dateIndex(const QString& name, const QString& table, const QString& colu
         .arg(name, table, sortableDateSql(column));
 }
 
+QStringList dueAndCloseDateIndexes() {
+    return {dateIndex(QStringLiteral("invoice_due_day"), QStringLiteral("invoice"),
+                      QStringLiteral("due_date")),
+            dateIndex(QStringLiteral("order0_due_day"), QStringLiteral("order0"),
+                      QStringLiteral("due_date")),
+            dateIndex(QStringLiteral("zreport_day"), QStringLiteral("zreport"),
+                      QStringLiteral("z_date"))};
+}
+
 const QList<TableDef>& tables() {
     static const QList<TableDef> all = [] {
         QList<TableDef> t = sharedTables();

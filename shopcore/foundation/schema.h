@@ -68,7 +68,7 @@ QList<Field> numberedReals(const QString& stem, int from, int to);
 
 namespace Schema {
 // Raised when the layout changes; upgrade steps bring older databases up to it.
-constexpr int Version = 15;
+constexpr int Version = 16;
 
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name); // case-insensitive; nullptr if unknown
@@ -98,6 +98,10 @@ QStringList documentDateIndexes();
 QString sortableDateSql(const QString& column);
 // CREATE INDEX IF NOT EXISTS of that expression on a table's date text column.
 QString dateIndex(const QString& name, const QString& table, const QString& column);
+// The other dates the reports select a period by, indexed the same way: the sales' and
+// purchases' due dates (the journals and the salespeople's sales by due date) and the day of
+// the Z reports.
+QStringList dueAndCloseDateIndexes();
 QList<TableDef> rentalTables();
 QList<TableDef> serviceTables();
 // Indexes the repair program's reports and histories select by: a job's dates in date order,

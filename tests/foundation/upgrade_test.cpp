@@ -264,6 +264,49 @@ TEST(Upgrade, AVersionTenStoreGetsTheDocumentDateIndexes) {
         << plan.toStdString();
 }
 
+// The plan of a statement on either engine, one step a line; PostgreSQL is told to avoid
+// reading the whole table where it can, as it would on a store of many years.
+QString PlanOf(const TestDatabase& t, const QString& sql) {
+    if (!TestDatabase::onPostgres())
+        return SqlitePlanOf(t.db(), sql);
+    runSql(t.db(), QStringLiteral("SET enable_seqscan = off"), "test");
+    QSqlQuery q = runSql(t.db(), QStringLiteral("EXPLAIN ") + sql, "test");
+    QString plan;
+    while (q.next())
+        plan += q.value(0).toString() + QLatin1Char('\n');
+    runSql(t.db(), QStringLiteral("RESET enable_seqscan"), "test");
+    return plan;
+}
+
+TEST(Upgrade, AVersionFifteenStoreGetsTheDueDateAndZReportDayIndexes) {
+    TestDatabase t;
+    const struct {
+        const char *index, *table, *column;
+    } indexes[] = {{"invoice_due_day", "invoice", "due_date"},
+                   {"order0_due_day", "order0", "due_date"},
+                   {"zreport_day", "zreport", "z_date"}};
+    for (const auto& i : indexes) {
+        EXPECT_TRUE(indexExists(t, QString::fromLatin1(i.index))) << "a new store: " << i.index;
+        runSql(t.db(), QStringLiteral("DROP INDEX %1").arg(i.index), "test");
+    }
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 15"), "test");
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    Installer::upgradeSteps().at(14)(t.db()); // again: nothing fails
+    for (const auto& i : indexes) {
+        EXPECT_TRUE(indexExists(t, QString::fromLatin1(i.index))) << "upgraded: " << i.index;
+        // A month by that date is one range of the index on either engine.
+        const QString plan =
+            PlanOf(t, QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN '25470301' AND '25470331'")
+                          .arg(QString::fromLatin1(i.table),
+                               Schema::sortableDateSql(QString::fromLatin1(i.column))));
+        const QString range = TestDatabase::onPostgres()
+                                  ? QString::fromLatin1(i.index)
+                                  : QStringLiteral("USING INDEX %1 (<expr>>? AND <expr><?)")
+                                        .arg(QString::fromLatin1(i.index));
+        EXPECT_TRUE(plan.contains(range)) << plan.toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

@@ -9,9 +9,11 @@
 #include "shopcore/reports/reportperiod.h"
 #include "shopcore/reports/salespeople.h"
 #include "shopcore/reports/taxreports.h"
+#include "shopcore/reports/zreports.h"
 
 #include "shopcore/foundation/sql.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -433,9 +435,10 @@ TEST(ReportChart, PerDayOrPerMonthFromTheRows) {
 namespace {
 
 // A month's report reads the documents of the month from the date index, however many years
-// the shop has kept: every statement that selects a period is one range of a header's date
-// index (planned as in a store without statistics, where every table counts as large).
-TEST(ReportsOfAPeriod, EachReadsOneRangeOfTheDocumentDateIndex) {
+// the shop has kept: every statement that selects a period is one range of the index of the
+// date it selects by (the document's, the due date, the Z report's day), planned as in a store
+// without statistics, where every table counts as large.
+TEST(ReportsOfAPeriod, EachReadsOneRangeOfTheIndexOfItsDate) {
     if (TestDatabase::onPostgres())
         GTEST_SKIP() << "the plans read here are SQLite's";
     TestDatabase t;
@@ -448,31 +451,50 @@ TEST(ReportsOfAPeriod, EachReadsOneRangeOfTheDocumentDateIndex) {
     p.to = QStringLiteral("31/03/2547");
     ReportParameters sold = p;
     sold.choices = {{ProductMovement::Side, 1}};
+    ReportParameters byDueDate = p;
+    byDueDate.choices = {{Journal::GroupBy, 1}, {SalesBySalesperson::SelectBy, 1}};
+    ReportParameters zMonth = p;
+    zMonth.choices = {{ZReports::Span, 1}};
     const std::pair<std::unique_ptr<ReportRules>, ReportParameters> runs[] = {
         {std::make_unique<TaxReportRules>(TaxReportKind::sales()), p},
         {std::make_unique<TaxReportRules>(TaxReportKind::purchases()), p},
         {std::make_unique<JournalRules>(JournalKind::sales()), p},
         {std::make_unique<JournalRules>(JournalKind::purchases()), p},
+        {std::make_unique<JournalRules>(JournalKind::sales()), byDueDate},
+        {std::make_unique<JournalRules>(JournalKind::purchases()), byDueDate},
         {std::make_unique<IncomeExpensesRules>(), p},
         {std::make_unique<SalesBySalespersonRules>(), p},
+        {std::make_unique<SalesBySalespersonRules>(), byDueDate},
         {std::make_unique<ProductMovementRules>(), p},
-        {std::make_unique<ProductMovementRules>(), sold}};
+        {std::make_unique<ProductMovementRules>(), sold},
+        {std::make_unique<ZReportsRules>(), p},
+        {std::make_unique<ZReportsRules>(), zMonth}};
     for (const auto& [rules, parameters] : runs)
         ASSERT_TRUE(rules->compute(reports->db(), parameters, nullptr).has_value());
     const QMap<QString, int> statements = log.runs();
     TestDatabase large;
     int periods = 0;
     for (auto it = statements.cbegin(); it != statements.cend(); ++it) {
-        if (!it.key().contains(QStringLiteral(":mBegin")))
+        if (!it.key().contains(QStringLiteral(":mBegin")) &&
+            !it.key().contains(QStringLiteral(":FROM")))
             continue;
         ++periods;
         const QString plan = SqlitePlanOf(large.db(), it.key());
-        EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX invoice_day")) ||
-                    plan.contains(QStringLiteral("USING INDEX order0_day")))
+        // Read by the date the statement selects by: a range of that date's index.
+        const QStringList indexes =
+            it.key().contains(QStringLiteral("substr(z_date"))
+                ? QStringList{QStringLiteral("zreport_day")}
+            : it.key().contains(QStringLiteral("due_date, 7, 4)"))
+                ? QStringList{QStringLiteral("invoice_due_day"), QStringLiteral("order0_due_day")}
+                : QStringList{QStringLiteral("invoice_day"), QStringLiteral("order0_day")};
+        static const QRegularExpression range(
+            QStringLiteral("USING INDEX (\\w+) \\(<expr>>\\? AND <expr><\\?\\)"));
+        const QRegularExpressionMatch used = range.match(plan);
+        EXPECT_TRUE(used.hasMatch() && indexes.contains(used.captured(1)))
             << it.key().toStdString() << '\n'
             << plan.toStdString();
     }
-    EXPECT_GE(periods, 7);
+    EXPECT_GE(periods, 12);
 }
 
 } // namespace
