@@ -250,6 +250,11 @@ const QList<UpgradeStep>& upgradeSteps() {
         },
         // 15: the first numbers the first-day set-up gave its series.
         [](const QSqlDatabase& db) { addDeclared(db, {QStringLiteral("FirstNo")}); },
+        // 16 and 17 are other work's layout steps.
+        [](const QSqlDatabase&) {},
+        [](const QSqlDatabase&) {},
+        // 18: whether the shop is registered for value-added tax, and its walk-in customer.
+        [](const QSqlDatabase& db) { addDeclared(db, {QStringLiteral("Kelmsys")}); },
     };
     return steps;
 }
