@@ -203,6 +203,8 @@ TEST(FirstDayWizard, SetsANewStoreUpWithTheKeyboard) {
     ScriptedPrompter prompter;
     FirstDayWizard wizard(FirstDayDesign::retail(), t.connect(QStringLiteral("wizard")), prompter);
     wizard.show();
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
     ASSERT_EQ(wizard.currentId(), 0);
     wizard.next(); // no shop name yet
     EXPECT_EQ(wizard.currentId(), 0);
@@ -218,6 +220,9 @@ TEST(FirstDayWizard, SetsANewStoreUpWithTheKeyboard) {
     typeText(prefix, QStringLiteral("CASH"));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), 2);
+    QTest::keyClick(wizard.entry(QStringLiteral("CUSTOMER_NO")), Qt::Key_Return);
+    EXPECT_EQ(wizard.currentId(), 2) << "Enter in a code does not finish";
+    EXPECT_EQ(QApplication::focusWidget(), wizard.entry(QStringLiteral("CUSTOMER_NAME")));
     wizard.rollWidth()->button(1)->click();
     prompter.clear();
     wizard.button(QWizard::FinishButton)->click();

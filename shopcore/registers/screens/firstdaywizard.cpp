@@ -130,6 +130,12 @@ QWizardPage* FirstDayWizard::peoplePage() {
     };
     form->addRow(QStringLiteral("ลูกค้าขายเงินสด ( รหัส / ชื่อ )"), pair("CUSTOMER_NO", "CUSTOMER_NAME"));
     form->addRow(QStringLiteral("พนักงานขาย ( รหัส / ชื่อ )"), pair("SALE_NO", "SALE_NAME"));
+    // Enter goes from a code to its name and on, as on the other pages, not to the finish.
+    EntryKeys::chain({m_entries.value(QStringLiteral("CUSTOMER_NO")),
+                      m_entries.value(QStringLiteral("CUSTOMER_NAME")),
+                      m_entries.value(QStringLiteral("SALE_NO")),
+                      m_entries.value(QStringLiteral("SALE_NAME"))},
+                     false);
     form->addRow(QStringLiteral("กระดาษม้วนพิมพ์ใบเสร็จ"),
                  addChoice(QStringLiteral("VIEW3"),
                            {QStringLiteral("กว้าง 80 มม."), QStringLiteral("กว้าง 58 มม.")}, page));
