@@ -2,6 +2,7 @@
 #include "retaillevels.h"
 #include "retailscreens.h"
 
+#include "shopcore/documents/documentsettings.h"
 #include "shopcore/foundation/programstate.h"
 #include "shopcore/registers/shopsettingsstore.h"
 
@@ -57,12 +58,17 @@ MainWindowConfig MainWindowWorkflow::config(const ProgramState& state) {
     c.singleWindows = {document, till};
 
     c.skinSetting = [](const QSqlDatabase& db) { return ShopSettingsStore::skinSetting(db); };
-    // The till where the edition shows it, else the sale under VAT in document entry.
-    c.startEntries = {{int(C::Login), StartText::Login},
-                      {int(C::ShopSettings), StartText::ShopSettings},
-                      {int(C::PosSaleVat), StartText::FirstSale},
-                      {int(C::SaleVat), StartText::FirstSale},
-                      {int(C::HelpHowTo), StartText::Help}};
+    // The till where the edition shows it, else the sale in document entry: under VAT for a
+    // shop registered for it, flat-rate for one that is not.
+    c.startEntries = {
+        {int(C::Login), StartText::Login},          {int(C::ShopSettings), StartText::ShopSettings},
+        {int(C::PosSaleVat), StartText::FirstSale}, {int(C::PosSaleFlat), StartText::FirstSale},
+        {int(C::SaleVat), StartText::FirstSale},    {int(C::SaleFlat), StartText::FirstSale},
+        {int(C::HelpHowTo), StartText::Help}};
+    c.startEntriesLeftOut = [](const QSqlDatabase& db) {
+        return ReadVatRegistered(db) ? QList<int>{int(C::PosSaleFlat), int(C::SaleFlat)}
+                                     : QList<int>{int(C::PosSaleVat), int(C::SaleVat)};
+    };
     c.exitReminder = exitReminder();
     c.aboutText = [](const AliasEntry& alias, const ProgramState& s) {
         return QStringLiteral("%1  รุ่น %2\n"

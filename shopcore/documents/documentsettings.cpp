@@ -37,3 +37,13 @@ bool ReadPricesIncludeVat(const QSqlDatabase& db) {
         runSql(db, QStringLiteral("SELECT vat_incl FROM kelmsys"), "ReadPricesIncludeVat");
     return q.next() && textOf(q.value(0)).trimmed() == QLatin1String("1");
 }
+
+bool ReadVatRegistered(const QSqlDatabase& db) {
+    QSqlQuery q = runSql(db, QStringLiteral("SELECT vat_reg FROM kelmsys"), "ReadVatRegistered");
+    return !q.next() || textOf(q.value(0)).trimmed() != QLatin1String("0");
+}
+
+QString ReadWalkInCustomer(const QSqlDatabase& db) {
+    QSqlQuery q = runSql(db, QStringLiteral("SELECT cash_cust FROM kelmsys"), "ReadWalkInCustomer");
+    return q.next() ? textOf(q.value(0)).trimmed() : QString();
+}

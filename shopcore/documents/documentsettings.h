@@ -12,5 +12,9 @@ SeriesPrefixes ReadSeriesPrefixes(const QSqlDatabase& db,
                                   const QString& settingsTable = QStringLiteral("Kelmsys"));
 // VAT_INCL of the shop record: whether the register's selling prices include the tax.
 bool ReadPricesIncludeVat(const QSqlDatabase& db);
+// VAT_REG of the shop record: false only for a shop that said it is not registered for VAT.
+bool ReadVatRegistered(const QSqlDatabase& db);
+// CASH_CUST of the shop record, trimmed: the walk-in customer a new sale starts with.
+QString ReadWalkInCustomer(const QSqlDatabase& db);
 // SCALE1 .. SCALE5 of the price levels.
 PriceLevels ReadPriceLevels(const QSqlDatabase& db);

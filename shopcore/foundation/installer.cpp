@@ -256,6 +256,8 @@ const QList<UpgradeStep>& upgradeSteps() {
             for (const QString& index : Schema::dueAndCloseDateIndexes())
                 runSql(db, index, "Installer::upgrade(16)");
         },
+        // 17: whether the shop is registered for value-added tax, and its walk-in customer.
+        [](const QSqlDatabase& db) { addDeclared(db, {QStringLiteral("Kelmsys")}); },
     };
     return steps;
 }

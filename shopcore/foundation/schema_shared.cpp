@@ -101,7 +101,12 @@ QList<TableDef> sharedTables() {
     shop += {text("OF_BRANCH", 5), text("POS_REGNO", 20), text("PP_ID", 15), text("PP_BILLER", 15),
              text("PP_REF2", 1),
              // "1": the register's selling prices include the value-added tax.
-             text("VAT_INCL", 1)};
+             text("VAT_INCL", 1),
+             // "0": the shop is not registered for value-added tax, so it issues no tax
+             // invoices; "1" or empty (a store from before the setting): registered.
+             text("VAT_REG", 1),
+             // The walk-in customer a new sale starts with; empty: none.
+             text("CASH_CUST", 5)};
     t << TableDef{QStringLiteral("Kelmsys"), shop, {}, {}, {shopRecord()}};
 
     QList<Field> queue;

@@ -29,6 +29,9 @@ struct ShopRecord {
     QString promptPay;           // PP_ID: the PromptPay receiver, or empty
     QString promptPayBiller;     // PP_BILLER: the biller identifier for bill payment, or empty
     QString promptPayReference2; // PP_REF2: "1" the customer code as the second reference
+    QString vatRegistration;     // VAT_REG: "0" not registered for VAT
+    // A store from before the setting was registered: it printed tax invoices.
+    bool vatRegistered() const { return vatRegistration.trimmed() != QLatin1String("0"); }
     bool customerCodeAsReference2() const {
         return promptPayReference2.trimmed() == QLatin1String("1");
     }

@@ -295,6 +295,7 @@ ShopRecord PrintDocumentStore::shop() const {
     s.promptPay = textOf(r, "PP_ID").trimmed();
     s.promptPayBiller = textOf(r, "PP_BILLER").trimmed();
     s.promptPayReference2 = textOf(r, "PP_REF2").trimmed();
+    s.vatRegistration = textOf(r, "VAT_REG").trimmed();
     return s;
 }
 

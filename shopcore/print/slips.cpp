@@ -24,9 +24,11 @@ ReportFont slipFont(bool bold = false) {
 }
 
 // A sale under value-added tax from a till the Revenue Department registered is an
-// abbreviated tax invoice; without a registration number the slip is a plain receipt.
+// abbreviated tax invoice; without a registration number the slip is a plain receipt. A shop
+// not registered for the tax issues no tax invoice at all.
 bool abbreviatedInvoice(const PrintDocument& doc) {
-    return DocumentParts::isTaxInvoice(doc.kind()) && !doc.shop.posRegistration.trimmed().isEmpty();
+    return doc.shop.vatRegistered() && DocumentParts::isTaxInvoice(doc.kind()) &&
+           !doc.shop.posRegistration.trimmed().isEmpty();
 }
 
 QString footerOf(const PrintDocument& doc, const QString& receiptFooter) {
@@ -255,7 +257,10 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
     r.bands << line;
 
     const auto t = DocumentParts::totals(doc, DocumentParts::DiscountRule::CashDiscount);
-    const SlipAmounts a = slipAmounts(doc, t, abbreviated);
+    // A shop not registered for the tax never prints it: whatever tax a sale carries is in
+    // its amounts, as on the abbreviated invoice, and is not said.
+    const bool taxShown = doc.shop.vatRegistered();
+    const SlipAmounts a = slipAmounts(doc, t, abbreviated || !taxShown);
     for (qsizetype i = 0; i < doc.lines.size(); ++i) {
         const PrintLine& l = doc.lines[i];
         r.rows << QVariantMap{{QStringLiteral("PRO_QTY"), QuantityText(l.quantity)},
@@ -266,13 +271,14 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
     QList<std::tuple<QString, QString, QString>> rows{
         {QStringLiteral("gross"), QStringLiteral("รวมเงิน"), a.gross.format(2)},
         {QStringLiteral("discount"), QStringLiteral("ส่วนลด"), a.discount.format(2)}};
-    if ((abbreviated || t.taxInside) && t.taxed) {
+    if ((abbreviated || t.taxInside || !taxShown) && t.taxed) {
         // Every amount above carries its tax; the tax is said once.
         rows << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"), a.total.format(2)};
-        rows << std::tuple{QStringLiteral("tax"),
-                           QStringLiteral("ภาษีมูลค่าเพิ่ม ") + DocumentParts::rateText(t.rate) +
-                               QStringLiteral("% (รวมอยู่ในราคาแล้ว)"),
-                           t.tax.format(2)};
+        if (taxShown)
+            rows << std::tuple{QStringLiteral("tax"),
+                               QStringLiteral("ภาษีมูลค่าเพิ่ม ") + DocumentParts::rateText(t.rate) +
+                                   QStringLiteral("% (รวมอยู่ในราคาแล้ว)"),
+                               t.tax.format(2)};
     } else {
         rows << std::tuple{QStringLiteral("net"), QStringLiteral("เป็นเงิน"), a.total.format(2)};
         // Under VAT the cash taken covers the tax as well: show it, so that the change adds up.

@@ -51,6 +51,9 @@ FirstDayDesign FirstDayDesign::rental() {
     FirstDayDesign d;
     d.programName = QStringLiteral("Lendaro");
     d.prefixTable = QStringLiteral("v_rent_sys");
+    d.taxSystemField = QStringLiteral("LINE9");
+    d.underVat = QStringLiteral("0");
+    d.flatRate = QStringLiteral("1");
     // A rental is numbered under the tax system of the settings: both heads are set up.
     d.series = {{QStringLiteral("ใบเช่า"),
                  QStringLiteral("PREFIX1"),
@@ -75,6 +78,9 @@ FirstDayDesign FirstDayDesign::service() {
     FirstDayDesign d;
     d.programName = QStringLiteral("Mendaro");
     d.prefixTable = QStringLiteral("Sevrsys");
+    d.taxSystemField = QStringLiteral("F_PER1");
+    d.underVat = QStringLiteral("1");
+    d.flatRate = QStringLiteral("0");
     d.series = {{QStringLiteral("ใบรับซ่อม / ใบคืน"),
                  QStringLiteral("PREFIX1"),
                  QStringLiteral("JOBS"),
@@ -119,6 +125,8 @@ FirstDaySetup::FirstDaySetup(FirstDayDesign design, const QSqlDatabase& db, Prom
     m_values.insert(QStringLiteral("SALE_NO"), QStringLiteral("00001"));
     m_values.insert(QStringLiteral("SALE_NAME"), QStringLiteral("พนักงานขาย"));
     m_values.insert(QStringLiteral("VIEW3"), QStringLiteral("0"));
+    // Most small shops sell under the turnover that obliges them to register.
+    m_values.insert(QStringLiteral("VAT_REG"), QStringLiteral("0"));
 }
 
 bool FirstDaySetup::needed(const QSqlDatabase& db) {
@@ -188,7 +196,14 @@ bool FirstDaySetup::save() {
         s.shop.insert(QStringLiteral("PP_ID"),
                       PromptPay::storedReceiver(text(QStringLiteral("PP_ID"))));
     s.shop.insert(QStringLiteral("VIEW3"), text(QStringLiteral("VIEW3")));
+    const bool vatRegistered = text(QStringLiteral("VAT_REG")) == QLatin1String("1");
+    s.shop.insert(QStringLiteral("VAT_REG"),
+                  vatRegistered ? QStringLiteral("1") : QStringLiteral("0"));
+    s.shop.insert(QStringLiteral("CASH_CUST"), text(QStringLiteral("CUSTOMER_NO")));
     s.prefixTable = m_design.prefixTable;
+    if (!m_design.taxSystemField.isEmpty())
+        s.prefixes.insert(m_design.taxSystemField,
+                          vatRegistered ? m_design.underVat : m_design.flatRate);
     for (int i = 0; i < m_design.series.size(); ++i) {
         const FirstDayDesign::Series& series = m_design.series[i];
         const QString prefix =

@@ -18,6 +18,9 @@ struct FirstDayDesign {
     QString programName;
     QString prefixTable; // the single record holding the prefixes
     QList<Series> series;
+    // The program's own tax system in that record, set from the shop's VAT registration: the
+    // field and its values for VAT and for flat-rate tax. Empty: the program has none.
+    QString taxSystemField, underVat, flatRate;
 
     static FirstDayDesign retail();
     static FirstDayDesign rental();
@@ -41,7 +44,7 @@ public:
     const FirstDayDesign& design() const { return m_design; }
     // The values asked, with their defaults: the identity fields, PREFIX fields of the design,
     // FIRST_<n> (six digits) per series, CUSTOMER_NO / CUSTOMER_NAME, SALE_NO / SALE_NAME,
-    // VIEW3 ("0" 80 mm, "1" 58 mm).
+    // VIEW3 ("0" 80 mm, "1" 58 mm), VAT_REG ("0" not registered for VAT, "1" registered).
     const QVariantMap& values() const { return m_values; }
     void set(const QString& field, const QString& text);
 

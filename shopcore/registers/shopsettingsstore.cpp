@@ -19,7 +19,7 @@ const QStringList& editedFields() {
         QStringLiteral("VIEW3"),     QStringLiteral("COM_PORT"),      QStringLiteral("PRN_TOP"),
         QStringLiteral("PRN_LEFT"),  QStringLiteral("SKIN_BUSINESS"), QStringLiteral("OF_BRANCH"),
         QStringLiteral("POS_REGNO"), QStringLiteral("PP_ID"),         QStringLiteral("PP_BILLER"),
-        QStringLiteral("PP_REF2"),   QStringLiteral("VAT_INCL"),
+        QStringLiteral("PP_REF2"),   QStringLiteral("VAT_INCL"),      QStringLiteral("VAT_REG"),
     };
     return fields;
 }
@@ -41,6 +41,9 @@ QVariantMap fromRow(const QVariantMap& row) {
     // The slip roll of a store from before the setting is the 80 mm one.
     if (out.value(QStringLiteral("VIEW3")).toString().trimmed().isEmpty())
         out.insert(QStringLiteral("VIEW3"), QStringLiteral("0"));
+    // So is a store from before the VAT registration was asked: it printed tax invoices.
+    if (out.value(QStringLiteral("VAT_REG")).toString().trimmed().isEmpty())
+        out.insert(QStringLiteral("VAT_REG"), QStringLiteral("1"));
     return out;
 }
 

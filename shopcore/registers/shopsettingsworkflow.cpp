@@ -35,8 +35,8 @@ QString ShopSettingsWorkflow::prefixMessage() {
     return QStringLiteral("ข้อมูลหมวดนำหน้าไม่ครบ 4 หลัก");
 }
 
-QString ShopSettingsWorkflow::restartMessage() {
-    return QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่กำหนด จึงจะมีผล ");
+QString ShopSettingsWorkflow::drawerPortMessage() {
+    return QStringLiteral("ลิ้นชักเก็บเงินต่อที่พอร์ตใหม่ จะใช้ได้เมื่อปิดหน้าจอขาย (POS) แล้วเปิดใหม่");
 }
 
 QString ShopSettingsWorkflow::ratesLevelMessage() {
@@ -149,7 +149,11 @@ bool ShopSettingsWorkflow::save() {
         m_applySkin(m_values.value(QStringLiteral("SKIN_BUSINESS")).toString());
     if (const QString unusable = unusableReferences(); !unusable.isEmpty())
         m_prompter.information(unusable);
-    m_prompter.information(restartMessage());
+    // Everything else takes effect at once in the open windows (SettingsNotice); the till
+    // holds its drawer's port open from when it opened.
+    if (m_values.value(QStringLiteral("COM_PORT")).toString().trimmed() !=
+        m_readAtStart.value(QStringLiteral("COM_PORT")).toString().trimmed())
+        m_prompter.information(drawerPortMessage());
     return true;
 }
 

@@ -80,7 +80,7 @@ public:
     bool removeVatRate(int index);
 
     static QString prefixMessage();
-    static QString restartMessage();
+    static QString drawerPortMessage();
     static QString ratesLevelMessage();
     static QString loggedOutMessage();
 

@@ -14,7 +14,28 @@ RentalCounter::RentalCounter(const AliasEntry& alias, const ProgramState& progra
     : QObject(parent), m_alias(alias), m_program(program), m_prompter(prompter),
       m_modeLabel(RentalText::LabelRent), m_finishCaption(RentalText::FinishStart),
       m_customerList(QStringLiteral("รหัสลูกค้า"), QStringLiteral("ชื่อลูกค้า")),
-      m_productList(QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")) {}
+      m_productList(QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")) {
+    connect(m_program.settingsSaved.get(), &SettingsNotice::saved, this,
+            &RentalCounter::readSettings);
+}
+
+void RentalCounter::readSettings() {
+    // The next rental is numbered, taxed, printed and paid under the settings as saved now;
+    // the customer's lines on the screen are summed again under them.
+    guarded([this] {
+        const QString business = m_settings.business;
+        m_settings = m_store->settings();
+        m_vatRates = VatRateStore::read(m_connection->db());
+        if (m_quantityVisible)
+            m_settings.business = business; // a quantity asked for with "*" stays asked for
+        else
+            m_quantityVisible = m_settings.business == QLatin1String("2");
+        if (m_customer) {
+            m_totals = ComputeRentalTotals(m_lines.lines(), m_settings.line9, vatPercent());
+            showTotals();
+        }
+    });
+}
 
 RentalCounter::~RentalCounter() = default;
 

@@ -84,6 +84,8 @@ public:
     // False, after the engine's message, when the store cannot be reached.
     bool activate();
     bool isActive() const { return m_active; }
+    // The settings and tax rates read again: saved in a settings window.
+    void readSettings();
     QSqlDatabase db() const;
     RentalStore& store() { return *m_store; }
 

@@ -284,6 +284,19 @@ void RepairJob::step(int by) {
         show(number);
 }
 
+void RepairJob::readSettings() {
+    if (!editing()) {
+        refresh();
+        return;
+    }
+    try {
+        m_settings = ServiceSettings::read(m_connection.db());
+        m_vatRates = VatRateStore::read(m_connection.db());
+    } catch (const StoreError& e) {
+        m_prompter.information(UserMessage(e));
+    }
+}
+
 void RepairJob::refresh() {
     if (editing())
         return;

@@ -145,6 +145,9 @@ public:
     void prior();
     void next();
     void refresh();
+    // The settings and tax rates read again (saved in a settings window): the next job is
+    // numbered and taxed under them; a job being typed keeps the tax it shows.
+    void readSettings();
     // The charge follows the job's lines as they are stored now (the withdrawal screen adds
     // them): the job shown is read again while browsing, only its lines while editing.
     void followLines();

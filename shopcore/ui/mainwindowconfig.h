@@ -48,6 +48,9 @@ struct MainWindowConfig {
     // their menu entries (log in, the shop's settings, the first sale, the help), under the
     // shop's name. An entry hidden in the edition is left out.
     QList<std::pair<int, QString>> startEntries;
+    // The start entries the shop's settings leave out (the sale under VAT of a shop not
+    // registered for it); read when the start page is made.
+    std::function<QList<int>(const QSqlDatabase&)> startEntriesLeftOut;
     // Shown on every close, after the open windows have closed.
     QString exitReminder;
     std::function<QString(const AliasEntry&, const ProgramState&)> aboutText;

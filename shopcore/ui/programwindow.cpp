@@ -42,7 +42,7 @@ ProgramWindow::ProgramWindow(std::unique_ptr<ProgramWindowWorkflow> workflow,
 
 void ProgramWindow::buildStartPanel() {
     QList<std::pair<QList<QAction*>, QString>> entries;
-    for (const auto& [id, caption] : m_workflow->config().startEntries)
+    for (const auto& [id, caption] : m_workflow->startEntries(m_alias))
         if (shownWithItsMenus(id) &&
             std::none_of(entries.cbegin(), entries.cend(),
                          [&caption](const auto& entry) { return entry.second == caption; }))

@@ -128,6 +128,20 @@ QString ProgramWindowWorkflow::readShopName(const AliasEntry& alias) {
     }
 }
 
+QList<std::pair<int, QString>> ProgramWindowWorkflow::startEntries(const AliasEntry& alias) {
+    QList<std::pair<int, QString>> entries = m_config.startEntries;
+    if (!m_config.startEntriesLeftOut)
+        return entries;
+    try {
+        Connection connection(alias, QStringLiteral("start_entries"));
+        const QList<int> out = m_config.startEntriesLeftOut(connection.db());
+        entries.removeIf([&out](const auto& entry) { return out.contains(entry.first); });
+    } catch (const StoreError&) {
+        // All are offered; the skin read has said why the store cannot be read.
+    }
+    return entries;
+}
+
 SkinChoice ProgramWindowWorkflow::readSkin(const AliasEntry& alias) {
     if (!m_config.skinSetting)
         return {};

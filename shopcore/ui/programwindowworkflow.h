@@ -64,6 +64,8 @@ public:
     SkinChoice readSkin(const AliasEntry& alias);
     // The shop's name for the start page; empty when none is set or the store cannot say.
     QString readShopName(const AliasEntry& alias);
+    // The start entries to offer: the config's, less those the shop's settings leave out.
+    QList<std::pair<int, QString>> startEntries(const AliasEntry& alias);
 
 protected:
     ProgramState& state() const { return m_state; }

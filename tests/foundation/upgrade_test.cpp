@@ -459,4 +459,16 @@ TEST(Upgrade, AVersionElevenStoreGetsThePricesWithTaxAndTheScalesCodes) {
     Installer::upgradeSteps().at(12)(t.db()); // again: nothing fails
 }
 
+TEST(Upgrade, AVersionSixteenStoreGetsTheVatRegistrationAndTheWalkInCustomer) {
+    TestDatabase t;
+    runSql(t.db(), QStringLiteral("ALTER TABLE kelmsys DROP COLUMN vat_reg"), "test");
+    runSql(t.db(), QStringLiteral("ALTER TABLE kelmsys DROP COLUMN cash_cust"), "test");
+    runSql(t.db(), QStringLiteral("UPDATE tekvo_schema SET version = 16"), "test");
+
+    EXPECT_EQ(Installer::upgrade(t.db()), Schema::Version);
+    EXPECT_TRUE(hasColumn(t, "kelmsys", "vat_reg"));
+    EXPECT_TRUE(hasColumn(t, "kelmsys", "cash_cust"));
+    Installer::upgradeSteps().at(15)(t.db()); // again: nothing fails
+}
+
 } // namespace

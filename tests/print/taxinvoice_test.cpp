@@ -160,6 +160,27 @@ TEST(TaxInvoiceLayouts, TheRateOfTheDocumentIsPrintedBesideItsTax) {
     EXPECT_EQ(s.text(QStringLiteral("tax")), QStringLiteral("85.00"));
 }
 
+// A shop not registered for VAT never says tax on its slip, even of a sale taken with it: the
+// amounts carry it and still add up to what was paid.
+TEST(TillSlips, AShopNotRegisteredForVatPrintsNoTaxLines) {
+    PrintDocument doc = fixtureDocument(2);
+    doc.shop.vatRegistration = QStringLiteral("0");
+    doc.lines << doc.lines.first();
+    doc.lines.last().productName = QStringLiteral("สินค้าสอง");
+    doc.lines.last().price = Money::fromInt(500);
+    const LaidOutPage page = lastPage(QStringLiteral("tPos_Slip4"), doc);
+    EXPECT_FALSE(page.has(QStringLiteral("tax")));
+    EXPECT_FALSE(page.has(QStringLiteral("cap.tax")));
+    EXPECT_EQ(page.text(QStringLiteral("gross")), QStringLiteral("1,605.00"));
+    EXPECT_EQ(page.text(QStringLiteral("total")), QStringLiteral("1,605.00"));
+    EXPECT_TRUE(page.text(QStringLiteral("footer")).contains(QStringLiteral("ไม่ใช่ใบกำกับภาษี")));
+
+    doc.shop.vatRegistration = QStringLiteral("1");
+    const LaidOutPage registered = lastPage(QStringLiteral("tPos_Slip4"), doc);
+    EXPECT_EQ(registered.text(QStringLiteral("tax")), QStringLiteral("105.00"));
+    EXPECT_EQ(registered.text(QStringLiteral("total")), QStringLiteral("1,605.00"));
+}
+
 TEST(TillSlips, AbbreviatedTaxInvoiceOnlyWithARegistrationNumberUnderVat) {
     PrintDocument doc = taxInvoice();
     doc.header.time = QStringLiteral("14:05:33");
@@ -169,10 +190,13 @@ TEST(TillSlips, AbbreviatedTaxInvoiceOnlyWithARegistrationNumberUnderVat) {
         int kind;
         const char* registration;
         bool abbreviated;
+        const char* vatRegistration = ""; // VAT_REG; empty: a store from before it was asked
     } cases[] = {
         {"registered till, VAT sale", 2, "E051234567890", true},
+        {"registered till of a shop registered for VAT", 2, "E051234567890", true, "1"},
         {"no registration number", 2, "", false},
         {"flat-rate sale", 1, "E051234567890", false},
+        {"a shop not registered for VAT", 2, "E051234567890", false, "0"},
     };
     for (const char* layout : {"tPos_Slip3", "tPos_Slip4"}) {
         for (const Case& c : cases) {
@@ -181,6 +205,7 @@ TEST(TillSlips, AbbreviatedTaxInvoiceOnlyWithARegistrationNumberUnderVat) {
             d.header.kind = QString::number(c.kind);
             d.header.taxRate = c.kind == 2 ? 7 : 0;
             d.shop.posRegistration = QString::fromLatin1(c.registration);
+            d.shop.vatRegistration = QString::fromLatin1(c.vatRegistration);
             const auto l = documentLayout(QString::fromLatin1(layout));
             const LaidOutReport r = layoutReport(l->report({d, PrintVariant::Receipt, {}}));
             const LaidOutPage& page = r.pages.first();

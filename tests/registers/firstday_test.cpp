@@ -155,6 +155,47 @@ TEST(FirstDaySetup, TheRentalAndRepairSeriesAreTheirPrograms) {
         << prompter.texts().join(QLatin1Char('|')).toStdString();
 }
 
+// The VAT registration asked once is the shop's (the till's slips follow it) and, in the
+// rental and repair programs, their own tax system; the walk-in customer is the shop's too.
+TEST(FirstDaySetup, TheVatRegistrationSetsEachProgramsTaxSystem) {
+    const struct {
+        const char* name;
+        FirstDayDesign design;
+        const char* registered;
+        const char* taxSystemSql; // empty: the program keeps none of its own
+        const char* taxSystem;
+    } cases[] = {
+        {"retail, not registered", FirstDayDesign::retail(), "0", "", ""},
+        {"retail, registered", FirstDayDesign::retail(), "1", "", ""},
+        {"rental, not registered", FirstDayDesign::rental(), "0", "select line9 from v_rent_sys",
+         "1"},
+        {"rental, registered", FirstDayDesign::rental(), "1", "select line9 from v_rent_sys", "0"},
+        {"repair, not registered", FirstDayDesign::service(), "0", "select f_per1 from sevrsys",
+         "0"},
+        {"repair, registered", FirstDayDesign::service(), "1", "select f_per1 from sevrsys", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t;
+        ScriptedPrompter prompter;
+        FirstDaySetup s(c.design, t.db(), prompter);
+        EXPECT_EQ(s.values().value(QStringLiteral("VAT_REG")), QVariant(QStringLiteral("0")))
+            << "most small shops are not registered";
+        fillIdentity(s);
+        s.set(QStringLiteral("VAT_REG"), QString::fromLatin1(c.registered));
+        s.set(QStringLiteral("CUSTOMER_NO"), QStringLiteral("WALK"));
+        ASSERT_TRUE(s.save()) << prompter.last().toStdString();
+        EXPECT_EQ(stored(t, QStringLiteral("select vat_reg from kelmsys")),
+                  QString::fromLatin1(c.registered));
+        EXPECT_EQ(stored(t, QStringLiteral("select cash_cust from kelmsys")),
+                  QStringLiteral("WALK"));
+        if (*c.taxSystemSql) {
+            EXPECT_EQ(stored(t, QString::fromLatin1(c.taxSystemSql)),
+                      QString::fromLatin1(c.taxSystem));
+        }
+    }
+}
+
 // On the wizard itself: keys typed into its pages, a refusal on a page keeps the wizard there,
 // and finishing sets the store up so that the till's first sale asks for no number.
 TEST(FirstDayWizard, SetsANewStoreUpWithTheKeyboard) {
@@ -162,11 +203,15 @@ TEST(FirstDayWizard, SetsANewStoreUpWithTheKeyboard) {
     ScriptedPrompter prompter;
     FirstDayWizard wizard(FirstDayDesign::retail(), t.connect(QStringLiteral("wizard")), prompter);
     wizard.show();
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
     ASSERT_EQ(wizard.currentId(), 0);
     wizard.next(); // no shop name yet
     EXPECT_EQ(wizard.currentId(), 0);
     ASSERT_EQ(prompter.asked().size(), 1);
     typeText(wizard.entry(QStringLiteral("OF_NAME")), QStringLiteral("ร้านดีมีชัย"));
+    EXPECT_TRUE(wizard.vatRegistration()->button(0)->isChecked()) << "not registered to start";
+    wizard.vatRegistration()->button(1)->click();
     wizard.next();
     ASSERT_EQ(wizard.currentId(), 1);
     QLineEdit* prefix = wizard.entry(QStringLiteral("PREFIX1"));
@@ -175,12 +220,16 @@ TEST(FirstDayWizard, SetsANewStoreUpWithTheKeyboard) {
     typeText(prefix, QStringLiteral("CASH"));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), 2);
+    QTest::keyClick(wizard.entry(QStringLiteral("CUSTOMER_NO")), Qt::Key_Return);
+    EXPECT_EQ(wizard.currentId(), 2) << "Enter in a code does not finish";
+    EXPECT_EQ(QApplication::focusWidget(), wizard.entry(QStringLiteral("CUSTOMER_NAME")));
     wizard.rollWidth()->button(1)->click();
     prompter.clear();
     wizard.button(QWizard::FinishButton)->click();
     EXPECT_TRUE(prompter.asked().isEmpty()) << prompter.last().toStdString();
     EXPECT_FALSE(FirstDaySetup::needed(t.db()));
     EXPECT_EQ(stored(t, QStringLiteral("select view3 from kelmsys")), QStringLiteral("1"));
+    EXPECT_EQ(stored(t, QStringLiteral("select vat_reg from kelmsys")), QStringLiteral("1"));
 
     SeriesPrefixes prefixes{{QStringLiteral("CASH"), QStringLiteral("SALE"), QStringLiteral("PURC"),
                              QStringLiteral("PURC")}};

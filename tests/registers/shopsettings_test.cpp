@@ -52,8 +52,9 @@ TEST_F(ShopSettings, EditAndSaveWritesTheRecordAppliesTheSkinAndAsksForARestart)
     EXPECT_TRUE(flow.save());
     EXPECT_EQ(buttons(flow), QStringLiteral("10001")); // refresh stays off from now on
     EXPECT_EQ(skinsApplied, QStringList{QStringLiteral("1")});
-    EXPECT_EQ(prompter.texts(),
-              QStringList{QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่กำหนด จึงจะมีผล ")});
+    // Only the drawer's port waits for the till to open again; the rest holds at once.
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral(
+                                    "ลิ้นชักเก็บเงินต่อที่พอร์ตใหม่ จะใช้ได้เมื่อปิดหน้าจอขาย (POS) แล้วเปิดใหม่")});
 
     const QVariantMap stored = ShopSettingsStore::read(t.db());
     for (auto it = typed.cbegin(); it != typed.cend(); ++it)
@@ -144,7 +145,7 @@ TEST_F(ShopSettings, AStoreGoneWhileSavingKeepsTheEdits) {
     EXPECT_TRUE(w.isEditing());
     EXPECT_EQ(w.value(QStringLiteral("OF_NAME")), QVariant(QStringLiteral("ร้านใหม่")));
     ASSERT_EQ(prompter.asked().size(), 1);
-    EXPECT_NE(prompter.last(), ShopSettingsWorkflow::restartMessage());
+    EXPECT_NE(prompter.last(), ShopSettingsWorkflow::drawerPortMessage());
 }
 
 TEST_F(ShopSettings, EnterInTheFlatRatePrefixRestartsItsSeriesOnly) {

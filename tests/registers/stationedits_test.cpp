@@ -174,7 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TwoStations, ShopSettingsSavedMeanwhileAreShownAndNotOverwritten) {
     ShopSettingsWorkflow a(first, firstPrompter, QStringLiteral("Ortiga"), {});
     ShopSettingsWorkflow b(second, secondPrompter, QStringLiteral("Ortiga"), {});
-    const auto restart = ShopSettingsWorkflow::restartMessage();
     ASSERT_TRUE(a.open());
     ASSERT_TRUE(b.open());
     a.edit();
@@ -196,7 +195,8 @@ TEST_F(TwoStations, ShopSettingsSavedMeanwhileAreShownAndNotOverwritten) {
     b.edit();
     b.set(QStringLiteral("OF_NAME"), QStringLiteral("ร้านสมใจ"));
     ASSERT_TRUE(b.save());
-    EXPECT_EQ(secondPrompter.last(), restart);
+    EXPECT_EQ(secondPrompter.texts(), QStringList{EditGuard::changedOnSaveMessage()})
+        << "the save itself says nothing";
     now = ShopSettingsStore::read(first);
     EXPECT_EQ(now.value(QStringLiteral("OF_TEL")), QVariant(QStringLiteral("053-111222")));
     EXPECT_EQ(now.value(QStringLiteral("OF_NAME")), QVariant(QStringLiteral("ร้านสมใจ")));

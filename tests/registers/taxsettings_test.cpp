@@ -162,14 +162,13 @@ TEST_F(TaxSettings, CustomerCodesTheBanksDoNotTakeAreNamedWhenTheBillerIsSaved) 
     flow.set(QStringLiteral("PP_REF2"), QStringLiteral("1"));
     prompter.clear();
     ASSERT_TRUE(flow.save());
-    EXPECT_EQ(prompter.texts(), QStringList{ShopSettingsWorkflow::restartMessage()})
-        << "no biller: nothing to say";
+    EXPECT_EQ(prompter.texts(), QStringList{}) << "no biller: nothing to say";
 
     flow.edit();
     flow.set(QStringLiteral("PP_BILLER"), QStringLiteral("010553609264100"));
     prompter.clear();
     ASSERT_TRUE(flow.save());
-    ASSERT_EQ(prompter.texts().size(), 2);
+    ASSERT_EQ(prompter.texts().size(), 1);
     EXPECT_EQ(
         prompter.texts().first(),
         QStringLiteral("รหัสลูกค้า A-003, ก0001 ใช้เป็นเลขอ้างอิงของการชำระแบบ Bill Payment ไม่ได้ "

@@ -31,6 +31,7 @@ public:
     RentalCounter& counter() { return *m_counter; }
     RentalCounter* operator->() { return m_counter.get(); }
     ScriptedPrompter& prompter() { return m_prompter; }
+    ProgramState& program() { return m_program; }
     void setToday(const QDate& day) { m_today = day; }
 
     void mode(RentalMode mode) { m_counter->chooseMode(mode); }

@@ -245,6 +245,27 @@ TEST(Renting, WindowTotalsAddTheVatOnlyUnderTheVatSystem) {
     }
 }
 
+// Settings saved in the settings window hold at the open counter at once: the tax system
+// sums the lines on the screen again, and the next rental takes the new prefix.
+TEST(Renting, TheOpenCounterFollowsSavedSettings) {
+    TestDatabase t;
+    seed(t.db());
+    RentalBuild::setting(t.db(), "LINE9", QStringLiteral("0"));
+    Counter k(t);
+    k.member(QStringLiteral("M001"));
+    k.quantity(QStringLiteral("3"));
+    k.item(QStringLiteral("DVD001"));
+    ASSERT_EQ(k->displays().grand, QStringLiteral("214.20"));
+    RentalBuild::setting(t.db(), "LINE9", QStringLiteral("1"));
+    RentalBuild::setting(t.db(), "PREFIX1", QStringLiteral("RNTX"));
+    EXPECT_EQ(k->settings().prefix1, QStringLiteral("RENT")) << "nothing before the save is told";
+    k.program().settingsSaved->tellSaved();
+    EXPECT_EQ(k->settings().line9, QStringLiteral("1"));
+    EXPECT_EQ(k->settings().prefix1, QStringLiteral("RNTX"));
+    EXPECT_EQ(k->displays().grand, QStringLiteral("210.00"));
+    EXPECT_EQ(k->displays().copies, QStringLiteral("3"));
+}
+
 TEST(Renting, TheVatIsTheRateInForceToday) {
     TestDatabase t;
     seed(t.db());

@@ -65,7 +65,12 @@ TEST(RetailFirstDay, TheWizardSetsUpANewStoreAndTheFirstSaleAsksNoNumber) {
     QTest::keyClick(till.customerCodeEdit(), Qt::Key_F8);
     ASSERT_TRUE(till.sale().shift().current()) << prompter.last().toStdString();
     prompter.clear();
-    typeAndEnter(till.customerCodeEdit(), QStringLiteral("00001"));
+    // The walk-in customer of the set-up is offered: Enter starts the sale with it.
+    EXPECT_EQ(till.customerCodeEdit()->text(), QStringLiteral("00001"));
+    EXPECT_EQ(till.customerCodeEdit()->selectedText(), QStringLiteral("00001"))
+        << "a code typed replaces it";
+    QTest::keyClick(till.customerCodeEdit(), Qt::Key_Return);
+    EXPECT_EQ(till.sale().customerName(), QStringLiteral("ลูกค้าเงินสด"));
     typeAndEnter(till.productCodeEdit(), QStringLiteral("8850001"));
     prompter.yes();
     QTest::keyClick(till.productCodeEdit(), Qt::Key_Plus);

@@ -212,6 +212,34 @@ TEST(MainWindowWorkflow, ReadsTheSkinOfTheShopRecord) {
     EXPECT_TRUE(prompter.texts().isEmpty());
 }
 
+// The start page's sale is under VAT for a shop registered for it (and for a store from
+// before the question), flat-rate for one that is not.
+TEST(MainWindowWorkflow, TheFirstSaleIsUnderVatOnlyForAShopRegisteredForIt) {
+    const struct {
+        const char* name;
+        QVariant registered; // VAT_REG
+        QList<int> firstSale;
+    } cases[] = {
+        {"not asked yet", QVariant(), {int(C::PosSaleVat), int(C::SaleVat)}},
+        {"registered", QStringLiteral("1"), {int(C::PosSaleVat), int(C::SaleVat)}},
+        {"not registered", QStringLiteral("0"), {int(C::PosSaleFlat), int(C::SaleFlat)}},
+    };
+    TestDatabase t;
+    ProgramState state = stateOf("Pellun");
+    ScriptedPrompter prompter;
+    MainWindowWorkflow w(state, prompter);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Records::updateSingle(t.db(), QStringLiteral("Kelmsys"),
+                              {{QStringLiteral("VAT_REG"), c.registered}}, "test");
+        QList<int> firstSale;
+        for (const auto& [id, caption] : w.startEntries(t.alias()))
+            if (caption == StartText::FirstSale)
+                firstSale << id;
+        EXPECT_EQ(firstSale, c.firstSale);
+    }
+}
+
 TEST(MainWindowWorkflow, AnUnreachableStoreIsReportedAndTheSkinLeftAlone) {
     QTemporaryDir dir;
     AliasEntry gone;

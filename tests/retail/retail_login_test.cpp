@@ -155,7 +155,7 @@ TEST(RetailLogin, SavedSettingsSwitchTheSkinAtOnce) {
     settings->choice(QStringLiteral("SKIN_BUSINESS"))->button(1)->click(); // shown as "2"
     QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
     EXPECT_EQ(Skin::current(), QStringLiteral("QMdiArea { background: #c9d8e8; }"));
-    EXPECT_EQ(prompter.last(), QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่กำหนด จึงจะมีผล "));
+    EXPECT_TRUE(prompter.asked().isEmpty()) << "the skin needs no restart";
     w.applySkinSetting(QStringLiteral("0"));
     EXPECT_TRUE(Skin::current().isEmpty());
 }

@@ -45,7 +45,7 @@ TEST(SettingsAtOnce, TheOpenTillFollowsASavedPrefixAndPromptPay) {
     EXPECT_EQ(till.sale().settings().prefixes.prefix[0], before);
     QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
     ASSERT_FALSE(settings.saveButton()->isEnabled()) << prompter.last().toStdString();
-    EXPECT_EQ(prompter.last(), ShopSettingsWorkflow::restartMessage());
+    EXPECT_TRUE(prompter.asked().isEmpty()) << "nothing waits for a restart";
 
     EXPECT_EQ(till.sale().settings().prefixes.prefix[0], QStringLiteral("CASH"));
     EXPECT_EQ(till.sale().settings().promptPay, QStringLiteral("0812345678"));

@@ -265,6 +265,9 @@ void DocumentEntry::add() {
         m_number = h.invNo;
         m_dateText = h.invDate;
         clearParty();
+        // A sale is most often to the walk-in customer: Enter on the code takes it.
+        if (m_kind == 1 || m_kind == 2)
+            m_partyCodeText = m_settings.walkInCustomer;
         m_chosenParty.reset();
         m_staffIndex = -1;
         m_reference.clear();

@@ -42,6 +42,7 @@ EntrySettings EntryStore::settings() const {
         s.comPort = textOf(q.value(2)).trimmed();
     }
     q.finish();
+    s.walkInCustomer = ReadWalkInCustomer(m_db);
     s.prefixes = ReadSeriesPrefixes(m_db);
     if (m_series.settingsTable != QLatin1String("Kelmsys")) {
         const SeriesPrefixes own = ReadSeriesPrefixes(m_db, m_series.settingsTable);

@@ -19,6 +19,7 @@ struct EntrySettings {
     QString comPort; // COM_PORT: the drawer opened after saving
     PriceLevels levels;
     bool pricesIncludeVat = false; // VAT_INCL
+    QString walkInCustomer;        // CASH_CUST: offered to a new sale; empty: none
 };
 
 // One row of the search page.

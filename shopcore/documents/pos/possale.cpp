@@ -36,7 +36,10 @@ void PosSale::readSettings() {
         return;
     // The next sale numbers, prices and takes payment under the settings as saved now.
     guarded([this] {
+        const QString offered = m_settings.walkInCustomer;
         m_settings = m_store->settings();
+        if (m_step == Step::NoSale && m_customerCodeText == offered)
+            m_customerCodeText = m_settings.walkInCustomer;
         m_levels = m_store->priceLevels();
         m_vatRates = VatRateStore::read(m_connection->db());
     });
@@ -176,7 +179,8 @@ void PosSale::reset() {
     m_totals = PosTotals({}, std::nullopt, m_kind);
     m_header = DocumentHeader();
     m_customer = CustomerRecord();
-    m_customerCodeText.clear();
+    // Most sales are to the walk-in customer of the set-up: Enter starts one with it.
+    m_customerCodeText = m_settings.walkInCustomer;
     m_address1.clear();
     m_address2.clear();
     m_onHandText.clear();

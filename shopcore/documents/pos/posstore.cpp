@@ -62,6 +62,7 @@ PosSettings PosStore::settings() const {
     }
     s.prefixes = ReadSeriesPrefixes(m_db);
     s.pricesIncludeVat = ReadPricesIncludeVat(m_db);
+    s.walkInCustomer = ReadWalkInCustomer(m_db);
     s.scaleLayouts = ScaleCodeStore::read(m_db);
     return s;
 }

@@ -22,6 +22,7 @@ struct PosSettings {
     QString comPort;               // COM_PORT: "0" no drawer, "2" COM2, anything else COM1
     QString promptPay;             // PP_ID: the shop's PromptPay receiver, empty when none
     bool pricesIncludeVat = false; // VAT_INCL
+    QString walkInCustomer;        // CASH_CUST: offered to every new sale; empty: none
     QList<ScaleLayout> scaleLayouts; // the codes the shop's scales print
 };
 

@@ -556,6 +556,9 @@ void Tpos2::applyFocus() {
     switch (m_sale->focus()) {
     case PosSale::Focus::CustomerCode:
         target = m_customerCode;
+        // The walk-in customer offered is replaced by the first key typed.
+        if (!m_customerCode->hasFocus())
+            m_customerCode->selectAll();
         break;
     case PosSale::Focus::CustomerList:
         target = m_customerList;

@@ -80,6 +80,10 @@ QWizardPage* FirstDayWizard::identityPage() {
         order << e;
     }
     EntryKeys::chain(order, false);
+    // Decides whether the slips are tax invoices and how a sale is taxed by default.
+    form->addRow(QStringLiteral("จดทะเบียนภาษีมูลค่าเพิ่ม"),
+                 addChoice(QStringLiteral("VAT_REG"),
+                           {QStringLiteral("ไม่ได้จดทะเบียน"), QStringLiteral("จดทะเบียนแล้ว")}, page));
     return page;
 }
 
@@ -126,19 +130,34 @@ QWizardPage* FirstDayWizard::peoplePage() {
     };
     form->addRow(QStringLiteral("ลูกค้าขายเงินสด ( รหัส / ชื่อ )"), pair("CUSTOMER_NO", "CUSTOMER_NAME"));
     form->addRow(QStringLiteral("พนักงานขาย ( รหัส / ชื่อ )"), pair("SALE_NO", "SALE_NAME"));
-    auto* roll = new QHBoxLayout;
-    m_roll = new QButtonGroup(page);
-    const QStringList widths = {QStringLiteral("กว้าง 80 มม."), QStringLiteral("กว้าง 58 มม.")};
-    for (int i = 0; i < widths.size(); ++i) {
-        auto* b = new QRadioButton(widths[i], page);
-        b->setChecked(i == 0);
-        m_roll->addButton(b, i);
-        roll->addWidget(b);
-    }
-    connect(m_roll, &QButtonGroup::idClicked, this,
-            [this](int id) { m_setup->set(QStringLiteral("VIEW3"), QString::number(id)); });
-    form->addRow(QStringLiteral("กระดาษม้วนพิมพ์ใบเสร็จ"), roll);
+    // Enter goes from a code to its name and on, as on the other pages, not to the finish.
+    EntryKeys::chain({m_entries.value(QStringLiteral("CUSTOMER_NO")),
+                      m_entries.value(QStringLiteral("CUSTOMER_NAME")),
+                      m_entries.value(QStringLiteral("SALE_NO")),
+                      m_entries.value(QStringLiteral("SALE_NAME"))},
+                     false);
+    form->addRow(QStringLiteral("กระดาษม้วนพิมพ์ใบเสร็จ"),
+                 addChoice(QStringLiteral("VIEW3"),
+                           {QStringLiteral("กว้าง 80 มม."), QStringLiteral("กว้าง 58 มม.")}, page));
     return page;
+}
+
+QLayout* FirstDayWizard::addChoice(const QString& field, const QStringList& labels,
+                                   QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    auto* group = new QButtonGroup(parent);
+    const int stored = m_setup->values().value(field).toInt();
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* b = new QRadioButton(labels[i], parent);
+        b->setChecked(i == stored);
+        group->addButton(b, i);
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    connect(group, &QButtonGroup::idClicked, this,
+            [this, field](int id) { m_setup->set(field, QString::number(id)); });
+    m_choices.insert(field, group);
+    return row;
 }
 
 bool FirstDayWizard::validateCurrentPage() {

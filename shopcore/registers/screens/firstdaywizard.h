@@ -8,6 +8,7 @@
 
 class Connection;
 class QButtonGroup;
+class QLayout;
 class QLineEdit;
 struct AliasEntry;
 
@@ -26,7 +27,8 @@ public:
 
     FirstDaySetup& setup() { return *m_setup; }
     QLineEdit* entry(const QString& field) const { return m_entries.value(field); }
-    QButtonGroup* rollWidth() const { return m_roll; }
+    QButtonGroup* rollWidth() const { return m_choices.value(QStringLiteral("VIEW3")); }
+    QButtonGroup* vatRegistration() const { return m_choices.value(QStringLiteral("VAT_REG")); }
 
 protected:
     bool validateCurrentPage() override;
@@ -36,10 +38,12 @@ private:
     QWizardPage* seriesPage();
     QWizardPage* peoplePage();
     QLineEdit* addEntry(const QString& field, int width, QWidget* parent);
+    // A row of choices stored as "0", "1" ...; the stored value's choice is checked.
+    QLayout* addChoice(const QString& field, const QStringList& labels, QWidget* parent);
 
     std::unique_ptr<Connection> m_connection;
     Prompter& m_prompter;
     std::unique_ptr<FirstDaySetup> m_setup;
     QMap<QString, QLineEdit*> m_entries;
-    QButtonGroup* m_roll = nullptr;
+    QMap<QString, QButtonGroup*> m_choices;
 };

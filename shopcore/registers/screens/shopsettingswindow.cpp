@@ -288,6 +288,11 @@ QWidget* ShopSettingsWindow::buildTaxTab() {
     // Side by side, so that the tab keeps to a small screen's height. The second says how the
     // till and document entry take the register's selling prices on a sale under VAT.
     auto* choices = new QHBoxLayout;
+    // A shop not registered prints no tax invoice and its first sale is without VAT.
+    choices->addWidget(addChoice(QStringLiteral("VAT_REG"),
+                                 QStringLiteral("  จดทะเบียนภาษีมูลค่าเพิ่ม  "),
+                                 {QStringLiteral("ไม่ได้จดทะเบียน"), QStringLiteral("จดทะเบียนแล้ว")},
+                                 {QStringLiteral("0"), QStringLiteral("1")}, tab));
     choices->addWidget(addChoice(QStringLiteral("PP_REF2"),
                                  QStringLiteral("  เลขอ้างอิง 2 ของ Bill Payment  "),
                                  {QStringLiteral("ไม่ใช้"), QStringLiteral("รหัสลูกค้า")},

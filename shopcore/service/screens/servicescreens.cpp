@@ -34,6 +34,8 @@ QWidget* createRepairJobWindow(const WindowContext& c, int quotationScreen) {
     auto* window =
         new TPservice(std::move(connection), *c.prompter, c.state ? c.state->accessLevel : 0);
     if (ProgramState* state = c.state) {
+        QObject::connect(state->settingsSaved.get(), &SettingsNotice::saved, &window->job(),
+                         &RepairJob::readSettings);
         window->setCurrentJobFollower([state](const QString& job) { state->serviceJob = job; });
         window->setDrawerOpener([state, alias = c.alias, prompter = c.prompter] {
             // A drawer that fails is told about; the slip prints all the same.
