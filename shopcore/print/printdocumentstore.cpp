@@ -159,8 +159,11 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
     if (kind == 1 || kind == 2)
         doc.payments = PaymentStore::readOrAssumed(m_db, doc.header.number, doc.header.amountDue,
                                                    doc.isCash());
-    if (kind >= 7)
+    if (kind >= 7) {
+        // What the return paid back, and how.
+        doc.payments = PaymentStore::read(m_db, doc.header.number);
         readNote(doc);
+    }
     keepIssued(doc);
     return doc;
 }
