@@ -37,6 +37,11 @@ public:
     // to return of it. The quantities start at none.
     bool open(const QString& saleNumber);
     const std::optional<SaleForReturn>& sale() const { return m_sale; }
+    // The sale put aside, nothing chosen of it.
+    void close() {
+        m_sale.reset();
+        m_quantities.clear();
+    }
 
     // The quantity to take back of a line of the sale, as typed: told and refused when it is no
     // quantity or more than is left of the line.

@@ -112,8 +112,10 @@ TEST(PrintedDocuments, EveryLayoutPrintsCleanFromDocumentsStoredAtTheTillAndTheD
                     const int kind = doc->kind();
                     const bool itsLayout = name == QLatin1String("TPrnORD3")            ? kind == 5
                                            : name == QLatin1String("TPrnQUO3")          ? kind == 6
-                                           : name.startsWith(QLatin1String("TPrnNote")) ? kind >= 7
-                                                                                        : kind <= 4;
+                                           : name.startsWith(QLatin1String("TPrnNote")) ||
+                                                   name == QLatin1String("TPosNoteSlip")
+                                               ? kind >= 7
+                                               : kind <= 4;
                     if (!itsLayout)
                         continue;
                     bool due = false;

@@ -72,6 +72,10 @@ void TillReturn::enterNumber() {
 }
 
 void TillReturn::lookUp() {
+    // A look-up starts over: the sale opened before is put aside.
+    m_return.close();
+    m_lines.show(std::nullopt, {});
+    m_found.show({});
     SaleLookup lookup;
     lookup.customer = m_customerText.trimmed();
     if (!m_dateText.trimmed().isEmpty()) {
@@ -95,8 +99,10 @@ void TillReturn::lookUp() {
         return;
     }
     QList<DocumentHeader> sales;
-    if (!m_session.guarded([&] { sales = ReturnStore(m_session.db()).lookUp(lookup); }))
+    if (!m_session.guarded([&] { sales = ReturnStore(m_session.db()).lookUp(lookup); })) {
+        emit changed();
         return;
+    }
     m_found.show(sales);
     if (sales.isEmpty())
         m_session.prompter().information(TillReturnText::NothingFound);

@@ -112,8 +112,7 @@ void Tpos2::openReturn() {
     m_returnWindow->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_returnWindow, &QDialog::finished, this, [this] {
         m_sale->closeReturn();
-        m_productCode->setFocus();
-        applyFocus();
+        activateWindow();
     });
     m_returnWindow->open();
 }
