@@ -125,6 +125,30 @@ QList<std::tuple<QString, QString, QString>> cashRows(const PrintRequest& reques
         {QStringLiteral("change"), QStringLiteral("เงินทอน"), request.payment.change.format(2)}};
 }
 
+// The return an exchange's sale took: what came back and its refund taken off the amount due,
+// then what was left to pay or to give back, so that the cash received and the change below
+// add up.
+QList<std::tuple<QString, QString, QString>> exchangeRows(const PrintDocument& doc) {
+    if (!doc.exchange)
+        return {};
+    const ExchangeDetails& e = *doc.exchange;
+    QList<std::tuple<QString, QString, QString>> rows{
+        {QStringLiteral("exchange"),
+         QStringLiteral("รับคืนสินค้า เลขที่ ") + DocumentParts::printedNumber(e.noteNumber), {}}};
+    for (qsizetype i = 0; i < e.lines.size(); ++i)
+        rows << std::tuple{QStringLiteral("exchange.line%1").arg(i + 1),
+                           QuantityText(e.lines[i].quantity) + QLatin1Char(' ') +
+                               e.lines[i].productName.trimmed(),
+                           e.lines[i].price.format(2)};
+    const Money due = doc.header.amountDue.shown(2);
+    rows << std::tuple{QStringLiteral("exchangeCredit"), QStringLiteral("หักยอดคืนสินค้า"),
+                       (-e.credit).format(2)};
+    rows << std::tuple{QStringLiteral("afterExchange"),
+                       e.credit > due ? QStringLiteral("คืนเงินส่วนต่าง") : QStringLiteral("ชำระเพิ่ม"),
+                       (e.credit > due ? e.credit - due : due - e.credit).format(2)};
+    return rows;
+}
+
 // A sale left on credit carries the shop's PromptPay code for its amount, so that it can be
 // paid later from a phone. A sale paid at the till does not: a code on a paid receipt invites
 // paying twice.
@@ -245,7 +269,7 @@ Report tPos_Slip3::report(const PrintRequest& request) const {
                QList<std::tuple<QString, QString, QString>>{{QStringLiteral("amountDue"),
                                                              QStringLiteral("รวมเงิน"),
                                                              doc.header.amountDue.format(2)}} +
-                   cashRows(request),
+                   exchangeRows(doc) + cashRows(request),
                QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"), PayKinds::slipText(doc.payments));
     promptPayRows(head, c, doc);
     r.bands << head;
@@ -294,6 +318,7 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
                  << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"),
                                t.total.format(2)};
     }
+    rows += exchangeRows(doc);
     rows += cashRows(request);
     ReportBand summary{BandKind::Summary, QStringLiteral("totals"), 0};
     summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(left, 0.5),

@@ -28,6 +28,24 @@ Money m(const char* text) {
     return *Money::parse(QString::fromLatin1(text));
 }
 
+// The text of a sale's itemised slip, row by row, a row's texts joined by blanks.
+QString slipText(const QSqlDatabase& db, const QString& number, const PosPayment& paid) {
+    const auto doc = PrintDocumentStore(db).load(number);
+    if (!doc)
+        return {};
+    const LaidOutReport slip = layoutReport(tPos_Slip4().report({*doc, {}, paid}));
+    EXPECT_EQ(LayoutOverlap::problemsOf(slip), "");
+    QMap<int, QStringList> rows;
+    for (const LaidOutPage& page : slip.pages)
+        for (const PageItem& i : page.items)
+            if (!i.text.isEmpty())
+                rows[qRound(i.rect.top() * 10)] << i.text;
+    QString text;
+    for (const QStringList& row : rows)
+        text += row.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    return text;
+}
+
 class TillReturnTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -247,14 +265,14 @@ TEST_F(TillReturnTest, AnExchangeIsAReturnAndASaleThatPaysOnlyTheDifference) {
         const char* received; // cash typed, or none
         Money change;
         Payments salePaid;
-        bool drawerAtOnce; // the credit covers the sale and change is due
+        const char* afterExchange; // as the slip words what was left to pay
     };
     // The return gives 10.00 back (one bottle of water).
     const Case cases[] = {
         {"a dearer product: 35.50 more in cash", "8850003", "40", m("4.50"),
-         {{PayKind::Cash, m("45.50")}}, false},
-        {"a cheaper product: 0.00 change", "8850001", nullptr, m("0.00"),
-         {{PayKind::Cash, m("10.00")}}, false},
+         {{PayKind::Cash, m("45.50")}}, "ชำระเพิ่ม 35.50"},
+        {"the same price: nothing more to pay", "8850001", nullptr, m("0.00"),
+         {{PayKind::Cash, m("10.00")}}, "ชำระเพิ่ม 0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,6 +312,14 @@ TEST_F(TillReturnTest, AnExchangeIsAReturnAndASaleThatPaysOnlyTheDifference) {
         const QVariant link = scalar(t.db(), QStringLiteral("SELECT ref_order FROM invoice WHERE inv_no = :N"),
                                      {{QStringLiteral("N"), *number}}, "test");
         EXPECT_EQ(link.toString(), note) << "the sale names the return it took";
+        // One slip shows both: the sale, what came back and its refund taken off.
+        const QString slip = slipText(t.db(), *number, {c.received ? m(c.received) : Money(), c.change});
+        for (const QString& shown :
+             {QStringLiteral("รับคืนสินค้า เลขที่ ") + DocumentParts::printedNumber(note),
+              QStringLiteral("1 น้ำดื่ม 600 มล. 10.00"), QStringLiteral("หักยอดคืนสินค้า -10.00"),
+              QString::fromUtf8(c.afterExchange),
+              QStringLiteral("เงินทอน ") + c.change.format(2)})
+            EXPECT_TRUE(slip.contains(shown)) << shown.toStdString() << "\n" << slip.toStdString();
         till.prompter().no();
         till->finish();
     }
@@ -324,6 +350,8 @@ TEST_F(TillReturnTest, AnExchangeCreditNoSaleTakesIsPaidOutInCash) {
     EXPECT_TRUE(till->thankYouEnabled());
     EXPECT_EQ(till->change(), m("55.50"));
     EXPECT_FALSE(com1.received(200).isEmpty());
+    const QString slip = slipText(t.db(), till->currentNumber(), {Money(), m("55.50")});
+    EXPECT_TRUE(slip.contains(QStringLiteral("คืนเงินส่วนต่าง 55.50"))) << slip.toStdString();
     till.prompter().no();
     till->finish();
 

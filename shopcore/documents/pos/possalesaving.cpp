@@ -190,7 +190,8 @@ void PosSale::takePayment() {
     // The credit covers the sale: what is over goes back in cash, and the sale was stored as
     // paid in cash already.
     m_payments = {{PayKind::Cash, due}};
-    m_tendered = m_creditTaken + over;
+    // No cash was handed over: the change is what the credit left.
+    m_tendered = Money();
     m_receivedText = m_tendered.format();
     m_change = over;
     m_changeShown = true;
