@@ -232,11 +232,12 @@ QList<DocumentHeader> ReturnStore::lookUp(const SaleLookup& lookup, int limit) c
         values.insert(QStringLiteral("A1"), lookup.amount->toDouble() - 0.005);
         values.insert(QStringLiteral("A2"), lookup.amount->toDouble() + 0.005);
     }
-    QSqlQuery q = runSql(m_db,
-                         QStringLiteral("SELECT * FROM invoice WHERE %1 ORDER BY inv_no DESC LIMIT %2")
-                             .arg(where.join(QStringLiteral(" AND ")))
-                             .arg(limit),
-                         values, "ReturnStore::lookUp");
+    QSqlQuery q =
+        runSql(m_db,
+               QStringLiteral("SELECT * FROM invoice WHERE %1 ORDER BY inv_no DESC LIMIT %2")
+                   .arg(where.join(QStringLiteral(" AND ")))
+                   .arg(limit),
+               values, "ReturnStore::lookUp");
     QList<DocumentHeader> out;
     while (q.next())
         out << DocumentHeader::fromRow(rowOf(q));

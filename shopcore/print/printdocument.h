@@ -122,8 +122,8 @@ struct PrintDocument {
     PartyRecord party;
     ShopRecord shop;
     int printCount = 1; // this print is the n-th of the document: 1 the original, later copies
-    std::optional<NoteDetails> note; // a note's particulars; none on every other document
-    Payments payments;               // how a sale was paid, by kind
+    std::optional<NoteDetails> note;         // a note's particulars; none on every other document
+    Payments payments;                       // how a sale was paid, by kind
     std::optional<ExchangeDetails> exchange; // a sale that took a return's refund
 
     // The kind digit 1..9 (7 to 9 the notes of sales): INV_TYPE, or the fifth character of the

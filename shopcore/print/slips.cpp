@@ -134,7 +134,8 @@ QList<std::tuple<QString, QString, QString>> exchangeRows(const PrintDocument& d
     const ExchangeDetails& e = *doc.exchange;
     QList<std::tuple<QString, QString, QString>> rows{
         {QStringLiteral("exchange"),
-         QStringLiteral("รับคืนสินค้า เลขที่ ") + DocumentParts::printedNumber(e.noteNumber), {}}};
+         QStringLiteral("รับคืนสินค้า เลขที่ ") + DocumentParts::printedNumber(e.noteNumber),
+         {}}};
     for (qsizetype i = 0; i < e.lines.size(); ++i)
         rows << std::tuple{QStringLiteral("exchange.line%1").arg(i + 1),
                            QuantityText(e.lines[i].quantity) + QLatin1Char(' ') +
@@ -367,7 +368,8 @@ Report TPosNoteSlip::report(const PrintRequest& request) const {
                tax ? QStringLiteral("อ้างถึงใบกำกับภาษี ") : QStringLiteral("อ้างถึงใบเสร็จ "),
                DocumentParts::printedNumber(note.saleNumber.trimmed()));
     rows.field(QStringLiteral("saleDate"), QStringLiteral("ลงวันที่ "), note.saleDate.trimmed());
-    rows.field(QStringLiteral("partyName"), QStringLiteral("ลูกค้า "), doc.header.partyName.trimmed());
+    rows.field(QStringLiteral("partyName"), QStringLiteral("ลูกค้า "),
+               doc.header.partyName.trimmed());
     const DocumentParts::PartyLines party = DocumentParts::partyLines(doc.party);
     for (const auto& [name, text] : {std::pair{QStringLiteral("partyAddress1"), party.first},
                                      std::pair{QStringLiteral("partyAddress2"), party.second}})
@@ -393,16 +395,17 @@ Report TPosNoteSlip::report(const PrintRequest& request) const {
     summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(c.left, 0.5),
                                             QPointF(c.left + c.width, 0.5));
     SlipRows sums(summary, c, 1);
-    sums.amount(QStringLiteral("original"), QStringLiteral("มูลค่าเดิม"),
-                note.originalValue.format(2), false);
+    sums.amount(QStringLiteral("original"), QStringLiteral("มูลค่าเดิม"), note.originalValue.format(2),
+                false);
     sums.amount(QStringLiteral("correct"), QStringLiteral("มูลค่าที่ถูกต้อง"),
                 note.correctValue.format(2), false);
     sums.amount(QStringLiteral("difference"), QStringLiteral("ผลต่าง"), note.difference().format(2),
                 false);
     if (tax)
-        sums.amount(QStringLiteral("tax"),
-                    QStringLiteral("ภาษีมูลค่าเพิ่ม %1 %").arg(DocumentParts::rateText(doc.header.taxRate)),
-                    note.tax.format(2), false);
+        sums.amount(
+            QStringLiteral("tax"),
+            QStringLiteral("ภาษีมูลค่าเพิ่ม %1 %").arg(DocumentParts::rateText(doc.header.taxRate)),
+            note.tax.format(2), false);
     sums.amount(QStringLiteral("total"), QStringLiteral("รวมเงินคืน"),
                 (note.difference() + (tax ? note.tax : Money())).format(2), true);
     if (!doc.payments.isEmpty())

@@ -80,6 +80,23 @@ protected:
         return number;
     }
 
+    // The return screen's workflow on the sale: the line of `row`, `quantity` of it, and the
+    // reason; the cursor in the reason field.
+    TillReturn* chosen(PosTill& till, const QString& number, int row, const char* quantity,
+                       const QString& reason) {
+        TillReturn* r = till->openReturn();
+        EXPECT_TRUE(r);
+        r->setNumberText(number);
+        r->enterNumber();
+        r->chooseLine(row);
+        r->setQuantityText(QString::fromLatin1(quantity));
+        r->enterQuantity();
+        r->toReason();
+        EXPECT_EQ(r->focus(), TillReturn::Focus::Reason);
+        r->setReasonText(reason);
+        return r;
+    }
+
     TestDatabase t;
     PtyPair com1;
     AliasEntry alias;
@@ -109,9 +126,9 @@ TEST_F(TillReturnTest, TheRefundGoesBackTheWayTheSaleWasPaid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PosTill till(t, 1, &alias);
-        const QString number = sale(till, QString::fromLatin1(c.customer),
-                                    c.pay ? std::function<void()>([&] { c.pay(till); })
-                                          : std::function<void()>());
+        const QString number =
+            sale(till, QString::fromLatin1(c.customer),
+                 c.pay ? std::function<void()>([&] { c.pay(till); }) : std::function<void()>());
         TillReturn* r = till->openReturn();
         ASSERT_TRUE(r);
         r->setNumberText(number);
@@ -261,7 +278,7 @@ TEST_F(TillReturnTest, TheSaleIsFoundByDayCustomerOrAmount) {
 TEST_F(TillReturnTest, AnExchangeIsAReturnAndASaleThatPaysOnlyTheDifference) {
     struct Case {
         const char* name;
-        const char* product; // the new sale's
+        const char* product;  // the new sale's
         const char* received; // cash typed, or none
         Money change;
         Payments salePaid;
@@ -269,24 +286,25 @@ TEST_F(TillReturnTest, AnExchangeIsAReturnAndASaleThatPaysOnlyTheDifference) {
     };
     // The return gives 10.00 back (one bottle of water).
     const Case cases[] = {
-        {"a dearer product: 35.50 more in cash", "8850003", "40", m("4.50"),
-         {{PayKind::Cash, m("45.50")}}, "ชำระเพิ่ม 35.50"},
-        {"the same price: nothing more to pay", "8850001", nullptr, m("0.00"),
-         {{PayKind::Cash, m("10.00")}}, "ชำระเพิ่ม 0.00"},
+        {"a dearer product: 35.50 more in cash",
+         "8850003",
+         "40",
+         m("4.50"),
+         {{PayKind::Cash, m("45.50")}},
+         "ชำระเพิ่ม 35.50"},
+        {"the same price: nothing more to pay",
+         "8850001",
+         nullptr,
+         m("0.00"),
+         {{PayKind::Cash, m("10.00")}},
+         "ชำระเพิ่ม 0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PosTill till(t, 1, &alias);
         const QString original =
             sale(till, QStringLiteral("00001"), [&] { till.received(QStringLiteral("100")); });
-        TillReturn* r = till->openReturn();
-        r->setNumberText(original);
-        r->enterNumber();
-        r->chooseLine(0);
-        r->setQuantityText(QStringLiteral("1"));
-        r->enterQuantity();
-        r->toReason();
-        r->setReasonText(QStringLiteral("เปลี่ยนสินค้า"));
+        TillReturn* r = chosen(till, original, 0, "1", QStringLiteral("เปลี่ยนสินค้า"));
         till.prompter().yes();
         if (c.name == cases[0].name)
             till.prompter().type(QStringLiteral("000001"));
@@ -309,16 +327,17 @@ TEST_F(TillReturnTest, AnExchangeIsAReturnAndASaleThatPaysOnlyTheDifference) {
         EXPECT_EQ(PaymentStore::read(t.db(), *number), c.salePaid);
         EXPECT_EQ(PaymentStore::read(t.db(), note), (Payments{{PayKind::Cash, m("10.00")}}));
         EXPECT_TRUE(till->exchangeCredit().isZero());
-        const QVariant link = scalar(t.db(), QStringLiteral("SELECT ref_order FROM invoice WHERE inv_no = :N"),
-                                     {{QStringLiteral("N"), *number}}, "test");
+        const QVariant link =
+            scalar(t.db(), QStringLiteral("SELECT ref_order FROM invoice WHERE inv_no = :N"),
+                   {{QStringLiteral("N"), *number}}, "test");
         EXPECT_EQ(link.toString(), note) << "the sale names the return it took";
         // One slip shows both: the sale, what came back and its refund taken off.
-        const QString slip = slipText(t.db(), *number, {c.received ? m(c.received) : Money(), c.change});
+        const QString slip =
+            slipText(t.db(), *number, {c.received ? m(c.received) : Money(), c.change});
         for (const QString& shown :
              {QStringLiteral("รับคืนสินค้า เลขที่ ") + DocumentParts::printedNumber(note),
               QStringLiteral("1 น้ำดื่ม 600 มล. 10.00"), QStringLiteral("หักยอดคืนสินค้า -10.00"),
-              QString::fromUtf8(c.afterExchange),
-              QStringLiteral("เงินทอน ") + c.change.format(2)})
+              QString::fromUtf8(c.afterExchange), QStringLiteral("เงินทอน ") + c.change.format(2)})
             EXPECT_TRUE(slip.contains(shown)) << shown.toStdString() << "\n" << slip.toStdString();
         till.prompter().no();
         till->finish();
@@ -363,13 +382,7 @@ TEST_F(TillReturnTest, AnExchangeCreditNoSaleTakesIsPaidOutInCash) {
     till->closeReturn();
     const QString second =
         sale(till, QStringLiteral("00001"), [&] { till.received(QStringLiteral("100")); });
-    r = till->openReturn();
-    r->setNumberText(second);
-    r->enterNumber();
-    r->chooseLine(1);
-    r->setQuantityText(QStringLiteral("1"));
-    r->enterQuantity();
-    r->setReasonText(QStringLiteral("x"));
+    r = chosen(till, second, 1, "1", QStringLiteral("x"));
     till.prompter().yes();
     ASSERT_EQ(r->exchange(), m("45.50"));
     till->closeReturn();
@@ -402,13 +415,7 @@ TEST_F(TillReturnTest, TheShiftsFiguresTakeOffTheReturnsDiscountAndTax) {
 
     // One of the two bottles back: 9.00 of the lines' 43.00 carries 0.63 of the discount,
     // 8.37 with tax 0.59, refunded 8.96.
-    TillReturn* r = till->openReturn();
-    r->setNumberText(*number);
-    r->enterNumber();
-    r->chooseLine(0);
-    r->setQuantityText(QStringLiteral("1"));
-    r->enterQuantity();
-    r->setReasonText(QStringLiteral("x"));
+    TillReturn* r = chosen(till, *number, 0, "1", QStringLiteral("x"));
     till.prompter().yes().type(QStringLiteral("000001")).no();
     ASSERT_TRUE(r->confirm());
     EXPECT_EQ(PaymentStore::read(t.db(), r->lastNote()), (Payments{{PayKind::Cash, m("8.96")}}));
@@ -436,13 +443,7 @@ TEST_F(TillReturnTest, TheCreditNoteOnTheRollCarriesItsParticulars) {
     PosTill till(t, 2, &alias);
     const QString number =
         sale(till, QStringLiteral("00001"), [&] { till.received(QStringLiteral("100")); });
-    TillReturn* r = till->openReturn();
-    r->setNumberText(number);
-    r->enterNumber();
-    r->chooseLine(0);
-    r->setQuantityText(QStringLiteral("1"));
-    r->enterQuantity();
-    r->setReasonText(QStringLiteral("ขวดรั่ว"));
+    TillReturn* r = chosen(till, number, 0, "1", QStringLiteral("ขวดรั่ว"));
     till.prompter().yes().type(QStringLiteral("000001")).no();
     ASSERT_TRUE(r->confirm());
     const QString note = r->lastNote();
@@ -465,16 +466,27 @@ TEST_F(TillReturnTest, TheCreditNoteOnTheRollCarriesItsParticulars) {
                     text += i.text + QLatin1Char('\n');
             // 10.00 of 65.50 at 7 %: 70.09 and tax 4.91 before, 60.09 after, tax 0.70.
             for (const QString& particular :
-                 {QStringLiteral("ใบลดหนี้"), QStringLiteral("ร้านทดสอบ"),
-                  QStringLiteral("12 ถนนสุขุมวิท"), QStringLiteral("0105551234567"),
-                  QStringLiteral("สำนักงานใหญ่"), QStringLiteral("ลูกค้าเงินสด"),
-                  DocumentParts::printedNumber(note), DocumentParts::printedNumber(number),
-                  PosShop::Today, QStringLiteral("ขวดรั่ว"), QStringLiteral("น้ำดื่ม 600 มล."),
-                  QStringLiteral("มูลค่าเดิม"), QStringLiteral("มูลค่าที่ถูกต้อง"),
-                  QStringLiteral("ผลต่าง"), QStringLiteral("ภาษีมูลค่าเพิ่ม 7 %"),
-                  doc->note->originalValue.format(2), doc->note->correctValue.format(2),
-                  doc->note->difference().format(2), doc->note->tax.format(2),
-                  doc->header.amountDue.format(2), QStringLiteral("เงินสด"),
+                 {QStringLiteral("ใบลดหนี้"),
+                  QStringLiteral("ร้านทดสอบ"),
+                  QStringLiteral("12 ถนนสุขุมวิท"),
+                  QStringLiteral("0105551234567"),
+                  QStringLiteral("สำนักงานใหญ่"),
+                  QStringLiteral("ลูกค้าเงินสด"),
+                  DocumentParts::printedNumber(note),
+                  DocumentParts::printedNumber(number),
+                  PosShop::Today,
+                  QStringLiteral("ขวดรั่ว"),
+                  QStringLiteral("น้ำดื่ม 600 มล."),
+                  QStringLiteral("มูลค่าเดิม"),
+                  QStringLiteral("มูลค่าที่ถูกต้อง"),
+                  QStringLiteral("ผลต่าง"),
+                  QStringLiteral("ภาษีมูลค่าเพิ่ม 7 %"),
+                  doc->note->originalValue.format(2),
+                  doc->note->correctValue.format(2),
+                  doc->note->difference().format(2),
+                  doc->note->tax.format(2),
+                  doc->header.amountDue.format(2),
+                  QStringLiteral("เงินสด"),
                   print == 1 ? QStringLiteral("ต้นฉบับ") : QStringLiteral("สำเนา")})
                 EXPECT_TRUE(text.contains(particular)) << particular.toStdString();
         }

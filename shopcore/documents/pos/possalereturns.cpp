@@ -48,9 +48,8 @@ TillReturn* PosSale::openReturn() {
     connect(m_return.get(), &TillReturn::exchanged, this,
             [this](const QString& note, Money credit) {
                 m_exchangeCredit += credit;
-                m_exchangeNotes = m_exchangeNotes.isEmpty()
-                                      ? note
-                                      : m_exchangeNotes + QLatin1Char(' ') + note;
+                m_exchangeNotes =
+                    m_exchangeNotes.isEmpty() ? note : m_exchangeNotes + QLatin1Char(' ') + note;
             });
     emit changed();
     return m_return.get();

@@ -28,7 +28,7 @@ QVariant ReturnLinesModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(index.column() >= Sold ? Qt::AlignRight | Qt::AlignVCenter
-                                           : Qt::AlignLeft | Qt::AlignVCenter);
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
     const DocumentLine& line = m_sale->sale.lines.at(index.row());
@@ -55,7 +55,7 @@ QVariant ReturnLinesModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     static const QStringList captions{QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
-                                      QStringLiteral("ขาย"),       QStringLiteral("คืนแล้ว"),
-                                      QStringLiteral("คืนได้"),     QStringLiteral("คืนครั้งนี้")};
+                                      QStringLiteral("ขาย"),     QStringLiteral("คืนแล้ว"),
+                                      QStringLiteral("คืนได้"),    QStringLiteral("คืนครั้งนี้")};
     return captions.value(section);
 }

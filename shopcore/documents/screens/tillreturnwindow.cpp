@@ -63,8 +63,7 @@ TillReturnWindow::TillReturnWindow(TillReturn& workflow, QWidget* parent)
     layout->addWidget(m_sale);
     m_lines = grid(QStringLiteral("returnLines"), m_workflow.lines());
     m_lines->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_lines->horizontalHeader()->setSectionResizeMode(ReturnLinesModel::Name,
-                                                      QHeaderView::Stretch);
+    m_lines->horizontalHeader()->setSectionResizeMode(ReturnLinesModel::Name, QHeaderView::Stretch);
     layout->addWidget(m_lines, 1);
 
     auto* entry = new QGridLayout;
@@ -84,9 +83,9 @@ TillReturnWindow::TillReturnWindow(TillReturn& workflow, QWidget* parent)
     m_refund->setFont(bold);
     entry->addWidget(m_refund, 0, 2);
     layout->addLayout(entry);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Enter ที่รายการ = ระบุจำนวนคืน   * = คืนทุกรายการ   Tab = ไปที่เหตุผล   Enter ที่เหตุผล = ยืนยันคืนเงิน   "
-                       "F11 = เปลี่ยนสินค้า (ยอดคืนหักจากการขายถัดไป)   Esc = ปิด")));
+    layout->addWidget(new QLabel(QStringLiteral(
+        "Enter ที่รายการ = ระบุจำนวนคืน   * = คืนทุกรายการ   Tab = ไปที่เหตุผล   Enter ที่เหตุผล = ยืนยันคืนเงิน   "
+        "F11 = เปลี่ยนสินค้า (ยอดคืนหักจากการขายถัดไป)   Esc = ปิด")));
 
     connect(m_number, &QLineEdit::textEdited, &m_workflow, &TillReturn::setNumberText);
     connect(m_number, &QLineEdit::returnPressed, &m_workflow, &TillReturn::enterNumber);
