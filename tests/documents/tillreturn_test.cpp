@@ -386,6 +386,11 @@ TEST_F(TillReturnTest, AnExchangeCreditNoSaleTakesIsPaidOutInCash) {
     till.prompter().yes();
     ASSERT_EQ(r->exchange(), m("45.50"));
     till->closeReturn();
+    // One exchange at a time: a second waits for the first one's sale.
+    r = chosen(till, second, 0, "1", QStringLiteral("x"));
+    EXPECT_FALSE(r->exchange());
+    EXPECT_EQ(till.prompter().last(), TillReturnText::ExchangePending);
+    till->closeReturn();
     till.customer(QStringLiteral("00001"));
     till.scan(QStringLiteral("8850001"));
     till.prompter().no(); // the sale is not stored

@@ -128,9 +128,9 @@ public:
     TillReturn* tillReturn() { return m_return.get(); }
     // The return screen closed.
     void closeReturn();
-    // What exchanges of this visit left for the next sale to take as cash, and their notes.
+    // What an exchange of this visit left for the next sale to take as cash, and its note.
     Money exchangeCredit() const { return m_exchangeCredit; }
-    QString exchangeNotes() const { return m_exchangeNotes; }
+    QString exchangeNote() const { return m_exchangeNote; }
     // Of the sale in its payment step, what the exchange's credit paid.
     Money creditTaken() const { return m_creditTaken; }
 
@@ -337,6 +337,6 @@ private:
 
     std::unique_ptr<TillReturn> m_return;
     Money m_exchangeCredit;
-    QString m_exchangeNotes;
+    QString m_exchangeNote;
     Money m_creditTaken;
 };

@@ -45,11 +45,12 @@ TillReturn* PosSale::openReturn() {
         m_lastSlip = request;
         m_printer(request, m_connection->db());
     });
+    m_return->setExchangePending(!m_exchangeCredit.isZero());
     connect(m_return.get(), &TillReturn::exchanged, this,
             [this](const QString& note, Money credit) {
-                m_exchangeCredit += credit;
-                m_exchangeNotes =
-                    m_exchangeNotes.isEmpty() ? note : m_exchangeNotes + QLatin1Char(' ') + note;
+                m_exchangeCredit = credit;
+                m_exchangeNote = note;
+                m_return->setExchangePending(true);
             });
     emit changed();
     return m_return.get();
@@ -68,5 +69,5 @@ void PosSale::payOutCredit() {
     kickDrawer();
     m_prompter.information(PosText::CreditPaidOut(m_exchangeCredit));
     m_exchangeCredit = Money();
-    m_exchangeNotes.clear();
+    m_exchangeNote.clear();
 }

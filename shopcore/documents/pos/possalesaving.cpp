@@ -150,7 +150,7 @@ bool PosSale::trySave(Document& doc, const NumberProvider& number, qint64 shift)
     doc.lines = m_lines.lines();
     // The second half of an exchange names the return whose credit pays for it.
     if (!m_exchangeCredit.isZero())
-        doc.header.refOrder = m_exchangeNotes.section(QLatin1Char(' '), 0, 0);
+        doc.header.refOrder = m_exchangeNote;
     // The sale is recorded as paid the way its customer pays, in cash or on account; the
     // payment step replaces that when the cashier takes another kind.
     const Payments payment =
@@ -184,7 +184,7 @@ void PosSale::takePayment() {
         return;
     const Money over = m_exchangeCredit - m_creditTaken;
     m_exchangeCredit = Money();
-    m_exchangeNotes.clear();
+    m_exchangeNote.clear();
     if (m_creditTaken < due)
         return;
     // The credit covers the sale: what is over goes back in cash, and the sale was stored as

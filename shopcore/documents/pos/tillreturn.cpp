@@ -240,6 +240,11 @@ std::optional<Money> TillReturn::exchange() {
         emit changed();
         return std::nullopt;
     }
+    if (m_exchangePending) {
+        m_session.prompter().information(TillReturnText::ExchangePending);
+        emit changed();
+        return std::nullopt;
+    }
     if (m_return.sale()->sale.header.fgOk != 1) {
         // A credit sale's note lowers what the customer owes: there is no cash to carry over.
         m_session.prompter().information(TillReturnText::ExchangeCashOnly);

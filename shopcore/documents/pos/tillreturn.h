@@ -13,6 +13,8 @@ namespace TillReturnText {
 inline const QString LookupEmpty = QStringLiteral("ระบุวันที่ ลูกค้า หรือยอดเงิน อย่างน้อยหนึ่งอย่าง");
 inline const QString NothingFound = QStringLiteral("ไม่พบรายการขายตามที่ค้นหา");
 inline const QString NoSaleOpen = QStringLiteral("ยังไม่ได้เลือกรายการขายที่จะรับคืน");
+inline const QString ExchangePending =
+    QStringLiteral("มียอดเปลี่ยนสินค้าที่ยังไม่ได้ใช้อยู่ ... ขายสินค้าที่เปลี่ยนให้เสร็จก่อน");
 inline const QString ExchangeCashOnly =
     QStringLiteral("เปลี่ยนสินค้าได้เฉพาะการขายเงินสด ... การขายเงินเชื่อให้รับคืนแล้วลดยอดค้างชำระ");
 QString Confirm(Money refund, PayKind payBack);
@@ -44,6 +46,9 @@ public:
     void setPrinter(std::function<void(const QString& number, int kind)> print) {
         m_print = std::move(print);
     }
+    // An exchange is one return and one sale: while the credit of one waits for its sale,
+    // another is refused.
+    void setExchangePending(bool pending) { m_exchangePending = pending; }
 
     Focus focus() const { return m_focus; }
     bool saleOpen() const { return m_return.sale().has_value(); }
@@ -108,4 +113,5 @@ private:
     int m_currentLine = 0;
     QString m_numberText, m_dateText, m_customerText, m_amountText, m_quantityText, m_reasonText;
     QString m_lastNote;
+    bool m_exchangePending = false;
 };

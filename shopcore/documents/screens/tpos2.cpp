@@ -541,7 +541,7 @@ void Tpos2::refresh() {
     m_exchangeCredit->setText(s.exchangeCredit().isZero()
                                   ? QString()
                                   : QStringLiteral("ยอดเปลี่ยนสินค้า %1 บาท หักจากการขายนี้ (%2)")
-                                        .arg(s.exchangeCredit().format(2), s.exchangeNotes()));
+                                        .arg(s.exchangeCredit().format(2), s.exchangeNote()));
     m_exchangeCredit->setVisible(!s.exchangeCredit().isZero());
     QString parts = PayKinds::listed(s.payments());
     if (!s.creditTaken().isZero() && !s.thankYouEnabled())
