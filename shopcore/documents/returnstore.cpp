@@ -303,3 +303,37 @@ QList<DocumentHeader> ReturnStore::notesOf(const QString& saleNumber) const {
         out << DocumentHeader::fromRow(rowOf(q));
     return out;
 }
+
+QList<DocumentHeader> ReturnStore::lookUp(const SaleLookup& lookup, int limit) const {
+    QStringList where{QStringLiteral("inv_type IN ('1', '2')")};
+    QVariantMap values;
+    if (!lookup.date.isEmpty()) {
+        where << QStringLiteral("inv_date = :D");
+        values.insert(QStringLiteral("D"), lookup.date);
+    }
+    if (!lookup.customer.isEmpty()) {
+        const Dialect dialect = Dialect::of(m_db);
+        where << QStringLiteral("(cust_no = :C OR %1 LIKE %2)")
+                     .arg(dialect.foldLatinCase(QStringLiteral("cust_name")),
+                          dialect.foldLatinCase(QStringLiteral(":L")));
+        values.insert(QStringLiteral("C"), lookup.customer);
+        values.insert(QStringLiteral("L"),
+                      dialect.likePattern(QLatin1Char('%') + lookup.customer + QLatin1Char('%')));
+    }
+    if (lookup.amount) {
+        // The amount as the slip showed it, to the satang.
+        where << QStringLiteral("sum_total > :A1 AND sum_total < :A2");
+        values.insert(QStringLiteral("A1"), lookup.amount->toDouble() - 0.005);
+        values.insert(QStringLiteral("A2"), lookup.amount->toDouble() + 0.005);
+    }
+    QSqlQuery q =
+        runSql(m_db,
+               QStringLiteral("SELECT * FROM invoice WHERE %1 ORDER BY inv_no DESC LIMIT %2")
+                   .arg(where.join(QStringLiteral(" AND ")))
+                   .arg(limit),
+               values, "ReturnStore::lookUp");
+    QList<DocumentHeader> out;
+    while (q.next())
+        out << DocumentHeader::fromRow(rowOf(q));
+    return out;
+}

@@ -89,6 +89,16 @@ struct NoteParticulars {
     Money correctValue;
 };
 
+// What a return at the till looks a sale up by when its slip is not at hand: any of the day
+// (date text), the customer (code, or a part of the name) and the amount paid; empty ones
+// take no part.
+struct SaleLookup {
+    QString date;
+    QString customer;
+    std::optional<Money> amount;
+    bool isEmpty() const { return date.isEmpty() && customer.isEmpty() && !amount; }
+};
+
 class ReturnStore {
 public:
     explicit ReturnStore(const QSqlDatabase& db) : m_db(db) {}
@@ -114,6 +124,8 @@ public:
     // customer pays (on a cash sale). Only a tax invoice (kind 2) takes a debit note.
     std::optional<QString> saveDebit(const DebitRequest& request, const NumberProvider& number,
                                      Document& written);
+    // The sales (kinds 1 and 2) that match, newest first, at most `limit`.
+    QList<DocumentHeader> lookUp(const SaleLookup& lookup, int limit = 200) const;
 
     std::optional<NoteParticulars> particulars(const QString& noteNumber) const;
     // The notes of a sale, in number order.

@@ -22,6 +22,11 @@ public:
     // Finds the sale of a number (kinds 1 and 2); told when there is none, or nothing is left
     // to return of it. The quantities start at none.
     bool open(const QString& saleNumber);
+    // The sale put aside, nothing chosen of it.
+    void close() {
+        m_sale.reset();
+        m_quantities.clear();
+    }
 
     // The quantity to take back of a line of the sale, as typed: told and refused when it is no
     // quantity or more than is left of the line.

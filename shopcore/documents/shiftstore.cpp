@@ -171,9 +171,10 @@ ShiftFigures ShiftStore::figures(const ShiftRecord& shift) const {
         else
             f.saleCount = counts.value(1).toInt();
     }
-    // The sales' cash discounts and VAT, and what their lines' discounts took off.
-    const QString sales =
-        QStringLiteral("SELECT DISTINCT INV_NO FROM SalePay WHERE SHIFT_ID = :S AND PAY_DOC = 1");
+    // The sales' cash discounts and VAT, and what their lines' discounts took off, less what
+    // the returns of the shift gave back of them: a note stores its share of the discount, its
+    // tax and its lines with the sign of goods coming back, so one sum over both nets them.
+    const QString sales = QStringLiteral("SELECT DISTINCT INV_NO FROM SalePay WHERE SHIFT_ID = :S");
     QSqlQuery heads =
         runSql(m_db,
                QStringLiteral("SELECT SUM(DISCOUNT), SUM(TAX) FROM invoice WHERE INV_NO IN (%1)")

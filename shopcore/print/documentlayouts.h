@@ -161,6 +161,15 @@ public:
     Report report(const PrintRequest& request) const override;
 };
 
+// A credit note or refund receipt of a return at the till, on the slip roll.
+class TPosNoteSlip final : public DocumentLayout {
+public:
+    QString name() const override { return QStringLiteral("TPosNoteSlip"); }
+    Report report(const PrintRequest& request) const override;
+    // The original and its copies are told apart, as on the page.
+    bool countsPrints(const PrintDocument&) const override { return true; }
+};
+
 // Which layout prints, by the LINE5 template setting.
 // Document entry: kind 5 the purchase order, kind 6 the quotation, the document set always
 // TPrnDO8; otherwise "0" TPrnDO9s, "2" TPrnDO4s, "3" TPrnDO9, anything else TPrnDO8.
@@ -169,6 +178,8 @@ QString entryLayoutName(int kind, const QString& template5, PrintVariant variant
 QString posLayoutName(const QString& template5);
 // The notes of sales: "0" and "2" (half-page templates) TPrnNote4s, anything else TPrnNote8.
 QString noteLayoutName(const QString& template5);
+// A note of the till: on the roll with the till's slips ("2", "3"), else on the page as above.
+QString tillNoteLayoutName(const QString& template5);
 // The layout of that name, or nullptr.
 std::unique_ptr<DocumentLayout> documentLayout(const QString& name);
 // Every layout name, in the order above.

@@ -111,14 +111,23 @@ struct NoteDetails {
     }
 };
 
+// The return an exchange's sale took as part of its payment: its note, what came back and the
+// refund the sale took (positive).
+struct ExchangeDetails {
+    QString noteNumber;
+    QList<PrintLine> lines;
+    Money credit;
+};
+
 struct PrintDocument {
     PrintHeader header;
     QList<PrintLine> lines;
     PartyRecord party;
     ShopRecord shop;
     int printCount = 1; // this print is the n-th of the document: 1 the original, later copies
-    std::optional<NoteDetails> note; // a note's particulars; none on every other document
-    Payments payments;               // how a sale was paid, by kind
+    std::optional<NoteDetails> note;         // a note's particulars; none on every other document
+    Payments payments;                       // how a sale was paid, by kind
+    std::optional<ExchangeDetails> exchange; // a sale that took a return's refund
 
     // The kind digit 1..9 (7 to 9 the notes of sales): INV_TYPE, or the fifth character of the
     // number when it is empty; 0 when neither says.

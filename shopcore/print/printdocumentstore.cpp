@@ -156,13 +156,42 @@ std::optional<PrintDocument> PrintDocumentStore::load(const QString& number, int
     if (party.next())
         doc.party = partyOf(rowOf(party));
     doc.shop = shop();
-    if (kind == 1 || kind == 2)
+    if (kind == 1 || kind == 2) {
         doc.payments = PaymentStore::readOrAssumed(m_db, doc.header.number, doc.header.amountDue,
                                                    doc.isCash());
-    if (kind >= 7)
+        readExchange(doc);
+    }
+    if (kind >= 7) {
+        // What the return paid back, and how.
+        doc.payments = PaymentStore::read(m_db, doc.header.number);
         readNote(doc);
+    }
     keepIssued(doc);
     return doc;
+}
+
+void PrintDocumentStore::readExchange(PrintDocument& doc) const {
+    const QString note = doc.header.reference.trimmed();
+    if (note.isEmpty())
+        return;
+    // The sale of an exchange names the return whose refund it took.
+    QSqlQuery q = runSql(m_db,
+                         QStringLiteral("select sum_total from invoice where inv_no = :NO and "
+                                        "inv_type in ('7', '9') and ref_bill is not null"),
+                         {{QStringLiteral("NO"), note}}, "PrintDocumentStore::load");
+    if (!q.next())
+        return;
+    ExchangeDetails exchange{note, {}, -Money::fromDouble(q.value(0).toDouble())};
+    QSqlQuery lines =
+        runSql(m_db, QStringLiteral("select * from invoice1 where inv_no = :NO order by auto"),
+               {{QStringLiteral("NO"), note}}, "PrintDocumentStore::load");
+    while (lines.next()) {
+        PrintLine line = lineOf(rowOf(lines));
+        line.quantity = std::abs(line.quantity);
+        line.price = -line.price;
+        exchange.lines << line;
+    }
+    doc.exchange = exchange;
 }
 
 void PrintDocumentStore::readNote(PrintDocument& doc) const {

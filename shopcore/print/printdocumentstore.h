@@ -61,6 +61,7 @@ public:
 private:
     int countPrintOnce(const QString& number) const;
     // A note's particulars and its sale's buyer; its lines and amounts without their sign.
+    void readExchange(PrintDocument& doc) const;
     void readNote(PrintDocument& doc) const;
     void keepIssued(PrintDocument& doc) const;
 

@@ -125,6 +125,31 @@ QList<std::tuple<QString, QString, QString>> cashRows(const PrintRequest& reques
         {QStringLiteral("change"), QStringLiteral("เงินทอน"), request.payment.change.format(2)}};
 }
 
+// The return an exchange's sale took: what came back and its refund taken off the amount due,
+// then what was left to pay or to give back, so that the cash received and the change below
+// add up.
+QList<std::tuple<QString, QString, QString>> exchangeRows(const PrintDocument& doc) {
+    if (!doc.exchange)
+        return {};
+    const ExchangeDetails& e = *doc.exchange;
+    QList<std::tuple<QString, QString, QString>> rows{
+        {QStringLiteral("exchange"),
+         QStringLiteral("รับคืนสินค้า เลขที่ ") + DocumentParts::printedNumber(e.noteNumber),
+         {}}};
+    for (qsizetype i = 0; i < e.lines.size(); ++i)
+        rows << std::tuple{QStringLiteral("exchange.line%1").arg(i + 1),
+                           QuantityText(e.lines[i].quantity) + QLatin1Char(' ') +
+                               e.lines[i].productName.trimmed(),
+                           e.lines[i].price.format(2)};
+    const Money due = doc.header.amountDue.shown(2);
+    rows << std::tuple{QStringLiteral("exchangeCredit"), QStringLiteral("หักยอดคืนสินค้า"),
+                       (-e.credit).format(2)};
+    rows << std::tuple{QStringLiteral("afterExchange"),
+                       e.credit > due ? QStringLiteral("คืนเงินส่วนต่าง") : QStringLiteral("ชำระเพิ่ม"),
+                       (e.credit > due ? e.credit - due : due - e.credit).format(2)};
+    return rows;
+}
+
 // A sale left on credit carries the shop's PromptPay code for its amount, so that it can be
 // paid later from a phone. A sale paid at the till does not: a code on a paid receipt invites
 // paying twice.
@@ -183,38 +208,11 @@ SlipAmounts slipAmounts(const PrintDocument& doc, const DocumentParts::Totals& t
     return out;
 }
 
-} // namespace
-
-Report tPos_Slip3::report(const PrintRequest& request) const {
-    const PrintDocument& doc = request.document;
-    // An abbreviated tax invoice must list what was sold: from a registered till the summary
-    // slip prints its lines as the itemised one does.
-    if (abbreviatedInvoice(doc))
-        return tPos_Slip4().report(request);
-    Report r = slipReport(doc, QStringLiteral("ใบเสร็จรับเงิน"));
-    const SlipColumn c = columnOf(doc.shop);
-    ReportBand head = slipHead(doc, c);
-    amountRows(head, c, head.height + 1,
-               QList<std::tuple<QString, QString, QString>>{{QStringLiteral("amountDue"),
-                                                             QStringLiteral("รวมเงิน"),
-                                                             doc.header.amountDue.format(2)}} +
-                   cashRows(request),
-               QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"), PayKinds::slipText(doc.payments));
-    promptPayRows(head, c, doc);
-    r.bands << head;
-    return r;
-}
-
-Report tPos_Slip4::report(const PrintRequest& request) const {
-    const PrintDocument& doc = request.document;
-    const bool abbreviated = abbreviatedInvoice(doc);
-    Report r = slipReport(doc, abbreviated ? QStringLiteral("ใบกำกับภาษีอย่างย่อ")
-                                           : QStringLiteral("ใบเสร็จรับเงิน"));
-    const SlipColumn c = columnOf(doc.shop);
+// The column headings and the line band of a slip that lists its lines: the quantity, the
+// item and the amount (rows PRO_QTY, PRO_NAME, PRICE).
+void addLineBands(Report& r, const SlipColumn& c) {
     const double left = c.left;
     const double width = c.width;
-    r.bands << slipHead(doc, c);
-
     const double qty = 11;
     const double amount = 17;
     const double name = width - qty - amount;
@@ -255,6 +253,41 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
         e->rect.setHeight(p.band.height - 0.3);
     };
     r.bands << line;
+}
+
+} // namespace
+
+Report tPos_Slip3::report(const PrintRequest& request) const {
+    const PrintDocument& doc = request.document;
+    // An abbreviated tax invoice must list what was sold: from a registered till the summary
+    // slip prints its lines as the itemised one does.
+    if (abbreviatedInvoice(doc))
+        return tPos_Slip4().report(request);
+    Report r = slipReport(doc, QStringLiteral("ใบเสร็จรับเงิน"));
+    const SlipColumn c = columnOf(doc.shop);
+    ReportBand head = slipHead(doc, c);
+    amountRows(head, c, head.height + 1,
+               QList<std::tuple<QString, QString, QString>>{{QStringLiteral("amountDue"),
+                                                             QStringLiteral("รวมเงิน"),
+                                                             doc.header.amountDue.format(2)}} +
+                   exchangeRows(doc) + cashRows(request),
+               QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี >"), PayKinds::slipText(doc.payments));
+    promptPayRows(head, c, doc);
+    r.bands << head;
+    return r;
+}
+
+Report tPos_Slip4::report(const PrintRequest& request) const {
+    const PrintDocument& doc = request.document;
+    const bool abbreviated = abbreviatedInvoice(doc);
+    Report r = slipReport(doc, abbreviated ? QStringLiteral("ใบกำกับภาษีอย่างย่อ")
+                                           : QStringLiteral("ใบเสร็จรับเงิน"));
+    const SlipColumn c = columnOf(doc.shop);
+    const double left = c.left;
+    const double width = c.width;
+    r.bands << slipHead(doc, c);
+
+    addLineBands(r, c);
 
     const auto t = DocumentParts::totals(doc, DocumentParts::DiscountRule::CashDiscount);
     // A shop not registered for the tax never prints it: whatever tax a sale carries is in
@@ -290,6 +323,7 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
                  << std::tuple{QStringLiteral("total"), QStringLiteral("รวมทั้งสิ้น"),
                                t.total.format(2)};
     }
+    rows += exchangeRows(doc);
     rows += cashRows(request);
     ReportBand summary{BandKind::Summary, QStringLiteral("totals"), 0};
     summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(left, 0.5),
@@ -297,6 +331,95 @@ Report tPos_Slip4::report(const PrintRequest& request) const {
     amountRows(summary, c, 1, rows, footerOf(doc, QStringLiteral("< ใบเสร็จรับเงิน ไม่ใช่ใบกำกับภาษี>")),
                PayKinds::slipText(doc.payments));
     promptPayRows(summary, c, doc);
+    r.bands << summary;
+    return r;
+}
+
+Report TPosNoteSlip::report(const PrintRequest& request) const {
+    const PrintDocument& doc = request.document;
+    const int kind = doc.kind();
+    const bool tax = DocumentParts::isTaxNote(kind);
+    const DocumentParts::Titles titles = DocumentParts::noteTitles(kind);
+    static const NoteDetails none;
+    const NoteDetails& note = doc.note ? *doc.note : none;
+    Report r = slipReport(doc, titles.thai);
+    const SlipColumn c = columnOf(doc.shop);
+
+    // The issuer, the note and the sale it corrects, and the buyer.
+    ReportBand head{BandKind::Title, QStringLiteral("head"), 0};
+    SlipRows rows(head, c, 1);
+    rows.text(QStringLiteral("shopName"), doc.shop.name.trimmed(), ReportFont::sans(10, true),
+              CentreMiddle, Row + 1);
+    const DocumentParts::ShopLines shop = DocumentParts::shopLines(doc.shop);
+    rows.text(QStringLiteral("shopAddress"), shop.address.trimmed(), slipFont(), CentreMiddle);
+    if (!shop.contact.trimmed().isEmpty())
+        rows.text(QStringLiteral("shopContact"), shop.contact.trimmed(), slipFont(), CentreMiddle);
+    if (tax) {
+        const QString taxId = shop.taxId;
+        if (!taxId.isEmpty())
+            rows.text(QStringLiteral("shopTaxId"), taxId, slipFont(), CentreMiddle);
+        const QString branch = BranchText(doc.shop.branch);
+        if (!branch.isEmpty())
+            rows.text(QStringLiteral("shopBranch"), branch, slipFont(), CentreMiddle);
+    }
+    rows.text(QStringLiteral("title"), titles.thai, slipFont(true), CentreMiddle);
+    rows.text(QStringLiteral("copy"), DocumentParts::noteCopyWord(doc.printCount), slipFont(),
+              CentreMiddle);
+    rows.pair(QStringLiteral("number"), DocumentParts::printedNumber(doc.header.number),
+              QStringLiteral("date"), doc.header.date.trimmed(),
+              doc.shop.rollWidth() > PaperSize::RollNarrow);
+    rows.field(QStringLiteral("saleNumber"),
+               tax ? QStringLiteral("อ้างถึงใบกำกับภาษี ") : QStringLiteral("อ้างถึงใบเสร็จ "),
+               DocumentParts::printedNumber(note.saleNumber.trimmed()));
+    rows.field(QStringLiteral("saleDate"), QStringLiteral("ลงวันที่ "), note.saleDate.trimmed());
+    rows.field(QStringLiteral("partyName"), QStringLiteral("ลูกค้า "),
+               doc.header.partyName.trimmed());
+    const DocumentParts::PartyLines party = DocumentParts::partyLines(doc.party);
+    for (const auto& [name, text] : {std::pair{QStringLiteral("partyAddress1"), party.first},
+                                     std::pair{QStringLiteral("partyAddress2"), party.second}})
+        if (!text.trimmed().isEmpty())
+            rows.text(name, text.trimmed(), slipFont());
+    if (tax) {
+        const QString buyerTax = DocumentParts::buyerTaxLine(doc.party);
+        if (!buyerTax.isEmpty())
+            rows.text(QStringLiteral("partyTaxId"), buyerTax, slipFont());
+    }
+    rows.rule(QStringLiteral("rule.head"));
+    head.height = rows.y();
+    r.bands << head;
+
+    addLineBands(r, c);
+    for (const PrintLine& l : doc.lines)
+        r.rows << QVariantMap{{QStringLiteral("PRO_QTY"), QuantityText(l.quantity)},
+                              {QStringLiteral("PRO_NAME"), l.productName.trimmed()},
+                              {QStringLiteral("PRICE"), QVariant::fromValue(l.price)}};
+
+    // The figures, how the money went back, the reason and the signatures.
+    ReportBand summary{BandKind::Summary, QStringLiteral("totals"), 0};
+    summary.elements << ReportElement::line(QStringLiteral("rule.totals"), QPointF(c.left, 0.5),
+                                            QPointF(c.left + c.width, 0.5));
+    SlipRows sums(summary, c, 1);
+    sums.amount(QStringLiteral("original"), QStringLiteral("มูลค่าเดิม"), note.originalValue.format(2),
+                false);
+    sums.amount(QStringLiteral("correct"), QStringLiteral("มูลค่าที่ถูกต้อง"),
+                note.correctValue.format(2), false);
+    sums.amount(QStringLiteral("difference"), QStringLiteral("ผลต่าง"), note.difference().format(2),
+                false);
+    if (tax)
+        sums.amount(
+            QStringLiteral("tax"),
+            QStringLiteral("ภาษีมูลค่าเพิ่ม %1 %").arg(DocumentParts::rateText(doc.header.taxRate)),
+            note.tax.format(2), false);
+    sums.amount(QStringLiteral("total"), QStringLiteral("รวมเงินคืน"),
+                (note.difference() + (tax ? note.tax : Money())).format(2), true);
+    if (!doc.payments.isEmpty())
+        sums.text(QStringLiteral("paidBack"),
+                  QStringLiteral("คืนเงินโดย ") + PayKinds::listed(doc.payments), slipFont(),
+                  CentreMiddle);
+    sums.field(QStringLiteral("reason"), QStringLiteral("เหตุผล : "), note.reason.trimmed());
+    sums.signature(QStringLiteral("customer"), QStringLiteral("ผู้คืนสินค้า / ผู้รับเงินคืน"));
+    sums.signature(QStringLiteral("cashier"), QStringLiteral("ผู้รับคืนสินค้า"));
+    summary.height = sums.y() + 2;
     r.bands << summary;
     return r;
 }

@@ -110,10 +110,12 @@ TEST(PrintedDocuments, EveryLayoutPrintsCleanFromDocumentsStoredAtTheTillAndTheD
                     // on: the order form for kind 5, the quotation for 6, the note forms for
                     // the notes, the others for 1 to 4.
                     const int kind = doc->kind();
-                    const bool itsLayout = name == QLatin1String("TPrnORD3")            ? kind == 5
-                                           : name == QLatin1String("TPrnQUO3")          ? kind == 6
-                                           : name.startsWith(QLatin1String("TPrnNote")) ? kind >= 7
-                                                                                        : kind <= 4;
+                    const bool itsLayout = name == QLatin1String("TPrnORD3")   ? kind == 5
+                                           : name == QLatin1String("TPrnQUO3") ? kind == 6
+                                           : name.startsWith(QLatin1String("TPrnNote")) ||
+                                                   name == QLatin1String("TPosNoteSlip")
+                                               ? kind >= 7
+                                               : kind <= 4;
                     if (!itsLayout)
                         continue;
                     bool due = false;

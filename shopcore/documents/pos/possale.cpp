@@ -193,6 +193,7 @@ void PosSale::reset() {
     m_nextDiscount = 0;
     m_tendered = Money();
     m_change = Money();
+    m_creditTaken = Money();
     m_focus = Focus::CustomerCode;
 }
 

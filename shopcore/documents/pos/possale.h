@@ -4,6 +4,7 @@
 #include "poslinesmodel.h"
 #include "posproductsearch.h"
 #include "posstore.h"
+#include "tillreturn.h"
 #include "tillshift.h"
 
 #include "shopcore/documents/documentrecords.h"
@@ -47,6 +48,9 @@ QString CashDiscountOutOfRange(Money gross);
 // only from cash.
 QString PartOutOfRange(PayKind kind, Money remaining);
 inline const QString PrintQuestion = QStringLiteral("ต้องการพิมพ์ หรือไม่");
+inline const QString ReturnBetweenSales = QStringLiteral("บันทึกหรือยกเลิกรายการขายนี้ก่อน จึงรับคืนสินค้าได้");
+// An exchange's credit that no sale took: paid back in cash.
+QString CreditPaidOut(Money credit);
 inline const QString NothingToReprint = QStringLiteral("ยังไม่มีรายการขายที่ปิดแล้วบนเครื่องนี้ ให้พิมพ์ซ้ำ");
 // A save whose answer was lost with the connection, and what checking it later found.
 QString Unconfirmed(const QString& number);
@@ -63,7 +67,7 @@ NumberedSaveTexts PosSaveTexts();
 struct PosSlipRequest {
     QString number;
     int kind = 1;       // the sale's kind: the number alone does not tell it under a short prefix
-    int slipLayout = 0; // 0 TPosDO4s, 1 TPosDO8, 2 tPos_Slip3, 3 tPos_Slip4
+    int slipLayout = 0; // 0 TPosDO4s, 1 TPosDO8, 2 tPos_Slip3, 3 tPos_Slip4 (notes: kind 7 or 9)
     bool preview = true;
     Money received;
     Money change;
@@ -117,6 +121,18 @@ public:
     // The count panel's close button: the Z report closes the shift with the count.
     void closeShift();
     void cancelCount();
+
+    // F4 between sales: a return, on the till's connection and through the shift open at the
+    // station (offered to open when none is). nullptr when there is none to be had.
+    TillReturn* openReturn();
+    TillReturn* tillReturn() { return m_return.get(); }
+    // The return screen closed.
+    void closeReturn();
+    // What an exchange of this visit left for the next sale to take as cash, and its note.
+    Money exchangeCredit() const { return m_exchangeCredit; }
+    QString exchangeNote() const { return m_exchangeNote; }
+    // Of the sale in its payment step, what the exchange's credit paid.
+    Money creditTaken() const { return m_creditTaken; }
 
     // First activation: the settings, the salespeople, the price levels and the drawer port.
     // Later activations do nothing. False, after the engine's message, when the store cannot
@@ -261,6 +277,8 @@ private:
     Payments otherThanCash() const; // the parts taken so far other than the cash
     void kickDrawer();
     void finishSale();
+    // An exchange's credit no sale took goes back to the customer in cash.
+    void payOutCredit();
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     AliasEntry m_alias;
@@ -316,4 +334,9 @@ private:
     Money m_tendered;
     Money m_change;
     QString m_currentNumber;
+
+    std::unique_ptr<TillReturn> m_return;
+    Money m_exchangeCredit;
+    QString m_exchangeNote;
+    Money m_creditTaken;
 };

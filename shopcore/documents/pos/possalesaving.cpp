@@ -70,6 +70,7 @@ PosSale::SaveOutcome PosSale::saveSale() {
         return SaveOutcome::Kept;
     case Prompter::Answer::No:
         reset();
+        payOutCredit();
         return SaveOutcome::Discarded;
     case Prompter::Answer::Yes:
         break;
@@ -147,6 +148,9 @@ bool PosSale::trySave(Document& doc, const NumberProvider& number, qint64 shift)
         doc.header.saleName.clear();
     }
     doc.lines = m_lines.lines();
+    // The second half of an exchange names the return whose credit pays for it.
+    if (!m_exchangeCredit.isZero())
+        doc.header.refOrder = m_exchangeNote;
     // The sale is recorded as paid the way its customer pays, in cash or on account; the
     // payment step replaces that when the cashier takes another kind.
     const Payments payment =
@@ -173,6 +177,30 @@ void PosSale::takePayment() {
     m_thankYouEnabled = false;
     m_drawerPicture = false;
     m_focus = Focus::Received;
+    // An exchange's credit pays first, as cash the drawer already holds.
+    const Money due = m_header.sumTotal.shown();
+    m_creditTaken = std::min(m_exchangeCredit, due);
+    if (m_exchangeCredit.isZero())
+        return;
+    const Money over = m_exchangeCredit - m_creditTaken;
+    m_exchangeCredit = Money();
+    m_exchangeNote.clear();
+    if (m_creditTaken < due)
+        return;
+    // The credit covers the sale: what is over goes back in cash, and the sale was stored as
+    // paid in cash already.
+    m_payments = {{PayKind::Cash, due}};
+    // No cash was handed over: the change is what the credit left.
+    m_tendered = Money();
+    m_receivedText = m_tendered.format();
+    m_change = over;
+    m_changeShown = true;
+    m_thankYouEnabled = true;
+    m_focus = Focus::ThankYou;
+    if (!over.isZero()) {
+        m_drawerPicture = true;
+        kickDrawer();
+    }
 }
 
 void PosSale::kickDrawer() {
@@ -211,7 +239,7 @@ void PosSale::enterReceived() {
     m_tendered = received->shown();
     m_receivedText = m_tendered.format();
     const Payments others = otherThanCash();
-    const Money due = m_header.sumTotal.shown() - PayKinds::total(others);
+    const Money due = m_header.sumTotal.shown() - PayKinds::total(others) - m_creditTaken;
     m_change = m_header.sumTotal.shown().isZero() ? m_tendered : m_tendered - due;
     if (m_change.isNegative()) {
         m_prompter.information(PosText::NotEnoughMoney);
@@ -219,7 +247,7 @@ void PosSale::enterReceived() {
     } else {
         guarded([this, due, &others] {
             Payments all = others;
-            PayKinds::add(all, PayKind::Cash, due);
+            PayKinds::add(all, PayKind::Cash, due + m_creditTaken);
             if (!others.isEmpty())
                 m_store->recordPayment(m_currentNumber, all);
             m_payments = all;
@@ -244,7 +272,9 @@ Payments PosSale::otherThanCash() const {
 Money PosSale::remaining() const {
     if (m_step != Step::Payment)
         return Money();
-    return m_header.sumTotal.shown() - PayKinds::total(m_payments);
+    // Once paid, the payments hold the credit's cash as well.
+    return m_header.sumTotal.shown() - PayKinds::total(m_payments) -
+           (m_thankYouEnabled ? Money() : m_creditTaken);
 }
 
 QString PosSale::promptPayPayload() const {
@@ -283,6 +313,8 @@ void PosSale::payBy(PayKind kind) {
     }
     Payments all = m_payments;
     PayKinds::add(all, kind, amount);
+    if (amount == due)
+        PayKinds::add(all, PayKind::Cash, m_creditTaken);
     if (amount < due) {
         // The rest is still to be paid: by another kind, or in cash with change.
         m_payments = all;
@@ -313,6 +345,8 @@ void PosSale::finish() {
 
 void PosSale::finishSale() {
     const bool credit = m_step != Step::Payment;
+    // A sale on account takes no cash: an exchange's credit goes back to the customer.
+    payOutCredit();
     PosSlipRequest request;
     request.number = m_currentNumber;
     request.kind = m_kind;
@@ -349,6 +383,7 @@ bool PosSale::close() {
         if (m_step != Step::NoSale)
             return false;
     }
+    payOutCredit();
     if (m_drawer)
         m_drawer->close();
     return true;

@@ -3,6 +3,7 @@
 #include "shopcore/foundation/prompter.h"
 #include "shopcore/foundation/storeerror.h"
 #include "shopcore/foundation/usermessage.h"
+#include "shopcore/print/documentlayouts.h"
 #include "shopcore/print/preview/printentrypoints.h"
 #include "shopcore/print/preview/slipoutput.h"
 #include "shopcore/print/printdocumentstore.h"
@@ -15,9 +16,17 @@
 PosSlipPrinter PosSlipPrinting(QWidget* parent, Prompter& prompter) {
     QPointer<QWidget> over(parent);
     return [over, &prompter](const PosSlipRequest& slip, const QSqlDatabase& db) {
+        const PrintMode mode = slip.preview ? PrintMode::Preview : PrintMode::Printer;
+        if (slip.kind >= 7) {
+            // A return's note: on the roll with the till's slips, else on the page.
+            printDocumentLayout(over, prompter, db,
+                                tillNoteLayoutName(QString::number(slip.slipLayout)), slip.number,
+                                slip.kind, PrintVariant::DeliveryOrInvoice, {}, mode);
+            return;
+        }
         printPosDocument(over, prompter, db, slip.number, slip.kind,
                          PosPayment{slip.received, slip.change}, QString::number(slip.slipLayout),
-                         slip.preview ? PrintMode::Preview : PrintMode::Printer);
+                         mode);
     };
 }
 

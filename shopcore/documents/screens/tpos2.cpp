@@ -1,5 +1,6 @@
 #include "tpos2.h"
 #include "showtext.h"
+#include "tillreturnwindow.h"
 
 #include "shopcore/print/qrsymbol.h"
 #include "shopcore/registers/partytexts.h"
@@ -94,10 +95,27 @@ Tpos2::Tpos2(std::unique_ptr<PosSale> sale, const LocalFiles& files, QWidget* pa
         connect(shortcut, &QShortcut::activated, this,
                 [this, command] { m_sale->shiftCommand(command); });
     }
+    // Between sales, F4 takes goods back.
+    auto* giveBack = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    giveBack->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(giveBack, &QShortcut::activated, this, &Tpos2::openReturn);
     refresh();
 }
 
 Tpos2::~Tpos2() = default;
+
+void Tpos2::openReturn() {
+    TillReturn* workflow = m_sale->openReturn();
+    if (!workflow || m_returnWindow)
+        return;
+    m_returnWindow = new TillReturnWindow(*workflow, this);
+    m_returnWindow->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_returnWindow, &QDialog::finished, this, [this] {
+        m_sale->closeReturn();
+        activateWindow();
+    });
+    m_returnWindow->open();
+}
 
 QWidget* Tpos2::buildCustomer() {
     auto* box = new QWidget;
@@ -121,7 +139,7 @@ QWidget* Tpos2::buildCustomer() {
     grid->addWidget(m_customerCode, 0, 1);
     grid->addWidget(
         new QLabel(QStringLiteral("กะ : F8 เปิดกะ  F6 นำเงินเข้า  F7 จ่ายเงินออก  F5 รายงาน X  "
-                                  "F12 นับเงินปิดกะ")),
+                                  "F12 นับเงินปิดกะ  F4 รับคืน/เปลี่ยนสินค้า")),
         1, 0, 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("ชื่อลูกค้า")), 0, 2);
     grid->addWidget(m_customerName, 0, 3);
@@ -206,6 +224,10 @@ QWidget* Tpos2::buildTotals() {
     grid->addWidget(new QLabel(QStringLiteral("วันครบชำระ")), 3, 2);
     grid->addWidget(m_dueDate, 3, 3);
     grid->addWidget(m_cashDiscountButton, 4, 2, 1, 2);
+    // What an exchange of this visit leaves for the sale to take.
+    m_exchangeCredit = new QLabel;
+    m_exchangeCredit->setObjectName(QStringLiteral("exchangeCredit"));
+    grid->addWidget(m_exchangeCredit, 5, 0, 1, 4);
 
     // Yellow for sales under flat-rate tax, red for sales under value-added tax.
     QPalette palette = m_totalsPanel->palette();
@@ -516,7 +538,14 @@ void Tpos2::refresh() {
     m_paymentTotal->setText(s.header().sumTotal.format());
     showText(m_received, s.receivedText());
     m_change->setText(s.changeText());
+    m_exchangeCredit->setText(s.exchangeCredit().isZero()
+                                  ? QString()
+                                  : QStringLiteral("ยอดเปลี่ยนสินค้า %1 บาท หักจากการขายนี้ (%2)")
+                                        .arg(s.exchangeCredit().format(2), s.exchangeNote()));
+    m_exchangeCredit->setVisible(!s.exchangeCredit().isZero());
     QString parts = PayKinds::listed(s.payments());
+    if (!s.creditTaken().isZero() && !s.thankYouEnabled())
+        parts = QStringLiteral("หักยอดคืนสินค้า %1  ").arg(s.creditTaken().format(2)) + parts;
     if (!s.payments().isEmpty() && !s.thankYouEnabled())
         parts += QStringLiteral("   ค้างชำระ ") + s.remainingText();
     m_paymentParts->setText(parts);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tillreturnwindow.h"
+
 #include "shopcore/documents/pos/possale.h"
 #include "shopcore/foundation/localfiles.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -63,6 +66,9 @@ public:
     QTableView* searchView() const { return m_searchGrid; }
     QRadioButton* searchByCodeButton() const { return m_searchByCode; }
     QRadioButton* searchByNameButton() const { return m_searchByName; }
+    // F4: the return screen over the till, while it is open.
+    TillReturnWindow* returnWindow() const { return m_returnWindow; }
+    void openReturn();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,6 +117,7 @@ private:
     QLabel* m_creditTerm;
     QLabel* m_dueDate;
     QPushButton* m_cashDiscountButton;
+    QLabel* m_exchangeCredit = nullptr;
     QFrame* m_cashDiscountPanel;
     QLineEdit* m_cashDiscount;
     QFrame* m_paymentPanel;
@@ -136,4 +143,5 @@ private:
     QLabel* m_searchLabel;
     QLineEdit* m_searchText;
     QTableView* m_searchGrid;
+    QPointer<TillReturnWindow> m_returnWindow;
 };
