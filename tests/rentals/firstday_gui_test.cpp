@@ -19,25 +19,6 @@
 
 namespace {
 
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-void keys(const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void enter() {
-    QTest::keyClick(focused(), Qt::Key_Return);
-}
-
-void alt(QChar letter) {
-    QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(letter.unicode()), QString(letter),
-                        Qt::AltModifier);
-    QTest::qWait(250);
-}
-
 TEST(RentalFirstDay, TheWizardSetsUpANewStoreAndTheFirstRentAndReturnAskNoNumber) {
     TestDatabase t;
     ScriptedPrompter prompter;

@@ -25,14 +25,6 @@ namespace {
 using F = RepairJob::Field;
 using C = RepairJob::Command;
 
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-void enter() {
-    QTest::keyClick(focused(), Qt::Key_Return);
-}
-
 TEST(RepairFirstDay, TheWizardSetsUpANewStoreAndTheFirstJobAsksNoNumber) {
     TestDatabase t;
     ScriptedPrompter prompter;
