@@ -43,7 +43,18 @@ FirstDayDesign FirstDayDesign::retail() {
          QStringLiteral("PURC"),
          {QStringLiteral("4")}},
         {QStringLiteral("ใบสั่งซื้อ"), QString(), QStringLiteral("TORD"), {QStringLiteral("5")}},
-        {QStringLiteral("ใบเสนอราคา"), QString(), QStringLiteral("TQUO"), {QStringLiteral("6")}}};
+        {QStringLiteral("ใบเสนอราคา"), QString(), QStringLiteral("TQUO"), {QStringLiteral("6")}},
+        // The first return or debit note is made with a customer waiting: set up now too.
+        {QStringLiteral("ใบลดหนี้ / ใบเพิ่มหนี้"),
+         QString(),
+         QString(),
+         {QStringLiteral("7"), QStringLiteral("8")},
+         QStringLiteral("PREFIX2")},
+        {QStringLiteral("ใบรับคืนสินค้า (ใบส่งของ)"),
+         QString(),
+         QString(),
+         {QStringLiteral("9")},
+         QStringLiteral("PREFIX1")}};
     return d;
 }
 
@@ -206,8 +217,9 @@ bool FirstDaySetup::save() {
                           vatRegistered ? m_design.underVat : m_design.flatRate);
     for (int i = 0; i < m_design.series.size(); ++i) {
         const FirstDayDesign::Series& series = m_design.series[i];
-        const QString prefix =
-            series.prefixField.isEmpty() ? series.defaultPrefix : text(series.prefixField);
+        const QString prefix = !series.followsPrefix.isEmpty() ? text(series.followsPrefix)
+                               : series.prefixField.isEmpty()  ? series.defaultPrefix
+                                                               : text(series.prefixField);
         if (!series.prefixField.isEmpty())
             s.prefixes.insert(series.prefixField, prefix);
         for (const QString& digit : series.kindDigits)

@@ -14,6 +14,9 @@ struct FirstDayDesign {
         QString prefixField;    // empty: a fixed head
         QString defaultPrefix;  // or the fixed head's first four characters
         QStringList kindDigits; // a head is the prefix and one of these
+        // The prefix field of the sale series whose prefix this one takes (the notes of a
+        // sale are numbered under the sale's prefix); empty: its own or a fixed head.
+        QString followsPrefix = {};
     };
     QString programName;
     QString prefixTable; // the single record holding the prefixes

@@ -3,6 +3,7 @@
 #include "testdatabase.h"
 
 #include "shopcore/documents/documentnumbering.h"
+#include "shopcore/documents/returnstore.h"
 #include "shopcore/foundation/sql.h"
 #include "shopcore/foundation/transaction.h"
 #include "shopcore/registers/firstdaysetup.h"
@@ -106,6 +107,17 @@ TEST(FirstDaySetup, TheFirstDocumentsAskNothingAndALaterSeriesStillAsks) {
         EXPECT_EQ(firstNumberOf(t, QueueSeries::ofKind(k.kind, prefixes), prompter),
                   QString::fromLatin1(k.first))
             << k.kind;
+    // The notes of a sale follow its prefix, and the first one asks nothing either.
+    const struct {
+        int digit;
+        const char* first;
+    } notes[] = {{NoteKind::Credit, "INVV7000001"},
+                 {NoteKind::Debit, "INVV8000001"},
+                 {NoteKind::Refund, "SALE9000001"}};
+    for (const auto& n : notes)
+        EXPECT_EQ(firstNumberOf(t, NoteKind::series(n.digit, prefixes), prompter),
+                  QString::fromLatin1(n.first))
+            << n.digit;
     EXPECT_TRUE(prompter.asked().isEmpty())
         << prompter.texts().join(QLatin1Char('|')).toStdString();
 

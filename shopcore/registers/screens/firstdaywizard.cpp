@@ -101,7 +101,13 @@ QWizardPage* FirstDayWizard::seriesPage() {
     for (int i = 0; i < series.size(); ++i) {
         const FirstDayDesign::Series& s = series[i];
         grid->addWidget(new QLabel(s.caption, page), i + 1, 0);
-        if (s.prefixField.isEmpty()) {
+        if (!s.followsPrefix.isEmpty()) {
+            // Shows the sale's prefix as it is typed above.
+            auto* shown = new QLabel(m_setup->values().value(s.followsPrefix).toString(), page);
+            if (QLineEdit* sale = m_entries.value(s.followsPrefix))
+                connect(sale, &QLineEdit::textChanged, shown, &QLabel::setText);
+            grid->addWidget(shown, i + 1, 1);
+        } else if (s.prefixField.isEmpty()) {
             grid->addWidget(new QLabel(s.defaultPrefix, page), i + 1, 1);
         } else {
             QLineEdit* prefix = addEntry(s.prefixField, 4, page);
