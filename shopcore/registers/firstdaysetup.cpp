@@ -63,6 +63,8 @@ FirstDayDesign FirstDayDesign::rental() {
     d.programName = QStringLiteral("Lendaro");
     d.prefixTable = QStringLiteral("v_rent_sys");
     d.taxSystemField = QStringLiteral("LINE9");
+    // Without a grade the walk-in customer's quota is nothing and the first rent is refused.
+    d.walkInGrade = QStringLiteral("A");
     d.underVat = QStringLiteral("0");
     d.flatRate = QStringLiteral("1");
     // A rental is numbered under the tax system of the settings: both heads are set up.
@@ -227,6 +229,7 @@ bool FirstDaySetup::save() {
     }
     s.customerNo = text(QStringLiteral("CUSTOMER_NO"));
     s.customerName = text(QStringLiteral("CUSTOMER_NAME"));
+    s.customerGrade = m_design.walkInGrade;
     s.saleNo = text(QStringLiteral("SALE_NO"));
     s.saleName = text(QStringLiteral("SALE_NAME"));
     try {

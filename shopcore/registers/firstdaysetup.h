@@ -24,6 +24,8 @@ struct FirstDayDesign {
     // The program's own tax system in that record, set from the shop's VAT registration: the
     // field and its values for VAT and for flat-rate tax. Empty: the program has none.
     QString taxSystemField, underVat, flatRate;
+    // The walk-in customer's grade, where the program rents by grade quotas (empty: none).
+    QString walkInGrade;
 
     static FirstDayDesign retail();
     static FirstDayDesign rental();

@@ -25,12 +25,14 @@ void save(const QSqlDatabase& db, const SetUp& s) {
         FirstNumberStore::set(db, number);
     if (!s.customerNo.isEmpty() &&
         !taken(db, QStringLiteral("SELECT count(*) FROM customer WHERE cust_no = :CODE"),
-               s.customerNo))
-        Records::insert(db, QStringLiteral("Customer"),
-                        {{QStringLiteral("CUST_NO"), s.customerNo},
-                         {QStringLiteral("CUST_NAME"), s.customerName},
-                         {QStringLiteral("CUST_CRE"), QStringLiteral("สด")}},
-                        "FirstDayStore::save");
+               s.customerNo)) {
+        QVariantMap customer{{QStringLiteral("CUST_NO"), s.customerNo},
+                             {QStringLiteral("CUST_NAME"), s.customerName},
+                             {QStringLiteral("CUST_CRE"), QStringLiteral("สด")}};
+        if (!s.customerGrade.isEmpty())
+            customer.insert(QStringLiteral("CUST_GROUP"), s.customerGrade);
+        Records::insert(db, QStringLiteral("Customer"), customer, "FirstDayStore::save");
+    }
     if (!s.saleNo.isEmpty() &&
         !taken(db, QStringLiteral("SELECT count(*) FROM sale WHERE sale_no = :CODE"), s.saleNo))
         Records::insert(

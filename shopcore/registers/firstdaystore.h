@@ -15,6 +15,7 @@ struct SetUp {
     QVariantMap prefixes;     // PREFIXn fields of it
     QStringList firstNumbers; // whole numbers, head and six digits
     QString customerNo, customerName;
+    QString customerGrade; // empty: none
     QString saleNo, saleName;
 };
 

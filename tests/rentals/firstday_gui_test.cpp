@@ -37,7 +37,7 @@ TEST(RentalFirstDay, TheWizardSetsUpANewStoreAndTheFirstRentAndReturnAskNoNumber
         ASSERT_TRUE(prompter.asked().isEmpty()) << prompter.last().toStdString();
     }
     ASSERT_FALSE(FirstDaySetup::needed(t.db()));
-    RentalShop::seed(t.db()); // a member and a DVD of three copies
+    RentalShop::seed(t.db()); // a DVD of three copies (and a member not used here)
 
     ProgramState program;
     program.accessLevel = 1;
@@ -49,7 +49,7 @@ TEST(RentalFirstDay, TheWizardSetsUpANewStoreAndTheFirstRentAndReturnAskNoNumber
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
-    keys(QStringLiteral("M001"));
+    keys(QStringLiteral("00001")); // the walk-in customer of the set-up
     enter();
     keys(QStringLiteral("DVD001"));
     enter();
@@ -64,7 +64,7 @@ TEST(RentalFirstDay, TheWizardSetsUpANewStoreAndTheFirstRentAndReturnAskNoNumber
     QTest::mouseClick(w.modeButton(RentalMode::Return), Qt::LeftButton, {},
                       QPoint(8, w.modeButton(RentalMode::Return)->height() / 2));
     w.memberEdit()->setFocus();
-    keys(QStringLiteral("M001"));
+    keys(QStringLiteral("00001"));
     enter();
     keys(QStringLiteral("DVD001"));
     enter();
